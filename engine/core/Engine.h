@@ -1,0 +1,83 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Time.h"
+#include "engine/routine/RoutineScheduler.h"
+
+namespace engine {
+
+class Behaviour;
+class GameObject;
+class Component;
+class SceneManager;
+
+/// A subsystem that takes part in the frame at fixed points (physics, drawing, input).
+class EngineSystem {
+public:
+    virtual ~EngineSystem() = default;
+    /// Before any update of the frame: read input.
+    virtual void BeginFrame() {}
+    /// After FixedUpdate, once per physics step: step the world, dispatch contacts.
+    virtual void FixedStep() {}
+    /// After Update and the routines: tweens and animation.
+    virtual void AfterUpdate() {}
+    /// After LateUpdate: draw.
+    virtual void Render() {}
+};
+
+/// One running game: its frame clock, scenes, behaviours and routines. Game code reaches
+/// the current one through Get(); tests make their own, one at a time.
+class Engine {
+public:
+    Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+    ~Engine();
+
+    /// The engine running now. Only valid while one exists.
+    static Engine& Get();
+    static bool Exists();
+
+    FrameTimer& timer() { return timer_; }
+    SceneManager& scenes() { return *scenes_; }
+    RoutineScheduler& routines() { return routines_; }
+
+    /// Runs one frame that took `realSeconds` of wall time. The order is in Lifecycle.h.
+    void Frame(double realSeconds);
+
+    /// Systems are not owned; they must outlive their registration.
+    void AddSystem(EngineSystem* system);
+    void RemoveSystem(EngineSystem* system);
+
+    // Deferred destruction, applied at the end of the frame.
+    void QueueDestroy(GameObject* object);
+    void QueueDestroy(Component* component);
+
+    // Behaviour bookkeeping (called by Behaviour).
+    void AddBehaviour(Behaviour* behaviour);
+    void RemoveBehaviour(Behaviour* behaviour);
+    size_t behaviourCount() const { return behaviourCount_; }
+
+private:
+    void RunPendingStarts();
+    template <class Fn>
+    void ForEachBehaviour(Fn&& fn);
+    void CompactBehaviours();
+    void ApplyDestroys();
+
+    FrameTimer timer_;
+    RoutineScheduler routines_{timer_};
+    std::unique_ptr<SceneManager> scenes_;
+    std::vector<EngineSystem*> systems_;
+    std::vector<Behaviour*> behaviours_;  ///< null where one left mid-frame
+    std::vector<Behaviour*> pendingStart_;
+    size_t behaviourCount_ = 0;
+    bool behavioursHaveHoles_ = false;
+    std::vector<ObjectId> destroyQueue_;
+    std::vector<ObjectId> destroyScratch_;
+    Engine* previous_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,3 +1,0 @@
-namespace engine {
-const char* Version() { return "0.1"; }
-}
