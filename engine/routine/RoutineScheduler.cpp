@@ -8,6 +8,11 @@
 #include "engine/platform/Log.h"
 
 namespace engine {
+namespace {
+// Frame lengths do not add up exactly; half a second at 60 frames a second must still
+// end on the thirtieth frame.
+constexpr double TIME_EPSILON = 1e-5;
+}  // namespace
 
 void Routine::promise_type::unhandled_exception() {
     // A failing routine ends; the rest of the game carries on.
@@ -108,9 +113,9 @@ bool RoutineScheduler::IsDue(const Slot& s, RoutinePhase phase) const {
         case WaitKind::NextFrame:
             return true;
         case WaitKind::GameSeconds:
-            return timer_.time >= s.until;
+            return timer_.time + TIME_EPSILON >= s.until;
         case WaitKind::RealSeconds:
-            return timer_.unscaledTime >= s.until;
+            return timer_.unscaledTime + TIME_EPSILON >= s.until;
         case WaitKind::Condition:
             return s.check(s.checkContext);
         default:
