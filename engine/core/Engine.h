@@ -47,6 +47,10 @@ public:
     /// Runs one frame that took `realSeconds` of wall time. The order is in Lifecycle.h.
     void Frame(double realSeconds);
 
+    /// Asks the main loop to stop after this frame, as when the player closes the app.
+    void RequestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
     /// Systems are not owned; they must outlive their registration.
     void AddSystem(EngineSystem* system);
     void RemoveSystem(EngineSystem* system);
@@ -77,6 +81,7 @@ private:
     bool behavioursHaveHoles_ = false;
     std::vector<ObjectId> destroyQueue_;
     std::vector<ObjectId> destroyScratch_;
+    bool quitRequested_ = false;
     Engine* previous_ = nullptr;
 };
 

@@ -1,0 +1,76 @@
+#include "app/Options.h"
+
+#include <charconv>
+#include <functional>
+#include <map>
+#include <string_view>
+
+namespace app {
+namespace {
+
+template <class Int>
+std::optional<Int> ParseInt(std::string_view text) {
+    Int value{};
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+using Setter = std::function<bool(Options&, std::string_view)>;
+
+struct OptionSpec {
+    bool takesValue;
+    Setter apply;  ///< false when the value is malformed
+};
+
+const std::map<std::string_view, OptionSpec>& Specs() {
+    static const std::map<std::string_view, OptionSpec> specs = {
+        {"--headless", {false, [](Options& o, std::string_view) { return o.headless = true; }}},
+        {"--help", {false, [](Options& o, std::string_view) { return o.help = true; }}},
+        {"--frames", {true,
+                      [](Options& o, std::string_view v) {
+                          auto n = ParseInt<int64_t>(v);
+                          if (!n || *n < 0) return false;
+                          o.frames = *n;
+                          return true;
+                      }}},
+        {"--seed", {true,
+                    [](Options& o, std::string_view v) {
+                        auto n = ParseInt<uint32_t>(v);
+                        if (!n) return false;
+                        o.seed = *n;
+                        return true;
+                    }}},
+    };
+    return specs;
+}
+
+}  // namespace
+
+ParseResult ParseOptions(int argc, const char* const* argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        auto it = Specs().find(arg);
+        if (it == Specs().end()) return {std::nullopt, "unknown option: " + std::string(arg)};
+        std::string_view value;
+        if (it->second.takesValue) {
+            if (i + 1 >= argc) return {std::nullopt, "missing value for " + std::string(arg)};
+            value = argv[++i];
+        }
+        if (!it->second.apply(options, value)) {
+            return {std::nullopt, "bad value for " + std::string(arg) + ": " + std::string(value)};
+        }
+    }
+    return {options, ""};
+}
+
+const char* Usage() {
+    return "usage: tiptoe [options]\n"
+           "  --headless   no window, no sound device; fixed 1/60 s frames as fast as the machine goes\n"
+           "  --frames N   quit (as the app quits) after N frames\n"
+           "  --seed N     seed of every random draw\n"
+           "  --help       this text\n";
+}
+
+}  // namespace app

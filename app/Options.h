@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace app {
+
+/// What the command line asked for. Every option is described in README.md.
+struct Options {
+    bool headless = false;
+    std::optional<int64_t> frames;  ///< quit after this many frames
+    std::optional<uint32_t> seed;
+    bool help = false;
+};
+
+/// The parsed options, or the one-line reason the command line was refused.
+struct ParseResult {
+    std::optional<Options> options;
+    std::string error;
+};
+
+ParseResult ParseOptions(int argc, const char* const* argv);
+/// The usage text printed by --help.
+const char* Usage();
+
+}  // namespace app
