@@ -44,6 +44,7 @@ int Run(const Options& options) {
         auto frameBudget = std::chrono::duration<double>(1.0 / std::max(1, engine.timer().targetFrameRate));
         std::this_thread::sleep_until(now + std::chrono::duration_cast<Clock::duration>(frameBudget));
     }
+    engine.NotifyQuit();
     return 0;
 }
 

@@ -24,6 +24,11 @@ protected:
     virtual void FixedUpdate() {}
     virtual void Update() {}
     virtual void LateUpdate() {}
+    /// The app went to the background (true) or came back (false). A phone may give no
+    /// time after going to the background: save here, at once.
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    /// The app is quitting; the last frame has run.
+    virtual void OnApplicationQuit() {}
 
     void Attach() override;
     void Detach() override;

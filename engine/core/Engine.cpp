@@ -30,6 +30,23 @@ void Engine::RemoveSystem(EngineSystem* system) {
     systems_.erase(std::remove(systems_.begin(), systems_.end(), system), systems_.end());
 }
 
+void Engine::SetApplicationPaused(bool paused) {
+    if (paused_ == paused) return;
+    paused_ = paused;
+    if (!paused) timer_.NotifyResumed();
+    const size_t count = behaviours_.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (Behaviour* b = behaviours_[i]) b->OnApplicationPause(paused);
+    }
+}
+
+void Engine::NotifyQuit() {
+    const size_t count = behaviours_.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (Behaviour* b = behaviours_[i]) b->OnApplicationQuit();
+    }
+}
+
 void Engine::Frame(double realSeconds) {
     ++timer_.frameCount;
     timer_.BeginFrame(realSeconds);

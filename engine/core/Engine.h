@@ -47,6 +47,13 @@ public:
     /// Runs one frame that took `realSeconds` of wall time. The order is in Lifecycle.h.
     void Frame(double realSeconds);
 
+    /// Tells every active behaviour that the app went to the background or came back;
+    /// the first frame after coming back counts as one ordinary frame.
+    void SetApplicationPaused(bool paused);
+    bool applicationPaused() const { return paused_; }
+    /// Tells every active behaviour that the app is quitting. Called once by the app.
+    void NotifyQuit();
+
     /// Asks the main loop to stop after this frame, as when the player closes the app.
     void RequestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
@@ -82,6 +89,7 @@ private:
     std::vector<ObjectId> destroyQueue_;
     std::vector<ObjectId> destroyScratch_;
     bool quitRequested_ = false;
+    bool paused_ = false;
     Engine* previous_ = nullptr;
 };
 

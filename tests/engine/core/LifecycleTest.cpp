@@ -120,6 +120,25 @@ TEST_F(LifecycleTest, ParentChainIsWalkedOnDeactivationAndReparenting) {
     EXPECT_EQ(log, (CallLog{"c:Awake", "c:OnEnable", "c:OnDisable", "c:OnEnable"}));
 }
 
+TEST_F(LifecycleTest, PauseAndQuitReachActiveBehavioursOnly) {
+    struct Listener : engine::Behaviour {
+        std::vector<std::string> heard;
+        void OnApplicationPause(bool paused) override { heard.push_back(paused ? "pause" : "resume"); }
+        void OnApplicationQuit() override { heard.push_back("quit"); }
+    };
+    auto* awake = GameObject::Create("awake")->AddComponent<Listener>();
+    GameObject* sleeping = GameObject::Create("sleeping");
+    auto* asleep = sleeping->AddComponent<Listener>();
+    sleeping->SetActive(false);
+
+    engine.SetApplicationPaused(true);
+    engine.SetApplicationPaused(true);  // no second notice
+    engine.SetApplicationPaused(false);
+    engine.NotifyQuit();
+    EXPECT_EQ(awake->heard, (std::vector<std::string>{"pause", "resume", "quit"}));
+    EXPECT_TRUE(asleep->heard.empty());
+}
+
 TEST(RefTest, ReadsEmptyOnceDestroyedEvenWhenTheSlotIsReused) {
     engine::Ref<GameObject> stale;
     {
