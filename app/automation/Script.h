@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+/// One line of an automation script, parsed and checked before anything runs.
+struct ScriptCommand {
+    enum class Kind {
+        Wait,       ///< seconds
+        Frames,     ///< count
+        WaitUntil,  ///< path, state, seconds (timeout)
+        Tap,        ///< x, y
+        Press,      ///< x, y
+        Release,
+        Hold,       ///< x, y, seconds
+        Click,      ///< path
+        Expect,     ///< path, state (active, inactive, interactable, or text=...)
+        Screenshot, ///< path (a file)
+        Pause,
+        Resume,
+        ClockShift, ///< seconds
+        ClockSet,   ///< text (YYYY-MM-DDTHH:MM:SS)
+        Record,
+        Log,
+        Quit,
+    };
+
+    Kind kind = Kind::Quit;
+    int line = 0;
+    double number = 0;  ///< seconds or frames
+    float x = 0, y = 0; ///< 0..1 of the screen, from the top left
+    std::string path;   ///< object path, or a file for screenshots
+    std::string state;  ///< for Expect and WaitUntil
+    std::string text;   ///< for ClockSet
+};
+
+struct ParsedScript {
+    std::vector<ScriptCommand> commands;
+    /// "script:LINE: what is wrong", empty when the whole script parsed.
+    std::string error;
+};
+
+/// Parses a script: one command a line, '#' starts a comment, blank lines are skipped.
+ParsedScript ParseScript(const std::string& text);
+
+}  // namespace app

@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include "app/automation/Script.h"
+
+namespace {
+
+using Kind = app::ScriptCommand::Kind;
+
+TEST(ScriptTest, ParsesEveryCommandWithItsArguments) {
+    app::ParsedScript s = app::ParseScript(
+        "# a run\n"
+        "wait 1.5\n"
+        "frames 10\n"
+        "wait-until homeScreenPanel/startBtn active 5   # with a timeout\n"
+        "tap 0.8 0.5\n"
+        "hold 0.1 0.6 2\n"
+        "release\n"
+        "click homeScreenPanel/startBtn\n"
+        "expect winPanel inactive\n"
+        "expect topBar/goldTxt text=1 250 gold\n"
+        "screenshot out.png\n"
+        "pause\n"
+        "clock +3600\n"
+        "clock 2026-12-24T08:00:00\n"
+        "\n"
+        "record\n"
+        "quit\n");
+    ASSERT_EQ(s.error, "");
+    ASSERT_EQ(s.commands.size(), 15u);
+    EXPECT_EQ(s.commands[0].kind, Kind::Wait);
+    EXPECT_DOUBLE_EQ(s.commands[0].number, 1.5);
+    EXPECT_EQ(s.commands[0].line, 2);
+    EXPECT_EQ(s.commands[2].path, "homeScreenPanel/startBtn");
+    EXPECT_DOUBLE_EQ(s.commands[2].number, 5);
+    EXPECT_FLOAT_EQ(s.commands[3].x, 0.8f);
+    EXPECT_DOUBLE_EQ(s.commands[4].number, 2);
+    EXPECT_EQ(s.commands[8].state, "text");
+    EXPECT_EQ(s.commands[8].text, "1 250 gold");
+    EXPECT_EQ(s.commands[11].kind, Kind::ClockShift);
+    EXPECT_EQ(s.commands[12].text, "2026-12-24T08:00:00");
+    EXPECT_EQ(s.commands[14].kind, Kind::Quit);
+}
+
+TEST(ScriptTest, ABadLineIsReportedWithItsNumberAndNothingRuns) {
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"wait 1\njump\n", "script:2: unknown command 'jump'"},
+        {"wait soon\n", "script:1: wait: bad seconds 'soon'"},
+        {"tap 1.2 0.5\n", "script:1: tap: X and Y must be in 0..1"},
+        {"frames 2.5\n", "script:1: frames: bad count"},
+        {"\n\nexpect panel visible\n", "script:3: expect: unknown state 'visible'"},
+        {"wait-until panel shown\n", "script:1: wait-until: state must be active or inactive"},
+        {"release now\n", "script:1: release: expected 0 argument(s)"},
+        {"click\n", "script:1: click: missing path"},
+    };
+    for (const Case& c : cases) {
+        app::ParsedScript s = app::ParseScript(c.text);
+        EXPECT_EQ(s.error, c.error);
+        EXPECT_TRUE(s.commands.empty());
+    }
+}
+
+}  // namespace
