@@ -56,8 +56,8 @@ Resources::Resources(fs::path root) : root(std::move(root)) {}
 
 fs::path Resources::DefaultRoot() {
     const fs::path folder = ExecutableFolder();
-    const fs::path beside = folder / "assets";
-    const fs::path above = folder.parent_path() / "assets";
+    fs::path beside = folder / "assets";
+    fs::path above = folder.parent_path() / "assets";
     std::error_code error;
     if (!fs::is_directory(beside, error) && fs::is_directory(above, error)) return above;
     return beside;
@@ -103,7 +103,7 @@ std::optional<std::string> Resources::ReadText(std::string_view path) const {
 
 std::optional<fs::path> Resources::ResolveFile(std::string_view path,
                                                std::span<const std::string_view> extensions) const {
-    const std::optional<fs::path> full = Locate(path);
+    std::optional<fs::path> full = Locate(path);
     if (!full) return std::nullopt;
     if (IsRegularFile(*full)) return full;
     for (std::string_view extension : extensions) {

@@ -12,39 +12,41 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 
+// The next `count` results of `draw`.
+template <typename Draw>
+auto Draws(int count, Draw draw) {
+    std::vector<decltype(draw())> results;
+    results.reserve(count);
+    for (int i = 0; i < count; ++i) results.push_back(draw());
+    return results;
+}
+
 // Worked out by an independent implementation of the engine and these distributions; a change here
 // changes every seeded run and every recorded script result.
 TEST(Random, FixedSeedGivesTheGoldenSequence) {
     Random random(20240229u);
-    std::vector<int> ints;
-    for (int i = 0; i < 8; ++i) ints.push_back(random.Range(0, 100));
+    const auto ints = Draws(8, [&] { return random.Range(0, 100); });
     EXPECT_THAT(ints, ElementsAre(24, 56, 38, 6, 58, 96, 90, 3));
 
-    std::vector<float> values;
-    for (int i = 0; i < 4; ++i) values.push_back(random.Value());
+    const auto values = Draws(4, [&] { return random.Value(); });
     EXPECT_THAT(values, ElementsAre(0x1.d576d2p-3f, 0x1.046402p-3f, 0x1.37edf6p-1f, 0x1.3ebeeep-1f));
 
-    std::vector<float> floats;
-    for (int i = 0; i < 4; ++i) floats.push_back(random.Range(-2.5f, 7.0f));
+    const auto floats = Draws(4, [&] { return random.Range(-2.5f, 7.0f); });
     EXPECT_THAT(floats, ElementsAre(0x1.8264ep+2f, 0x1.1b694cp+1f, 0x1.5f15bap+2f, 0x1.63db6cp+2f));
 
-    std::vector<bool> chances;
-    for (int i = 0; i < 8; ++i) chances.push_back(random.Chance(0.3f));
+    const auto chances = Draws(8, [&] { return random.Chance(0.3f); });
     EXPECT_THAT(chances, ElementsAre(true, false, false, false, false, true, false, true));
 
-    std::vector<int> wide;
-    for (int i = 0; i < 4; ++i) wide.push_back(random.Range(INT_MIN, INT_MAX));
+    const auto wide = Draws(4, [&] { return random.Range(INT_MIN, INT_MAX); });
     EXPECT_THAT(wide, ElementsAre(-172205237, -1018723604, 1322897090, 1564174531));
 }
 
 TEST(Random, SeedRestartsTheSequence) {
     Random random;
     random.Seed(7);
-    std::vector<int> first;
-    for (int i = 0; i < 16; ++i) first.push_back(random.Range(-1000, 1000));
+    const auto first = Draws(16, [&] { return random.Range(-1000, 1000); });
     random.Seed(7);
-    std::vector<int> second;
-    for (int i = 0; i < 16; ++i) second.push_back(random.Range(-1000, 1000));
+    const auto second = Draws(16, [&] { return random.Range(-1000, 1000); });
     EXPECT_THAT(second, ElementsAreArray(first));
 }
 
