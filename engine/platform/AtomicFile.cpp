@@ -53,9 +53,13 @@ std::string WriteSynced(const fs::path& file, std::string_view contents, SaveFau
 
 AtomicFile::AtomicFile(fs::path path) : path(std::move(path)) {}
 
-fs::path AtomicFile::BackupPath() const { return fs::path(path) += ".bak"; }
+fs::path AtomicFile::BackupPath() const {
+    return fs::path(path) += ".bak";
+}
 
-fs::path AtomicFile::TempPath() const { return fs::path(path) += ".tmp"; }
+fs::path AtomicFile::TempPath() const {
+    return fs::path(path) += ".tmp";
+}
 
 WriteResult AtomicFile::Write(std::string_view contents, SaveFault fault) const {
     WriteResult result;

@@ -29,7 +29,9 @@ std::int64_t Clock::UnixSeconds() const {
     return manual ? manualSeconds : static_cast<std::int64_t>(std::time(nullptr)) + systemShift;
 }
 
-LocalTime Clock::Now() const { return ToLocal(UnixSeconds()); }
+LocalTime Clock::Now() const {
+    return ToLocal(UnixSeconds());
+}
 
 void Clock::Advance(std::int64_t seconds) {
     if (manual) {
@@ -39,7 +41,9 @@ void Clock::Advance(std::int64_t seconds) {
     }
 }
 
-void Clock::Set(const LocalTime& time) { SetUnixSeconds(ToUnixSeconds(time)); }
+void Clock::Set(const LocalTime& time) {
+    SetUnixSeconds(ToUnixSeconds(time));
+}
 
 void Clock::SetUnixSeconds(std::int64_t unixSeconds) {
     manual = true;
@@ -58,7 +62,8 @@ std::optional<LocalTime> Clock::Parse(std::string_view text) {
         if (text[i] != SHAPE[i]) return std::nullopt;
     }
     const auto year = ReadDigits(text, 0, 4), month = ReadDigits(text, 5, 2), day = ReadDigits(text, 8, 2);
-    const auto hour = ReadDigits(text, 11, 2), minute = ReadDigits(text, 14, 2), second = ReadDigits(text, 17, 2);
+    const auto hour = ReadDigits(text, 11, 2), minute = ReadDigits(text, 14, 2),
+               second = ReadDigits(text, 17, 2);
     if (!year || !month || !day || !hour || !minute || !second) return std::nullopt;
     if (*year < 1970 || *hour > 23 || *minute > 59 || *second > 59) return std::nullopt;
 

@@ -6,11 +6,17 @@
 
 namespace engine {
 
-void Input::Press(float x, float y) { queue.push_back({EventKind::Press, {x, y}}); }
+void Input::Press(float x, float y) {
+    queue.push_back({EventKind::Press, {x, y}});
+}
 
-void Input::Move(float x, float y) { queue.push_back({EventKind::Move, {x, y}}); }
+void Input::Move(float x, float y) {
+    queue.push_back({EventKind::Move, {x, y}});
+}
 
-void Input::Release() { queue.push_back({EventKind::Release, {}}); }
+void Input::Release() {
+    queue.push_back({EventKind::Release, {}});
+}
 
 void Input::BeginFrame() {
     down = false;

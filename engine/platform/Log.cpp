@@ -26,9 +26,13 @@ void WriteToStderr(LogLevel level, std::string_view text) {
 
 }  // namespace
 
-void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
+void Log::Info(std::string_view text) {
+    Write(LogLevel::Info, text);
+}
 
-void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
+void Log::Error(std::string_view text) {
+    Write(LogLevel::Error, text);
+}
 
 void Log::Write(LogLevel level, std::string_view text) {
     LogState& state = State();
@@ -53,6 +57,8 @@ LogSink* Log::Sink() {
     return state.sink;
 }
 
-const LogHistory& Log::History() { return State().history; }
+const LogHistory& Log::History() {
+    return State().history;
+}
 
 }  // namespace engine

@@ -4,11 +4,17 @@
 
 namespace engine {
 
-LogCapture::LogCapture() : previous(Log::Sink()) { Log::SetSink(this); }
+LogCapture::LogCapture() : previous(Log::Sink()) {
+    Log::SetSink(this);
+}
 
-LogCapture::~LogCapture() { Log::SetSink(previous); }
+LogCapture::~LogCapture() {
+    Log::SetSink(previous);
+}
 
-void LogCapture::Write(LogLevel level, std::string_view text) { lines.push_back({level, std::string(text)}); }
+void LogCapture::Write(LogLevel level, std::string_view text) {
+    lines.push_back({level, std::string(text)});
+}
 
 bool LogCapture::Contains(std::string_view text) const {
     for (const LogLine& line : lines) {

@@ -43,7 +43,8 @@ bool Exists(const fs::path& file) {
 
 }  // namespace
 
-PreferenceStore::PreferenceStore(fs::path folder) : folder(std::move(folder)), file(this->folder / FILE_NAME) {
+PreferenceStore::PreferenceStore(fs::path folder)
+    : folder(std::move(folder)), file(this->folder / FILE_NAME) {
     Load();
 }
 
@@ -60,7 +61,9 @@ std::string PreferenceStore::GetString(std::string_view key, std::string_view de
     return std::string(found != values.end() ? std::string_view(found->second) : defaultValue);
 }
 
-bool PreferenceStore::HasKey(std::string_view key) const { return values.find(key) != values.end(); }
+bool PreferenceStore::HasKey(std::string_view key) const {
+    return values.find(key) != values.end();
+}
 
 void PreferenceStore::SetString(std::string_view key, std::string_view value) {
     const auto found = values.find(key);
@@ -76,7 +79,9 @@ void PreferenceStore::DeleteKey(std::string_view key) {
     if (found != values.end()) values.erase(found);
 }
 
-void PreferenceStore::DeleteAll() { values.clear(); }
+void PreferenceStore::DeleteAll() {
+    values.clear();
+}
 
 bool PreferenceStore::Save() {
     std::string text;
@@ -90,7 +95,8 @@ bool PreferenceStore::Save() {
     const std::string backupNote =
         result.backupError.empty() ? "" : " (and could not keep the backup: " + result.backupError + ")";
     if (!result.Ok()) {
-        Log::Error("Could not save preferences to " + file.Path().string() + ": " + result.error + backupNote);
+        Log::Error("Could not save preferences to " + file.Path().string() + ": " + result.error +
+                   backupNote);
         return false;
     }
     if (!backupNote.empty()) Log::Error("Saved preferences to " + file.Path().string() + backupNote);
@@ -125,9 +131,11 @@ void PreferenceStore::Load() {
 
 // Renames an unreadable file out of the way so the next save cannot overwrite it, and says where it went.
 std::string PreferenceStore::MoveAside(const fs::path& unreadable) const {
-    const std::string stem = unreadable.filename().string() + ".unreadable-" + std::to_string(std::time(nullptr));
+    const std::string stem =
+        unreadable.filename().string() + ".unreadable-" + std::to_string(std::time(nullptr));
     fs::path aside = folder / stem;
-    for (int attempt = 2; Exists(aside); ++attempt) aside = folder / (stem + "-" + std::to_string(attempt));
+    for (int attempt = 2; Exists(aside); ++attempt)
+        aside = folder / (stem + "-" + std::to_string(attempt));
     std::error_code error;
     fs::rename(unreadable, aside, error);
     if (error) return unreadable.filename().string() + " could not be moved aside: " + error.message();

@@ -13,11 +13,13 @@ constexpr float OPEN_UNIT_STEPS = 16777216.0f;
 
 int Random::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
-    const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) - minInclusive);
+    const std::uint64_t span =
+        static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) - minInclusive);
     // Rejecting the top remainder of the 32-bit range keeps every value equally likely.
     const std::uint64_t limit = (std::uint64_t{1} << 32) / span * span;
     std::uint64_t draw = Next();
-    while (draw >= limit) draw = Next();
+    while (draw >= limit)
+        draw = Next();
     return static_cast<int>(static_cast<std::int64_t>(minInclusive) + static_cast<std::int64_t>(draw % span));
 }
 
@@ -30,8 +32,12 @@ float Random::Range(float minInclusive, float maxInclusive) {
     return std::clamp(value, std::min(minInclusive, maxInclusive), std::max(minInclusive, maxInclusive));
 }
 
-float Random::Value() { return static_cast<float>(Next() >> 8) / UNIT_STEPS; }
+float Random::Value() {
+    return static_cast<float>(Next() >> 8) / UNIT_STEPS;
+}
 
-bool Random::Chance(float probability) { return static_cast<float>(Next() >> 8) / OPEN_UNIT_STEPS < probability; }
+bool Random::Chance(float probability) {
+    return static_cast<float>(Next() >> 8) / OPEN_UNIT_STEPS < probability;
+}
 
 }  // namespace engine

@@ -63,12 +63,15 @@ fs::path Resources::DefaultRoot() {
     return beside;
 }
 
-void Resources::SetRoot(fs::path newRoot) { root = std::move(newRoot); }
+void Resources::SetRoot(fs::path newRoot) {
+    root = std::move(newRoot);
+}
 
 std::optional<fs::path> Resources::Locate(std::string_view path) const {
     const fs::path relative(path);
-    const bool escapes = relative.has_root_path() ||
-                         std::any_of(relative.begin(), relative.end(), [](const fs::path& part) { return part == ".."; });
+    const bool escapes =
+        relative.has_root_path() ||
+        std::any_of(relative.begin(), relative.end(), [](const fs::path& part) { return part == ".."; });
     if (escapes) {
         Log::Error("Resource path leaves the content folder: " + std::string(path));
         return std::nullopt;
@@ -118,7 +121,8 @@ std::vector<std::string> Resources::ListFolder(std::string_view path) const {
     std::vector<std::string> names;
     const std::optional<fs::path> folder = Locate(path);
     if (!folder) return names;
-    for (const fs::path& file : ContentFiles(*folder)) names.push_back(file.stem().string());
+    for (const fs::path& file : ContentFiles(*folder))
+        names.push_back(file.stem().string());
     // Full names sort differently from stems ("a-b.png" before "a.png", "a.k.png" between "a.json"
     // and "a.png"), so sort again before dropping repeats.
     std::sort(names.begin(), names.end());
@@ -130,7 +134,8 @@ std::vector<std::string> Resources::ListFolderFiles(std::string_view path) const
     std::vector<std::string> names;
     const std::optional<fs::path> folder = Locate(path);
     if (!folder) return names;
-    for (const fs::path& file : ContentFiles(*folder)) names.push_back(file.string());
+    for (const fs::path& file : ContentFiles(*folder))
+        names.push_back(file.string());
     return names;
 }
 

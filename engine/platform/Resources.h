@@ -38,8 +38,8 @@ public:
     /// The first regular file among `path` itself and `path` + each extension (with its dot), in order.
     std::optional<std::filesystem::path> ResolveFile(std::string_view path,
                                                      std::span<const std::string_view> extensions) const;
-    std::optional<std::filesystem::path> ResolveFile(std::string_view path,
-                                                     std::initializer_list<std::string_view> extensions) const {
+    std::optional<std::filesystem::path> ResolveFile(
+        std::string_view path, std::initializer_list<std::string_view> extensions) const {
         return ResolveFile(path, std::span(extensions.begin(), extensions.size()));
     }
 

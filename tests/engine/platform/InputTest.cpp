@@ -24,7 +24,8 @@ std::string Frame(Input& input) {
 std::vector<std::string> Frames(Input& input, int count) {
     std::vector<std::string> frames;
     frames.reserve(count);
-    for (int i = 0; i < count; ++i) frames.push_back(Frame(input));
+    for (int i = 0; i < count; ++i)
+        frames.push_back(Frame(input));
     return frames;
 }
 

@@ -68,7 +68,8 @@ TEST(LogHistory, SinceReturnsOnlyNewerLines) {
 
 TEST(LogHistory, RingKeepsTheNewestLinesAfterWrapping) {
     LogHistory history(3);
-    for (const char* text : {"1", "2", "3", "4", "5"}) history.Add(LogLevel::Info, text);
+    for (const char* text : {"1", "2", "3", "4", "5"})
+        history.Add(LogLevel::Info, text);
     std::vector<LogLine> lines;
     EXPECT_EQ(history.Since(0, lines), 5u);
     EXPECT_THAT(lines, ElementsAre(LogLine{LogLevel::Info, "3"}, LogLine{LogLevel::Info, "4"},

@@ -22,7 +22,8 @@ using Values = std::map<std::string, std::string>;
 void SaveValues(const fs::path& folder, const Values& values) {
     PreferenceStore store(folder);
     store.DeleteAll();
-    for (const auto& [key, value] : values) store.SetString(key, value);
+    for (const auto& [key, value] : values)
+        store.SetString(key, value);
     ASSERT_TRUE(store.Save());
 }
 
@@ -30,13 +31,15 @@ void SaveValues(const fs::path& folder, const Values& values) {
 Values LoadValues(const fs::path& folder, std::initializer_list<std::string> keys) {
     PreferenceStore store(folder);
     Values values;
-    for (const std::string& key : keys) values[key] = store.GetString(key, "<none>");
+    for (const std::string& key : keys)
+        values[key] = store.GetString(key, "<none>");
     return values;
 }
 
 std::vector<std::string> FilesIn(const fs::path& folder) {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -82,8 +85,8 @@ TEST(PreferenceStore, ChangesStayInMemoryUntilSave) {
 
 TEST(PreferenceStore, InterruptedSaveLeavesTheOldValuesReadable) {
     const Values oldValues = {{"PlayerData", "old"}, {"extra", "kept"}};
-    for (SaveFault fault :
-         {SaveFault::BeforeWrite, SaveFault::TruncatedWrite, SaveFault::BeforeFsync, SaveFault::BeforeRename}) {
+    for (SaveFault fault : {SaveFault::BeforeWrite, SaveFault::TruncatedWrite, SaveFault::BeforeFsync,
+                            SaveFault::BeforeRename}) {
         SCOPED_TRACE(static_cast<int>(fault));
         tiptoe_test::TempFolder folder;
         SaveValues(folder.Path(), oldValues);
@@ -111,8 +114,8 @@ TEST(PreferenceStore, InterruptedSaveLeavesTheOldValuesReadable) {
 }
 
 TEST(PreferenceStore, InterruptedFirstSaveLoadsEmptyWithoutComplaint) {
-    for (SaveFault fault :
-         {SaveFault::BeforeWrite, SaveFault::TruncatedWrite, SaveFault::BeforeFsync, SaveFault::BeforeRename}) {
+    for (SaveFault fault : {SaveFault::BeforeWrite, SaveFault::TruncatedWrite, SaveFault::BeforeFsync,
+                            SaveFault::BeforeRename}) {
         SCOPED_TRACE(static_cast<int>(fault));
         tiptoe_test::TempFolder folder;
         LogCapture log;
@@ -165,7 +168,8 @@ TEST(PreferenceStore, NothingReadableStartsEmptyKeepsBothFilesAndLogsOnce) {
     EXPECT_FALSE(fs::exists(folder.Path() / "prefs.json"));
     EXPECT_FALSE(fs::exists(folder.Path() / "prefs.json.bak"));
     std::vector<std::string> kept;
-    for (const std::string& name : FilesIn(folder.Path())) kept.push_back(folder.Read(name));
+    for (const std::string& name : FilesIn(folder.Path()))
+        kept.push_back(folder.Read(name));
     EXPECT_THAT(kept, ::testing::UnorderedElementsAre("{\"PlayerData\": \"tor", "garbage"));
 
     store.SetString("PlayerData", "fresh");

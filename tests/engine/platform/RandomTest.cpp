@@ -17,7 +17,8 @@ template <typename Draw>
 auto Draws(int count, Draw draw) {
     std::vector<decltype(draw())> results;
     results.reserve(count);
-    for (int i = 0; i < count; ++i) results.push_back(draw());
+    for (int i = 0; i < count; ++i)
+        results.push_back(draw());
     return results;
 }
 
@@ -59,7 +60,8 @@ TEST(Random, IntegerRangeCoversEveryValueEvenlyAndNeverTheUpperBound) {
         ASSERT_LT(value, 3);
         ++counts[value + 2];
     }
-    for (int count : counts) EXPECT_NEAR(count, 10000, 500);
+    for (int count : counts)
+        EXPECT_NEAR(count, 10000, 500);
 }
 
 TEST(Random, EmptyOrReversedRangesGiveTheLowerBound) {

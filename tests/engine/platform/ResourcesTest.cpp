@@ -41,8 +41,10 @@ TEST_F(ResourcesTest, ResolveFileFollowsTheGivenExtensionOrder) {
     assets.Write("AudioClip/Jump.ogg", "");
     assets.Write("AudioClip/Jump.wav", "");
 
-    EXPECT_EQ(resources.ResolveFile("AudioClip/Jump", {".wav", ".ogg"}), assets.Path() / "AudioClip/Jump.wav");
-    EXPECT_EQ(resources.ResolveFile("AudioClip/Jump", {".ogg", ".wav"}), assets.Path() / "AudioClip/Jump.ogg");
+    EXPECT_EQ(resources.ResolveFile("AudioClip/Jump", {".wav", ".ogg"}),
+              assets.Path() / "AudioClip/Jump.wav");
+    EXPECT_EQ(resources.ResolveFile("AudioClip/Jump", {".ogg", ".wav"}),
+              assets.Path() / "AudioClip/Jump.ogg");
     EXPECT_EQ(resources.ResolveFile("AudioClip/Jump", {".png"}), std::nullopt);
 }
 
@@ -57,7 +59,8 @@ TEST_F(ResourcesTest, ExistsForFilesFoldersAndNamesWithoutExtension) {
 }
 
 TEST_F(ResourcesTest, ListFolderGivesSortedDistinctStemsOfDirectFilesOnly) {
-    for (const char* name : {"b.png", "a.json", "a.k.png", "a.png", "a-b.png", "Z.png", ".hidden", "sub/c.png"}) {
+    for (const char* name :
+         {"b.png", "a.json", "a.k.png", "a.png", "a-b.png", "Z.png", ".hidden", "sub/c.png"}) {
         assets.Write(std::string("Roads/") + name, "");
     }
 
