@@ -1,0 +1,165 @@
+#include "engine/platform/Input.h"
+
+#include <SDL_events.h>
+#include <SDL_mouse.h>
+#include <SDL_touch.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace engine {
+namespace {
+
+// One frame's view of the pointer, as a compact string: "D" down, "H" held, "U" up, "-" nothing.
+std::string Frame(Input& input) {
+    input.BeginFrame();
+    std::string state;
+    if (input.GetPointerDown()) state += 'D';
+    if (input.GetPointer()) state += 'H';
+    if (input.GetPointerUp()) state += 'U';
+    return state.empty() ? "-" : state;
+}
+
+std::vector<std::string> Frames(Input& input, int count) {
+    std::vector<std::string> frames;
+    frames.reserve(count);
+    for (int i = 0; i < count; ++i)
+        frames.push_back(Frame(input));
+    return frames;
+}
+
+using FrameList = std::vector<std::string>;
+
+TEST(Input, PressHoldRelease) {
+    Input input;
+    EXPECT_EQ(Frame(input), "-");
+    input.Press(10, 20);
+    EXPECT_EQ(Frame(input), "DH");
+    EXPECT_EQ(input.PointerPosition(), (PointerPos{10, 20}));
+    EXPECT_EQ(Frame(input), "H");
+    input.Release();
+    EXPECT_EQ(Frames(input, 2), (FrameList{"U", "-"}));
+}
+
+TEST(Input, QueuedTransitionsSpreadOverFramesInOrder) {
+    struct Case {
+        const char* name;
+        bool startHeld;
+        std::vector<char> events;  // 'p' press, 'r' release
+        FrameList frames;
+    };
+    for (const Case& c : {
+             Case{"tap in one frame", false, {'p', 'r'}, {"DH", "U", "-", "-"}},
+             Case{"two taps in one frame", false, {'p', 'r', 'p', 'r'}, {"DH", "U", "DH", "U"}},
+             Case{"release and press again while held", true, {'r', 'p'}, {"U", "DH", "H", "H"}},
+             Case{"release while up", false, {'r'}, {"-", "-", "-", "-"}},
+             Case{"second press while held", false, {'p', 'p', 'r'}, {"DH", "U", "-", "-"}},
+         }) {
+        SCOPED_TRACE(c.name);
+        Input input;
+        if (c.startHeld) {
+            input.Press(0, 0);
+            input.BeginFrame();
+        }
+        for (char event : c.events) {
+            if (event == 'p') {
+                input.Press(1, 1);
+            } else {
+                input.Release();
+            }
+        }
+        EXPECT_EQ(Frames(input, 4), c.frames);
+    }
+}
+
+TEST(Input, MovesUpdatePositionWithoutTransitionsAndWaitBehindADeferredOne) {
+    Input input;
+    input.Move(5, 5);
+    EXPECT_EQ(Frame(input), "-");
+    EXPECT_EQ(input.PointerPosition(), (PointerPos{5, 5}));
+
+    input.Press(10, 10);
+    input.Move(12, 14);
+    EXPECT_EQ(Frame(input), "DH");
+    EXPECT_EQ(input.PointerPosition(), (PointerPos{12, 14}));
+
+    input.Move(20, 30);
+    EXPECT_EQ(Frame(input), "H");
+    EXPECT_EQ(input.PointerPosition(), (PointerPos{20, 30}));
+
+    input.Release();
+    input.Press(100, 100);
+    input.Move(110, 120);
+    EXPECT_EQ(Frame(input), "U");
+    EXPECT_EQ(input.PointerPosition(), (PointerPos{20, 30}));
+    EXPECT_EQ(Frame(input), "DH");
+    EXPECT_EQ(input.PointerPosition(), (PointerPos{110, 120}));
+}
+
+SDL_Event MouseButton(Uint32 type, Uint8 button, int x, int y, Uint32 which = 0) {
+    SDL_Event event{};
+    event.type = type;
+    event.button.button = button;
+    event.button.x = x;
+    event.button.y = y;
+    event.button.which = which;
+    return event;
+}
+
+SDL_Event Finger(Uint32 type, SDL_FingerID finger, float x, float y, SDL_TouchID touch = 1) {
+    SDL_Event event{};
+    event.type = type;
+    event.tfinger.touchId = touch;
+    event.tfinger.fingerId = finger;
+    event.tfinger.x = x;
+    event.tfinger.y = y;
+    return event;
+}
+
+TEST(Input, LeftMouseButtonDrivesThePointer) {
+    Input input;
+    input.HandleSdlEvent(MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 1, 1));
+    input.HandleSdlEvent(MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 30, 40, SDL_TOUCH_MOUSEID));
+    EXPECT_EQ(Frame(input), "-");
+
+    input.HandleSdlEvent(MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 30, 40));
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.x = 35;
+    motion.motion.y = 45;
+    input.HandleSdlEvent(motion);
+    EXPECT_EQ(Frame(input), "DH");
+    EXPECT_EQ(input.PointerPosition(), (PointerPos{35, 45}));
+
+    input.HandleSdlEvent(MouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 50, 60));
+    EXPECT_EQ(Frame(input), "U");
+    EXPECT_EQ(input.PointerPosition(), (PointerPos{50, 60}));
+}
+
+TEST(Input, FirstFingerDrivesThePointerInScreenPixels) {
+    Input input;
+    input.SetScreenSize(540, 960);
+    input.HandleSdlEvent(Finger(SDL_FINGERDOWN, 7, 0.5f, 0.25f, SDL_MOUSE_TOUCHID));
+    EXPECT_EQ(Frame(input), "-");
+
+    input.HandleSdlEvent(Finger(SDL_FINGERDOWN, 7, 0.5f, 0.25f));
+    input.HandleSdlEvent(Finger(SDL_FINGERDOWN, 8, 0.9f, 0.9f));
+    EXPECT_EQ(Frame(input), "DH");
+    EXPECT_EQ(input.PointerPosition(), (PointerPos{270, 240}));
+
+    input.HandleSdlEvent(Finger(SDL_FINGERMOTION, 8, 0.1f, 0.1f));
+    input.HandleSdlEvent(Finger(SDL_FINGERUP, 8, 0.1f, 0.1f));
+    input.HandleSdlEvent(Finger(SDL_FINGERMOTION, 7, 1.0f, 0.5f));
+    EXPECT_EQ(Frame(input), "H");
+    EXPECT_EQ(input.PointerPosition(), (PointerPos{540, 480}));
+
+    input.HandleSdlEvent(Finger(SDL_FINGERUP, 7, 1.0f, 0.5f));
+    EXPECT_EQ(Frame(input), "U");
+
+    input.HandleSdlEvent(Finger(SDL_FINGERDOWN, 8, 0.0f, 0.0f));
+    EXPECT_EQ(Frame(input), "DH");
+}
+
+}  // namespace
+}  // namespace engine

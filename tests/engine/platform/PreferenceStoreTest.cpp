@@ -1,0 +1,214 @@
+#include "engine/platform/PreferenceStore.h"
+
+#include "engine/platform/LogCapture.h"
+#include "support/TempFolder.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::SizeIs;
+
+using Values = std::map<std::string, std::string>;
+
+void SaveValues(const fs::path& folder, const Values& values) {
+    PreferenceStore store(folder);
+    store.DeleteAll();
+    for (const auto& [key, value] : values)
+        store.SetString(key, value);
+    ASSERT_TRUE(store.Save());
+}
+
+// What a fresh store sees for `keys` in `folder`; absent keys read as "<none>".
+Values LoadValues(const fs::path& folder, std::initializer_list<std::string> keys) {
+    PreferenceStore store(folder);
+    Values values;
+    for (const std::string& key : keys)
+        values[key] = store.GetString(key, "<none>");
+    return values;
+}
+
+std::vector<std::string> FilesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(PreferenceStore, AwkwardValuesRoundTrip) {
+    tiptoe_test::TempFolder folder;
+    const Values values = {
+        {"PlayerData", R"({"gold":12,"name":"Tom \"the\" cat"})"},
+        {"lines", "first\nsecond\r\n\ttabbed\\"},
+        {"unicode", "猫 ねこ — émoji 🐈"},
+        {"empty", ""},
+        {"key with \"quotes\"\n", "v"},
+    };
+    SaveValues(folder.Path(), values);
+
+    PreferenceStore store(folder.Path());
+    for (const auto& [key, value] : values) {
+        EXPECT_TRUE(store.HasKey(key)) << key;
+        EXPECT_EQ(store.GetString(key, "<none>"), value) << key;
+    }
+}
+
+TEST(PreferenceStore, ChangesStayInMemoryUntilSave) {
+    tiptoe_test::TempFolder folder;
+    SaveValues(folder.Path(), {{"a", "1"}, {"b", "2"}});
+    LogCapture log;
+
+    PreferenceStore store(folder.Path());
+    EXPECT_EQ(store.GetString("missing", "fallback"), "fallback");
+    store.SetString("a", "changed");
+    store.DeleteKey("b");
+    store.DeleteKey("never there");
+    EXPECT_EQ(store.GetString("a"), "changed");
+    EXPECT_FALSE(store.HasKey("b"));
+    EXPECT_EQ(LoadValues(folder.Path(), {"a", "b"}), (Values{{"a", "1"}, {"b", "2"}}));
+
+    store.DeleteAll();
+    EXPECT_FALSE(store.HasKey("a"));
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(LoadValues(folder.Path(), {"a", "b"}), (Values{{"a", "<none>"}, {"b", "<none>"}}));
+    EXPECT_THAT(log.Lines(), IsEmpty());
+}
+
+TEST(PreferenceStore, InterruptedSaveLeavesTheOldValuesReadable) {
+    const Values oldValues = {{"PlayerData", "old"}, {"extra", "kept"}};
+    for (SaveFault fault : {SaveFault::BeforeWrite, SaveFault::TruncatedWrite, SaveFault::BeforeFsync,
+                            SaveFault::BeforeRename}) {
+        SCOPED_TRACE(static_cast<int>(fault));
+        tiptoe_test::TempFolder folder;
+        SaveValues(folder.Path(), oldValues);
+        LogCapture log;
+
+        PreferenceStore store(folder.Path());
+        store.SetString("PlayerData", "new");
+        store.DeleteKey("extra");
+        store.SetSaveFault(fault);
+        EXPECT_FALSE(store.Save());
+        EXPECT_TRUE(fs::exists(folder.Path() / "prefs.json.tmp"));
+
+        log.Clear();
+        EXPECT_EQ(LoadValues(folder.Path(), {"PlayerData", "extra"}), oldValues);
+        EXPECT_THAT(log.Lines(), IsEmpty());
+
+        // The next save after the "restart" completes and keeps the old file as the backup.
+        store.SetSaveFault(SaveFault::None);
+        ASSERT_TRUE(store.Save());
+        EXPECT_EQ(LoadValues(folder.Path(), {"PlayerData", "extra"}),
+                  (Values{{"PlayerData", "new"}, {"extra", "<none>"}}));
+        EXPECT_THAT(folder.Read("prefs.json.bak"), HasSubstr("old"));
+        EXPECT_THAT(FilesIn(folder.Path()), ElementsAre("prefs.json", "prefs.json.bak"));
+    }
+}
+
+TEST(PreferenceStore, InterruptedFirstSaveLoadsEmptyWithoutComplaint) {
+    for (SaveFault fault : {SaveFault::BeforeWrite, SaveFault::TruncatedWrite, SaveFault::BeforeFsync,
+                            SaveFault::BeforeRename}) {
+        SCOPED_TRACE(static_cast<int>(fault));
+        tiptoe_test::TempFolder folder;
+        LogCapture log;
+        PreferenceStore store(folder.Path() / "data");
+        store.SetString("PlayerData", "new");
+        store.SetSaveFault(fault);
+        EXPECT_FALSE(store.Save());
+
+        log.Clear();
+        EXPECT_FALSE(PreferenceStore(folder.Path() / "data").HasKey("PlayerData"));
+        EXPECT_THAT(log.Lines(), IsEmpty());
+    }
+}
+
+// Contents that must not pass for a preferences file.
+const char* const UNREADABLE[] = {
+    "", "{\"PlayerData\": \"tor", "[\"a\"]", "{\"PlayerData\": 12}", "\"text\"", "{\"k\": \"\xff\"}",
+};
+
+TEST(PreferenceStore, UnreadableCurrentFileFallsBackToBackupAndIsKeptAside) {
+    for (const char* corrupt : UNREADABLE) {
+        SCOPED_TRACE(corrupt);
+        tiptoe_test::TempFolder folder;
+        SaveValues(folder.Path(), {{"PlayerData", "backup"}});
+        SaveValues(folder.Path(), {{"PlayerData", "current"}});
+        folder.Write("prefs.json", corrupt);
+        LogCapture log;
+
+        EXPECT_EQ(LoadValues(folder.Path(), {"PlayerData"}), (Values{{"PlayerData", "backup"}}));
+        ASSERT_THAT(log.Errors(), SizeIs(1));
+        EXPECT_THAT(log.Errors()[0], HasSubstr("prefs.json"));
+        const std::vector<std::string> files = FilesIn(folder.Path());
+        ASSERT_THAT(files, SizeIs(2));
+        EXPECT_EQ(files[0], "prefs.json.bak");
+        EXPECT_THAT(files[1], HasSubstr("prefs.json.unreadable-"));
+        EXPECT_EQ(folder.Read(files[1]), corrupt);
+    }
+}
+
+TEST(PreferenceStore, NothingReadableStartsEmptyKeepsBothFilesAndLogsOnce) {
+    tiptoe_test::TempFolder folder;
+    folder.Write("prefs.json", "{\"PlayerData\": \"tor");
+    folder.Write("prefs.json.bak", "garbage");
+    LogCapture log;
+
+    PreferenceStore store(folder.Path());
+    EXPECT_FALSE(store.HasKey("PlayerData"));
+    ASSERT_THAT(log.Errors(), SizeIs(1));
+    EXPECT_THAT(log.Errors()[0], HasSubstr("prefs.json"));
+    EXPECT_FALSE(fs::exists(folder.Path() / "prefs.json"));
+    EXPECT_FALSE(fs::exists(folder.Path() / "prefs.json.bak"));
+    std::vector<std::string> kept;
+    for (const std::string& name : FilesIn(folder.Path()))
+        kept.push_back(folder.Read(name));
+    EXPECT_THAT(kept, ::testing::UnorderedElementsAre("{\"PlayerData\": \"tor", "garbage"));
+
+    store.SetString("PlayerData", "fresh");
+    ASSERT_TRUE(store.Save());
+    log.Clear();
+    EXPECT_EQ(LoadValues(folder.Path(), {"PlayerData"}), (Values{{"PlayerData", "fresh"}}));
+    EXPECT_THAT(log.Lines(), IsEmpty());
+}
+
+TEST(PreferenceStore, MissingCurrentFileUsesBackupQuietly) {
+    tiptoe_test::TempFolder folder;
+    SaveValues(folder.Path(), {{"PlayerData", "backup"}});
+    SaveValues(folder.Path(), {{"PlayerData", "current"}});
+    fs::remove(folder.Path() / "prefs.json");
+    LogCapture log;
+
+    EXPECT_EQ(LoadValues(folder.Path(), {"PlayerData"}), (Values{{"PlayerData", "backup"}}));
+    EXPECT_THAT(log.Lines(), IsEmpty());
+}
+
+TEST(PreferenceStore, FailedSaveLogsOnceAndKeepsMemory) {
+    tiptoe_test::TempFolder folder;
+    folder.Write("not-a-folder", "");
+    struct Case {
+        const char* name;
+        fs::path folder;
+        std::string value;
+    };
+    for (const Case& c : {Case{"folder under a file", folder.Path() / "not-a-folder" / "data", "v"},
+                          Case{"value that is not UTF-8", folder.Path() / "data", "\xc3"}}) {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        PreferenceStore store(c.folder);
+        store.SetString("PlayerData", c.value);
+        EXPECT_FALSE(store.Save());
+        EXPECT_THAT(log.Errors(), SizeIs(1));
+        EXPECT_EQ(store.GetString("PlayerData"), c.value);
+    }
+}
+
+}  // namespace
+}  // namespace engine
