@@ -1,5 +1,7 @@
 #include "app/Options.h"
 
+#include "engine/platform/Clock.h"
+
 #include <charconv>
 #include <functional>
 #include <map>
@@ -27,6 +29,25 @@ const std::map<std::string_view, OptionSpec>& Specs() {
     static const std::map<std::string_view, OptionSpec> specs = {
         {"--headless", {false, [](Options& o, std::string_view) { return o.headless = true; }}},
         {"--help", {false, [](Options& o, std::string_view) { return o.help = true; }}},
+        {"--mute", {false, [](Options& o, std::string_view) { return o.mute = true; }}},
+        {"--clock", {true,
+                     [](Options& o, std::string_view v) {
+                         if (!engine::Clock::Parse(v)) return false;
+                         o.clock = std::string(v);
+                         return true;
+                     }}},
+        {"--data-dir", {true,
+                        [](Options& o, std::string_view v) {
+                            if (v.empty()) return false;
+                            o.dataDir = std::string(v);
+                            return true;
+                        }}},
+        {"--assets", {true,
+                      [](Options& o, std::string_view v) {
+                          if (v.empty()) return false;
+                          o.assetsDir = std::string(v);
+                          return true;
+                      }}},
         {"--frames", {true,
                       [](Options& o, std::string_view v) {
                           auto n = ParseInt<int64_t>(v);
@@ -70,6 +91,11 @@ const char* Usage() {
            "  --headless   no window, no sound device; fixed 1/60 s frames as fast as the machine goes\n"
            "  --frames N   quit (as the app quits) after N frames\n"
            "  --seed N     seed of every random draw\n"
+           "  --clock YYYY-MM-DDTHH:MM:SS   start the wall clock there (local time); it then advances\n"
+           "               with the frames when headless and with real time otherwise\n"
+           "  --data-dir DIR   the preference store and the service logs\n"
+           "  --assets DIR     the content folder\n"
+           "  --mute       no sound device\n"
            "  --help       this text\n";
 }
 

@@ -11,6 +11,10 @@ struct Options {
     bool headless = false;
     std::optional<int64_t> frames;  ///< quit after this many frames
     std::optional<uint32_t> seed;
+    std::optional<std::string> clock;  ///< start of the wall clock, local "YYYY-MM-DDTHH:MM:SS"
+    std::optional<std::string> dataDir;
+    std::optional<std::string> assetsDir;
+    bool mute = false;
     bool help = false;
 };
 

@@ -5,13 +5,25 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Random.h"
+#include "engine/platform/Resources.h"
 
 namespace engine {
 namespace {
 Engine* current = nullptr;
 }
 
-Engine::Engine() : scenes_(std::make_unique<SceneManager>()), previous_(current) { current = this; }
+Engine::Engine()
+    : scenes_(std::make_unique<SceneManager>()),
+      input_(std::make_unique<Input>()),
+      random_(std::make_unique<Random>()),
+      clock_(std::make_unique<Clock>()),
+      resources_(std::make_unique<Resources>()),
+      previous_(current) {
+    current = this;
+}
 
 Engine::~Engine() {
     scenes_->UnloadAll();
@@ -62,6 +74,7 @@ void Engine::Frame(double realSeconds) {
         timer_.inFixedStep = false;
     }
 
+    input_->BeginFrame();
     for (EngineSystem* s : systems_) s->BeginFrame();
     RunPendingStarts();
     ForEachBehaviour([](Behaviour* b) { b->Update(); });

@@ -12,6 +12,11 @@ class Behaviour;
 class GameObject;
 class Component;
 class SceneManager;
+class Input;
+class Random;
+class Clock;
+class Resources;
+class PreferenceStore;
 
 /// A subsystem that takes part in the frame at fixed points (physics, drawing, input).
 class EngineSystem {
@@ -43,6 +48,18 @@ public:
     FrameTimer& timer() { return timer_; }
     SceneManager& scenes() { return *scenes_; }
     RoutineScheduler& routines() { return routines_; }
+    /// The primary pointer, fed by SDL events and scripts; advanced at the input phase.
+    Input& input() { return *input_; }
+    /// The one random source of the game, seeded by --seed.
+    Random& random() { return *random_; }
+    /// The wall clock (local time and Unix seconds); manual under --clock.
+    Clock& clock() { return *clock_; }
+    /// The content folder.
+    Resources& resources() { return *resources_; }
+    /// The preference store, or nullptr until the app gives one (tests may give none).
+    PreferenceStore* preferences() { return preferences_; }
+    /// Not owned; must outlive its use.
+    void SetPreferences(PreferenceStore* store) { preferences_ = store; }
 
     /// Runs one frame that took `realSeconds` of wall time. The order is in Lifecycle.h.
     void Frame(double realSeconds);
@@ -81,6 +98,11 @@ private:
     FrameTimer timer_;
     RoutineScheduler routines_{timer_};
     std::unique_ptr<SceneManager> scenes_;
+    std::unique_ptr<Input> input_;
+    std::unique_ptr<Random> random_;
+    std::unique_ptr<Clock> clock_;
+    std::unique_ptr<Resources> resources_;
+    PreferenceStore* preferences_ = nullptr;
     std::vector<EngineSystem*> systems_;
     std::vector<Behaviour*> behaviours_;  ///< null where one left mid-frame
     std::vector<Behaviour*> pendingStart_;

@@ -12,8 +12,13 @@ app::ParseResult Parse(std::vector<const char*> args) {
 }
 
 TEST(OptionsTest, ReadsEveryOptionAndItsValue) {
-    app::ParseResult r = Parse({"--headless", "--frames", "120", "--seed", "7"});
+    app::ParseResult r = Parse({"--headless", "--frames", "120", "--seed", "7", "--clock", "2026-12-31T23:59:30",
+                                "--data-dir", "/tmp/d", "--assets", "/tmp/a", "--mute"});
     ASSERT_TRUE(r.options) << r.error;
+    EXPECT_EQ(r.options->clock, "2026-12-31T23:59:30");
+    EXPECT_EQ(r.options->dataDir, "/tmp/d");
+    EXPECT_EQ(r.options->assetsDir, "/tmp/a");
+    EXPECT_TRUE(r.options->mute);
     EXPECT_TRUE(r.options->headless);
     EXPECT_EQ(r.options->frames, 120);
     EXPECT_EQ(r.options->seed, 7u);
@@ -32,6 +37,9 @@ TEST(OptionsTest, RefusesBadCommandLinesWithOneLineNamingTheOption) {
         {{"--frames", "12x"}, "bad value for --frames: 12x"},
         {{"--seed", "99999999999"}, "bad value for --seed: 99999999999"},
         {{"headless"}, "unknown option: headless"},
+        {{"--clock", "2026-13-01T00:00:00"}, "bad value for --clock: 2026-13-01T00:00:00"},
+        {{"--clock", "tomorrow"}, "bad value for --clock: tomorrow"},
+        {{"--data-dir", ""}, "bad value for --data-dir: "},
     };
     for (const Case& c : cases) {
         app::ParseResult r = Parse(c.args);
