@@ -42,6 +42,29 @@ const std::map<std::string_view, OptionSpec>& Specs() {
                             o.dataDir = std::string(v);
                             return true;
                         }}},
+        {"--size", {true,
+                    [](Options& o, std::string_view v) {
+                        size_t x = v.find('x');
+                        if (x == std::string_view::npos) return false;
+                        auto w = ParseInt<int>(v.substr(0, x));
+                        auto h = ParseInt<int>(v.substr(x + 1));
+                        if (!w || !h || *w < 16 || *h < 16 || *w > 8192 || *h > 8192) return false;
+                        o.width = *w;
+                        o.height = *h;
+                        return true;
+                    }}},
+        {"--script", {true,
+                      [](Options& o, std::string_view v) {
+                          if (v.empty()) return false;
+                          o.script = std::string(v);
+                          return true;
+                      }}},
+        {"--screenshot", {true,
+                          [](Options& o, std::string_view v) {
+                              if (v.empty()) return false;
+                              o.screenshot = std::string(v);
+                              return true;
+                          }}},
         {"--assets", {true,
                       [](Options& o, std::string_view v) {
                           if (v.empty()) return false;
@@ -96,6 +119,9 @@ const char* Usage() {
            "  --data-dir DIR   the preference store and the service logs\n"
            "  --assets DIR     the content folder\n"
            "  --mute       no sound device\n"
+           "  --size WxH   window or offscreen size (default 540x960)\n"
+           "  --script FILE     run the commands of FILE, then quit as the app quits\n"
+           "  --screenshot FILE write the last frame as PNG (works headless)\n"
            "  --help       this text\n";
 }
 

@@ -15,6 +15,10 @@ struct Options {
     std::optional<std::string> dataDir;
     std::optional<std::string> assetsDir;
     bool mute = false;
+    int width = 540;   ///< window or offscreen size in pixels
+    int height = 960;
+    std::optional<std::string> script;
+    std::optional<std::string> screenshot;  ///< write the last frame here
     bool help = false;
 };
 

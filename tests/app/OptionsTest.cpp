@@ -13,12 +13,17 @@ app::ParseResult Parse(std::vector<const char*> args) {
 
 TEST(OptionsTest, ReadsEveryOptionAndItsValue) {
     app::ParseResult r = Parse({"--headless", "--frames", "120", "--seed", "7", "--clock", "2026-12-31T23:59:30",
-                                "--data-dir", "/tmp/d", "--assets", "/tmp/a", "--mute"});
+                                "--data-dir", "/tmp/d", "--assets", "/tmp/a", "--mute", "--size", "720x1280",
+                                "--script", "s.txt", "--screenshot", "out.png"});
     ASSERT_TRUE(r.options) << r.error;
     EXPECT_EQ(r.options->clock, "2026-12-31T23:59:30");
     EXPECT_EQ(r.options->dataDir, "/tmp/d");
     EXPECT_EQ(r.options->assetsDir, "/tmp/a");
     EXPECT_TRUE(r.options->mute);
+    EXPECT_EQ(r.options->width, 720);
+    EXPECT_EQ(r.options->height, 1280);
+    EXPECT_EQ(r.options->script, "s.txt");
+    EXPECT_EQ(r.options->screenshot, "out.png");
     EXPECT_TRUE(r.options->headless);
     EXPECT_EQ(r.options->frames, 120);
     EXPECT_EQ(r.options->seed, 7u);
@@ -40,6 +45,8 @@ TEST(OptionsTest, RefusesBadCommandLinesWithOneLineNamingTheOption) {
         {{"--clock", "2026-13-01T00:00:00"}, "bad value for --clock: 2026-13-01T00:00:00"},
         {{"--clock", "tomorrow"}, "bad value for --clock: tomorrow"},
         {{"--data-dir", ""}, "bad value for --data-dir: "},
+        {{"--size", "540by960"}, "bad value for --size: 540by960"},
+        {{"--size", "0x960"}, "bad value for --size: 0x960"},
     };
     for (const Case& c : cases) {
         app::ParseResult r = Parse(c.args);

@@ -1,0 +1,191 @@
+#include "app/Application.h"
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <thread>
+
+#include "app/automation/ScriptRunner.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/platform/Random.h"
+#include "engine/platform/Resources.h"
+#include "game/foundation/Scenes.h"
+
+namespace app {
+namespace {
+
+volatile std::sig_atomic_t interrupted = 0;
+void OnInterrupt(int) { interrupted = 1; }
+
+/// Headless frames are all this long, so a run is the same every time.
+constexpr double HEADLESS_FRAME = 1.0 / 60.0;
+/// Exit status of a script that failed.
+constexpr int SCRIPT_FAILED = 3;
+
+std::optional<std::string> ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+Application::Application(const Options& options) : options_(options) {}
+
+Application::~Application() = default;
+
+bool Application::SetUp(std::string& error) {
+    std::optional<std::filesystem::path> folder =
+        options_.dataDir ? std::optional<std::filesystem::path>(*options_.dataDir)
+                         : engine::PreferenceStore::DefaultFolder();
+    if (!folder) {
+        error = "no folder for the player's data (use --data-dir)";
+        return false;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(*folder, ec);
+    if (!std::filesystem::is_directory(*folder)) {
+        error = "cannot use the data folder " + folder->string();
+        return false;
+    }
+    preferences_ = std::make_unique<engine::PreferenceStore>(*folder);
+
+    engine_ = std::make_unique<engine::Engine>();
+    engine_->SetPreferences(preferences_.get());
+    if (options_.assetsDir) engine_->resources().SetRoot(*options_.assetsDir);
+    if (options_.seed) engine_->random().Seed(*options_.seed);
+    SetUpClock();
+
+    game::RegisterScenes(engine_->scenes());
+    engine_->scenes().LoadScene(game::START_SCENE);
+    return true;
+}
+
+void Application::SetUpClock() {
+    engine::Clock& clock = engine_->clock();
+    if (options_.clock) {
+        engine::LocalTime start = *engine::Clock::Parse(*options_.clock);
+        if (options_.headless) {
+            clock.Set(start);
+        } else {
+            clock.Advance(engine::Clock::ToUnixSeconds(start) - clock.UnixSeconds());
+        }
+    } else if (options_.headless) {
+        clock.SetUnixSeconds(clock.UnixSeconds());  // from now on, it moves with the frames
+    }
+}
+
+bool Application::ShouldStop() const {
+    if (interrupted || engine_->quitRequested()) return true;
+    return options_.frames && engine_->timer().frameCount >= *options_.frames;
+}
+
+void Application::RunFrame() {
+    if (options_.headless) {
+        engine_->Frame(HEADLESS_FRAME);
+        // The manual wall clock moves in whole seconds as the frames add up.
+        wallClockCarry_ += HEADLESS_FRAME;
+        auto whole = static_cast<int64_t>(wallClockCarry_ + 1e-9);
+        if (whole > 0) {
+            engine_->clock().Advance(whole);
+            wallClockCarry_ -= static_cast<double>(whole);
+        }
+        return;
+    }
+    using SteadyClock = std::chrono::steady_clock;
+    static auto last = SteadyClock::now();
+    auto now = SteadyClock::now();
+    engine_->Frame(std::chrono::duration<double>(now - last).count());
+    last = now;
+    auto budget = std::chrono::duration<double>(1.0 / std::max(1, engine_->timer().targetFrameRate));
+    std::this_thread::sleep_until(now + std::chrono::duration_cast<SteadyClock::duration>(budget));
+}
+
+int Application::Run() {
+    std::signal(SIGINT, OnInterrupt);
+    std::signal(SIGTERM, OnInterrupt);
+
+    std::optional<ScriptRunner> runner;
+    if (options_.script) {
+        std::optional<std::string> text = ReadFile(*options_.script);
+        if (!text) {
+            std::fprintf(stderr, "tiptoe: cannot read the script %s\n", options_.script->c_str());
+            return 2;
+        }
+        ParsedScript script = ParseScript(*text);
+        if (!script.error.empty()) {
+            std::fprintf(stderr, "%s\n", script.error.c_str());
+            return SCRIPT_FAILED;
+        }
+        std::string error;
+        if (!SetUp(error)) {
+            std::fprintf(stderr, "tiptoe: %s\n", error.c_str());
+            return 1;
+        }
+        runner.emplace(*engine_, *this, std::move(script.commands), std::cout, HEADLESS_FRAME);
+    } else {
+        std::string error;
+        if (!SetUp(error)) {
+            std::fprintf(stderr, "tiptoe: %s\n", error.c_str());
+            return 1;
+        }
+    }
+
+    int status = 0;
+    while (!ShouldStop()) {
+        if (runner) {
+            ScriptRunner::State state = runner->BeforeFrame();
+            if (state == ScriptRunner::State::Failed) {
+                std::fprintf(stderr, "%s\n", runner->failure().c_str());
+                status = SCRIPT_FAILED;
+                break;
+            }
+            if (state == ScriptRunner::State::Finished) break;
+        }
+        RunFrame();
+    }
+    std::cout.flush();
+    if (options_.screenshot) {
+        std::string error = Screenshot(*options_.screenshot);
+        if (!error.empty()) {
+            std::fprintf(stderr, "tiptoe: screenshot: %s\n", error.c_str());
+            if (status == 0) status = 1;
+        }
+    }
+    if (!Shutdown() && status == 0) status = 1;
+    return status;
+}
+
+void Application::SetPaused(bool paused) {
+    engine_->SetApplicationPaused(paused);
+    if (paused) preferences_->Save();
+}
+
+bool Application::Shutdown() {
+    engine_->NotifyQuit();
+    bool saved = preferences_->Save();
+    engine_.reset();
+    return saved;
+}
+
+std::string Application::Screenshot(const std::string&) { return "screenshots need the renderer, not built yet"; }
+
+std::string Application::RecordJson() { return ""; }
+
+std::string Application::Click(engine::GameObject&) { return "not a button"; }
+
+bool Application::IsInteractable(engine::GameObject&) { return false; }
+
+bool Application::TextOf(engine::GameObject&, std::string&) { return false; }
+
+}  // namespace app

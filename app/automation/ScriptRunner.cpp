@@ -1,0 +1,160 @@
+#include "app/automation/ScriptRunner.h"
+
+#include <cmath>
+
+#include "app/automation/ObjectPath.h"
+#include "app/automation/ScriptHost.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Log.h"
+
+namespace app {
+
+using Kind = ScriptCommand::Kind;
+
+ScriptRunner::ScriptRunner(engine::Engine& engine, ScriptHost& host, std::vector<ScriptCommand> commands,
+                           std::ostream& out, double frameSeconds)
+    : engine_(engine),
+      host_(host),
+      commands_(std::move(commands)),
+      out_(out),
+      frameSeconds_(frameSeconds),
+      logSeen_(engine::Log::History().LastSequence()) {}
+
+ScriptRunner::State ScriptRunner::BeforeFrame() {
+    while (state_ == State::Running) {
+        if (next_ >= commands_.size()) {
+            state_ = State::Finished;
+            break;
+        }
+        const ScriptCommand& cmd = commands_[next_];
+        if (!Step(cmd)) break;  // it waits: let a frame run
+        if (state_ != State::Running) break;
+        ++next_;
+        framesLeft_ = -1;
+        holdReleased_ = false;
+    }
+    return state_;
+}
+
+bool ScriptRunner::Fail(const ScriptCommand& cmd, const std::string& what) {
+    failure_ = "script:" + std::to_string(cmd.line) + ": " + what;
+    state_ = State::Failed;
+    return true;
+}
+
+bool ScriptRunner::WaitFrames(double frames) {
+    if (framesLeft_ < 0) framesLeft_ = static_cast<int64_t>(std::llround(frames));
+    if (framesLeft_ == 0) return true;
+    --framesLeft_;
+    return false;
+}
+
+bool ScriptRunner::Step(const ScriptCommand& cmd) {
+    engine::Input& input = engine_.input();
+    auto px = [&] { return cmd.x * host_.screenWidth(); };
+    auto py = [&] { return cmd.y * host_.screenHeight(); };
+    switch (cmd.kind) {
+        case Kind::Wait:
+            return WaitFrames(cmd.number / frameSeconds_);
+        case Kind::Frames:
+            return WaitFrames(cmd.number);
+        case Kind::WaitUntil:
+            return WaitUntil(cmd);
+        case Kind::Tap:
+            input.Press(px(), py());
+            input.Release();
+            return true;
+        case Kind::Press:
+            input.Press(px(), py());
+            return true;
+        case Kind::Release:
+            input.Release();
+            return true;
+        case Kind::Hold:
+            if (framesLeft_ < 0) input.Press(px(), py());
+            if (!WaitFrames(cmd.number / frameSeconds_)) return false;
+            input.Release();
+            return true;
+        case Kind::Click: {
+            engine::GameObject* target = FindObjectByPath(cmd.path);
+            if (!target) return Fail(cmd, "no object at " + cmd.path);
+            if (!target->activeInHierarchy()) return Fail(cmd, cmd.path + " is inactive");
+            std::string error = host_.Click(*target);
+            return error.empty() ? true : Fail(cmd, cmd.path + ": " + error);
+        }
+        case Kind::Expect:
+            return Expect(cmd);
+        case Kind::Screenshot: {
+            std::string error = host_.Screenshot(cmd.path);
+            return error.empty() ? true : Fail(cmd, "screenshot: " + error);
+        }
+        case Kind::Pause:
+        case Kind::Resume:
+            host_.SetPaused(cmd.kind == Kind::Pause);
+            return true;
+        case Kind::ClockShift:
+            engine_.clock().Advance(static_cast<int64_t>(std::llround(cmd.number)));
+            return true;
+        case Kind::ClockSet: {
+            auto time = engine::Clock::Parse(cmd.text);
+            if (!time) return Fail(cmd, "clock: bad time '" + cmd.text + "'");
+            engine_.clock().Set(*time);
+            return true;
+        }
+        case Kind::Record: {
+            std::string json = host_.RecordJson();
+            if (json.empty()) return Fail(cmd, "record: the game has no player record");
+            out_ << json << '\n';
+            return true;
+        }
+        case Kind::Log:
+            PrintLog();
+            return true;
+        case Kind::Quit:
+            state_ = State::Finished;
+            return true;
+    }
+    return true;
+}
+
+bool ScriptRunner::Expect(const ScriptCommand& cmd) {
+    engine::GameObject* target = FindObjectByPath(cmd.path);
+    if (!target) return Fail(cmd, "no object at " + cmd.path);
+    if (cmd.state == "active" && !target->activeInHierarchy()) return Fail(cmd, cmd.path + " is inactive");
+    if (cmd.state == "inactive" && target->activeInHierarchy()) return Fail(cmd, cmd.path + " is active");
+    if (cmd.state == "interactable" && !host_.IsInteractable(*target)) {
+        return Fail(cmd, cmd.path + " is not interactable");
+    }
+    if (cmd.state == "text") {
+        std::string shown;
+        if (!host_.TextOf(*target, shown)) return Fail(cmd, cmd.path + " shows no text");
+        if (shown != cmd.text) return Fail(cmd, cmd.path + " shows \"" + shown + "\", not \"" + cmd.text + "\"");
+    }
+    return true;
+}
+
+bool ScriptRunner::WaitUntil(const ScriptCommand& cmd) {
+    if (framesLeft_ < 0) framesLeft_ = static_cast<int64_t>(std::llround(cmd.number / frameSeconds_));
+    engine::GameObject* target = FindObjectByPath(cmd.path);
+    bool wanted = cmd.state == "active";
+    if (target && target->activeInHierarchy() == wanted) return true;
+    if (framesLeft_ == 0) {
+        return Fail(cmd, "timed out waiting for " + cmd.path + " to be " + cmd.state +
+                             (target ? "" : " (no object at that path)"));
+    }
+    --framesLeft_;
+    return false;
+}
+
+void ScriptRunner::PrintLog() {
+    std::vector<engine::LogLine> lines;
+    logSeen_ = engine::Log::History().Since(logSeen_, lines);
+    for (const engine::LogLine& line : lines) {
+        out_ << (line.level == engine::LogLevel::Error ? "[error] " : "[info] ") << line.text << '\n';
+    }
+}
+
+}  // namespace app

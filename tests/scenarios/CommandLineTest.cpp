@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "support/TempFolder.h"
+
+namespace {
+
+struct RunResult {
+    int status;
+    std::string output;  ///< standard output and standard error, interleaved
+};
+
+/// Runs the game binary with `args` and collects what it prints.
+RunResult RunGame(const std::string& args) {
+    std::string binary = std::string(TIPTOE_BINARY_DIR) + "/app/tiptoe";
+    std::string command = binary + " " + args + " 2>&1";
+    RunResult result{-1, ""};
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return result;
+    char buffer[4096];
+    while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) result.output.append(buffer, n);
+    int raw = pclose(pipe);
+    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return result;
+}
+
+class CommandLineTest : public ::testing::Test {
+protected:
+    std::string Script(const std::string& name, const std::string& text) {
+        std::filesystem::path file = folder.Path() / name;
+        std::ofstream(file) << text;
+        return file.string();
+    }
+    std::string Common() { return "--headless --data-dir " + (folder.Path() / "data").string(); }
+
+    tiptoe_test::TempFolder folder;
+};
+
+TEST_F(CommandLineTest, HeadlessRunForAFixedNumberOfFramesExitsCleanly) {
+    RunResult r = RunGame(Common() + " --frames 120");
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "data" / "prefs.json"));
+}
+
+TEST_F(CommandLineTest, BadOptionsAndScriptsExitNonZeroWithOneLine) {
+    struct Case {
+        std::string args;
+        int status;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"--bogus", 2, "tiptoe: unknown option: --bogus (try --help)\n"},
+        {"--frames", 2, "tiptoe: missing value for --frames (try --help)\n"},
+        {Common() + " --script " + Script("missing.txt", "wait 0.1\nexpect nowhere active\n"), 3,
+         "script:2: no object at nowhere\n"},
+        {Common() + " --script " + Script("unknown.txt", "fly away\n"), 3, "script:1: unknown command 'fly'\n"},
+        {Common() + " --script /nonexistent/script.txt", 2, "tiptoe: cannot read the script /nonexistent/script.txt\n"},
+    };
+    for (const Case& c : cases) {
+        RunResult r = RunGame(c.args);
+        EXPECT_EQ(r.status, c.status) << c.args;
+        EXPECT_EQ(r.output, c.line) << c.args;
+    }
+}
+
+}  // namespace
