@@ -1,0 +1,28 @@
+#pragma once
+
+namespace engine {
+class Engine;
+}
+
+namespace app {
+
+class Application;
+
+/// Reads the desktop's (or phone's) events each frame: the pointer goes to the engine's
+/// input, closing the window quits, losing focus or going to the background pauses.
+class SdlEventPump {
+public:
+    /// Installs the event filter that saves at once when a phone announces the background.
+    SdlEventPump(engine::Engine& engine, Application& app, float screenWidth, float screenHeight);
+    ~SdlEventPump();
+    SdlEventPump(const SdlEventPump&) = delete;
+    SdlEventPump& operator=(const SdlEventPump&) = delete;
+
+    void Poll();
+
+private:
+    engine::Engine& engine_;
+    Application& app_;
+};
+
+}  // namespace app
