@@ -48,8 +48,10 @@ std::unique_ptr<Component> ComponentTypes::Create(std::string_view name) {
     return info.make ? info.make() : nullptr;
 }
 
-std::string_view ComponentTypes::NameOf(const Component& component) {
-    auto it = Get().byType.find(typeid(component));
+std::string_view ComponentTypes::NameOf(const Component& component) { return NameOfType(typeid(component)); }
+
+std::string_view ComponentTypes::NameOfType(std::type_index type) {
+    auto it = Get().byType.find(type);
     return it == Get().byType.end() ? std::string_view{} : std::string_view{it->second.name};
 }
 

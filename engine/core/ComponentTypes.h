@@ -35,6 +35,11 @@ public:
     static std::unique_ptr<Component> Create(std::string_view name);
     /// The registered name of the component's type, or "" when it has none.
     static std::string_view NameOf(const Component& component);
+    template <class T>
+    static std::string_view NameOf() {
+        return NameOfType(typeid(T));
+    }
+    static std::string_view NameOfType(std::type_index type);
 
 private:
     static void Add(std::type_index type, Cloner clone, Factory make, std::string name);
