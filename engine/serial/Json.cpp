@@ -1,0 +1,71 @@
+#include "engine/serial/Json.h"
+
+#include "engine/serial/JsonReader.h"
+#include "engine/serial/JsonWriter.h"
+
+namespace engine {
+namespace {
+
+// The library's messages start with an "[json.exception.parse_error.101] " tag that tells a
+// content author nothing; the rest names line and column.
+std::string WithoutTag(std::string_view message) {
+    if (!message.empty() && message.front() == '[') {
+        const auto close = message.find("] ");
+        if (close != std::string_view::npos) message.remove_prefix(close + 2);
+    }
+    return std::string(message);
+}
+
+bool ParseTree(std::string_view text, Json& out, std::string* error) {
+    try {
+        out = Json::parse(text.begin(), text.end());
+        return true;
+    } catch (const Json::exception& e) {
+        if (error) *error = WithoutTag(e.what());
+        return false;
+    }
+}
+
+bool ReadTree(const Json& tree, const FieldVisitor::ValueRef& target, const JsonReadOptions& options,
+              std::string* error) {
+    JsonReader::Session session;
+    session.options = options;
+    JsonReader::ReadValue(tree, target, session);
+    if (session.failed && error) *error = session.error;
+    return !session.failed;
+}
+
+}  // namespace
+
+bool ParseJson(std::string_view text, JsonValue& out, std::string* error) {
+    Json tree;
+    if (!ParseTree(text, tree, error)) return false;
+    out.Data().tree = std::move(tree);
+    return true;
+}
+
+std::string WriteJson(const JsonValue& value, int indent) {
+    return TreeOf(value).dump(indent, ' ', false, Json::error_handler_t::replace);
+}
+
+namespace detail {
+
+bool ReadJsonText(std::string_view text, const FieldVisitor::ValueRef& target, const JsonReadOptions& options,
+                  std::string* error) {
+    Json tree;
+    return ParseTree(text, tree, error) && ReadTree(tree, target, options, error);
+}
+
+bool ReadJsonTree(const JsonValue& value, const FieldVisitor::ValueRef& target, const JsonReadOptions& options,
+                  std::string* error) {
+    return ReadTree(TreeOf(value), target, options, error);
+}
+
+JsonValue WriteJsonTree(const FieldVisitor::ValueRef& target) {
+    JsonValue value;
+    value.Data().tree = JsonWriter::WriteValue(target);
+    return value;
+}
+
+}  // namespace detail
+}  // namespace engine

@@ -1,0 +1,241 @@
+#include "game/data/DataModel.h"
+
+#include "engine/serial/Json.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+#include <vector>
+
+namespace game {
+namespace {
+
+// Counters only grow, and a long-lived record must not wrap them into negatives (signed
+// overflow is undefined besides), so they stop at the largest int32.
+void AddToCounter(std::int32_t& counter, std::int64_t amount) {
+    constexpr std::int64_t low = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int64_t high = std::numeric_limits<std::int32_t>::max();
+    counter = static_cast<std::int32_t>(std::clamp(static_cast<std::int64_t>(counter) + amount, low, high));
+}
+
+std::int32_t ClampToInt32(std::int64_t value) {
+    return static_cast<std::int32_t>(std::min<std::int64_t>(value, std::numeric_limits<std::int32_t>::max()));
+}
+
+// Catalogue items of one unlock type ordered by count; equal counts keep catalogue order.
+std::vector<const ItemData*> ItemsByCount(const std::vector<ItemData>& items, ItemUnlockType unlockType) {
+    std::vector<const ItemData*> found;
+    for (const ItemData& item : items) {
+        if (item.unlocktype == unlockType) found.push_back(&item);
+    }
+    std::stable_sort(found.begin(), found.end(), [](const ItemData* a, const ItemData* b) { return a->count < b->count; });
+    return found;
+}
+
+}  // namespace
+
+DataModel::RecordStatus DataModel::LoadPlayerRecord(const std::optional<std::string>& stored, std::string* error) {
+    playerData = PlayerData();
+    if (!stored) return RecordStatus::FirstRun;
+    PlayerData read;
+    std::string reason;
+    if (!engine::ReadJson(*stored, read, &reason)) {
+        if (error) *error = "PlayerData: " + reason;
+        return RecordStatus::Unreadable;
+    }
+    playerData = std::move(read);
+    return RecordStatus::Loaded;
+}
+
+std::string DataModel::PlayerRecordText() const { return engine::WriteJson(playerData); }
+
+void DataModel::UpdateLoginDay(std::int32_t dayOfYear) {
+    if (playerData.lastDayLogin == dayOfYear) return;
+    playerData.lastDayLogin = dayOfYear;
+    AddToCounter(playerData.dayLoginCount, 1);
+}
+
+void DataModel::AddStartingItems() {
+    for (const ItemData& item : itemDatas) {
+        if (IsOwnedFromStart(item.unlocktype) && !Owns(item.id)) SaveNewSkin(MakeSaveDataItem(item, ItemStatus::HasClaim));
+    }
+}
+
+void DataModel::SetDataAchievement() {
+    auto& progress = playerData.achievementPlayerDataList;
+    for (const AchievementData& achievement : achievements) {
+        const bool known = std::any_of(progress.begin(), progress.end(), [&](const PlayerAchievemenetData& p) {
+            return p.eventType == achievement.eventType;
+        });
+        if (!known) {
+            PlayerAchievemenetData entry;
+            entry.eventType = achievement.eventType;
+            progress.push_back(entry);
+        }
+    }
+}
+
+void DataModel::SetGold(std::int32_t value) {
+    const std::int32_t old = playerData.gold;
+    GoldBefore = old;
+    playerData.gold = value;
+    const std::int32_t change = ClampToInt32(std::abs(static_cast<std::int64_t>(old) - value));
+    if (value > old) {
+        TrackingAchievement(AchievementType::CollectionCoin, change);
+        TrackGameEvent(EventType::CollectionCoin, change);
+    } else {
+        TrackingAchievement(AchievementType::SpendCoin, change);
+        TrackGameEvent(EventType::UseCoin, change);
+    }
+    onGoldChange.Raise();
+}
+
+std::int32_t DataModel::CurPlayerLevel() const {
+    switch (playerData.map) {
+        case MapRegion::JAPAN: return playerData.japanLevel;
+        case MapRegion::FRANCE: return playerData.franceLevel;
+        default: return playerData.usaLevel;
+    }
+}
+
+void DataModel::SetCurPlayerLevel(std::int32_t value) {
+    switch (playerData.map) {
+        case MapRegion::USA:
+            playerData.usaLevel = value;
+            TrackingAchievement(AchievementType::FinishMapUsa, 1);
+            break;
+        case MapRegion::FRANCE:
+            playerData.franceLevel = value;
+            TrackingAchievement(AchievementType::FinishMapFrance, 1);
+            break;
+        case MapRegion::JAPAN:
+            playerData.japanLevel = value;
+            TrackingAchievement(AchievementType::FinishMapJapan, 1);
+            break;
+    }
+}
+
+std::int32_t DataModel::LevelHasCompeted() const {
+    // Summed wide: a record is outside input and its numbers may be anything.
+    const std::int64_t sum = static_cast<std::int64_t>(playerData.franceLevel) + playerData.usaLevel + playerData.japanLevel;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum - 3, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
+}
+
+std::int32_t DataModel::GetCurLevel(MapRegion map) const {
+    switch (map) {
+        case MapRegion::USA: return playerData.usaLevel;
+        case MapRegion::FRANCE: return playerData.franceLevel;
+        case MapRegion::JAPAN: return playerData.japanLevel;
+    }
+    return 0;
+}
+
+std::int32_t DataModel::GetCurLevelUnlock(MapRegion map) const {
+    return IsMapRegion(map) ? GetCurLevel(map) : playerData.usaLevel;
+}
+
+Level* DataModel::GetCurLevelData() {
+    const MapRegion map = playerData.map;
+    LevelTable* table = RegionLevels(map);
+    if (!table) return nullptr;
+    if (Level* next = table->Find(GetCurLevel(map))) return next;
+    if (Level* played = table->Find(static_cast<std::int32_t>(table->Count()) - 1)) return played;
+    // A region of one level, or one numbered other than 1..count, has no level (count - 1).
+    return table->Highest();
+}
+
+bool DataModel::NoNewMapYet() const {
+    const MapRegion map = playerData.map;
+    const LevelTable* table = RegionLevels(map);
+    return !table || !table->Find(GetCurLevel(map));
+}
+
+Level* DataModel::GetLevel(std::int32_t level, MapRegion map) {
+    LevelTable* table = RegionLevels(map);
+    Level* found = table ? table->Find(level) : nullptr;
+    if (!found) return nullptr;
+    if (table->Find(GetCurLevel(map))) playerData.map = map;
+    return found;
+}
+
+std::int32_t DataModel::GetWindRewardData(const BaseLevel& level) const {
+    const WindRewardData* last = nullptr;
+    for (const WindRewardData& reward : windRewardDatas) {
+        if (reward.map != level.map) continue;
+        if (reward.level == level.level) return reward.gold;
+        last = &reward;
+    }
+    return last ? last->gold : 0;
+}
+
+void DataModel::AddLevelCollectedGift(const BaseLevel& level) {
+    playerData.levelCollectedGift.push_back(BaseLevel{level.level, level.map});
+}
+
+std::int32_t DataModel::GetGiftPointEndlessMode() const { return playerData.besScoreEndlessMode / 10 * 10 + 10; }
+
+bool DataModel::SaveNewSkin(const SaveDataItem& newItem) {
+    if (Owns(newItem.id)) return false;
+    playerData.collections.push_back(newItem);
+    switch (newItem.type) {
+        case ItemType::PlayerSkin:
+            TrackingAchievement(AchievementType::CollectionCatSkin, 1);
+            TrackingAchievement(AchievementType::CollectionSkin, 1);
+            break;
+        case ItemType::EnermyAcc: TrackingAchievement(AchievementType::CollectionDogAcc, 1); break;
+        case ItemType::EnermySkin:
+            TrackingAchievement(AchievementType::CollectionDogSkin, 1);
+            TrackingAchievement(AchievementType::CollectionSkin, 1);
+            break;
+        case ItemType::Deco: TrackingAchievement(AchievementType::CollectionDecor, 1); break;
+        case ItemType::Pet: TrackingAchievement(AchievementType::CollectionPet, 1); break;
+    }
+    return true;
+}
+
+void DataModel::UpdateLevelUnlockItem() {
+    const std::int32_t completed = LevelHasCompeted();
+    for (const ItemData& item : itemDatas) {
+        if (item.unlocktype == ItemUnlockType::Level && item.count <= completed && !Owns(item.id)) {
+            SaveNewSkin(MakeSaveDataItem(item, ItemStatus::HasUsed));
+        }
+    }
+}
+
+const ItemData* DataModel::UpdateDailyRewardItem() {
+    for (const ItemData* item : ItemsByCount(itemDatas, ItemUnlockType::DailyLogin)) {
+        if (item->count <= playerData.dayLoginCount && !Owns(item->id)) {
+            SaveNewSkin(MakeSaveDataItem(*item, ItemStatus::HasUnlocked));
+            return item;
+        }
+    }
+    return nullptr;
+}
+
+const ItemData* DataModel::GetCurItemLevel() const {
+    const std::int32_t completed = LevelHasCompeted();
+    for (const ItemData* item : ItemsByCount(itemDatas, ItemUnlockType::Level)) {
+        if (!Owns(item->id) && item->count >= completed) return item;
+    }
+    return nullptr;
+}
+
+void DataModel::TrackGameEvent(EventType eventType, std::int32_t value) {
+    auto& counters = playerData.playerEventDatas;
+    const auto found = std::find_if(counters.begin(), counters.end(), [&](const PlayerEventData& c) { return c.type == eventType; });
+    if (found != counters.end()) AddToCounter(found->value, value);
+}
+
+void DataModel::TrackingAchievement(AchievementType type, std::int32_t value) {
+    auto& counters = playerData.achievementPlayerDataList;
+    const auto found = std::find_if(counters.begin(), counters.end(), [&](const PlayerAchievemenetData& c) { return c.eventType == type; });
+    if (found != counters.end()) AddToCounter(found->value, value);
+}
+
+bool DataModel::Owns(std::int32_t itemId) const {
+    const auto& owned = playerData.collections;
+    return std::any_of(owned.begin(), owned.end(), [&](const SaveDataItem& entry) { return entry.id == itemId; });
+}
+
+}  // namespace game

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "game/data/Catalogue.h"
+#include "game/data/ContentEnums.h"
+#include "game/data/ItemData.h"
+#include "game/data/Level.h"
+#include "game/data/OnGoldChange.h"
+#include "game/data/PlayerData.h"
+#include "game/data/SaveDataItem.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace game {
+
+/// The content catalogue, the player record and every rule over them: the one place that
+/// changes gold, level progress, owned items and the event and achievement counters. Plain
+/// C++ without engine objects, so that `DataManager` can derive from it (keeping these names
+/// on the manager) and add what needs the engine: the preference store, resource folders,
+/// the street's current level and the screens to refresh. Changes stay in memory until the
+/// owner stores `PlayerRecordText()`.
+class DataModel : public Catalogue {
+public:
+    /// What `LoadPlayerRecord` found in the store.
+    enum class RecordStatus {
+        Loaded,      ///< the stored record was read
+        FirstRun,    ///< nothing stored: defaults, to be stored at once
+        Unreadable,  ///< stored text that is no record: defaults; keep the text aside
+    };
+
+    /// The live player record.
+    PlayerData playerData;
+    /// Raised after every change of gold.
+    OnGoldChange onGoldChange;
+    /// The gold before the last change (the gold counter counts up from it).
+    std::int32_t GoldBefore = 0;
+    /// Set when a level is won; the rating prompt is offered only while it is set.
+    bool canShowRatePopup = false;
+    GameplayMode gameplayMode = GameplayMode::Normal;
+
+    /// Reads the stored record text (nothing on the first run). An unreadable text leaves the
+    /// defaults in `playerData` and sets `*error` to one line saying why.
+    RecordStatus LoadPlayerRecord(const std::optional<std::string>& stored, std::string* error);
+    /// The JSON text of `playerData`, to store under "PlayerData".
+    std::string PlayerRecordText() const;
+
+    /// Counts a login day when `dayOfYear` (1 to 366, local time) differs from the last counted
+    /// one. Only the day of the year is compared, not the year.
+    void UpdateLoginDay(std::int32_t dayOfYear);
+    /// Grants, with status `HasClaim`, every catalogue item owned from the start that the
+    /// collection lacks.
+    void AddStartingItems();
+    /// Adds a progress entry (value 0) for every catalogue achievement type the record lacks.
+    void SetDataAchievement();
+
+    std::int32_t Gold() const { return playerData.gold; }
+    /// Sets the gold, counts the gain or the loss toward achievements and events, then raises
+    /// `onGoldChange`.
+    void SetGold(std::int32_t value);
+
+    /// The next level to play in the record's region (`usaLevel` for a value that is no region).
+    std::int32_t CurPlayerLevel() const;
+    /// Writes the next level of the record's region and counts it toward that region's
+    /// achievement; does nothing for a value that is no region.
+    void SetCurPlayerLevel(std::int32_t value);
+    /// Completed levels over all regions.
+    std::int32_t LevelHasCompeted() const;
+    /// The next level of `map`; 0 for a value that is no region.
+    std::int32_t GetCurLevel(MapRegion map) const;
+    /// The highest playable level of `map`; `usaLevel` for a value that is no region.
+    std::int32_t GetCurLevelUnlock(MapRegion map) const;
+    /// The level to put on the street: the record region's next level, or when the region has
+    /// been played through the level numbered (level count - 1), or failing that the region's
+    /// highest level; nullptr only for a region without levels or a value that is no region.
+    Level* GetCurLevelData();
+    /// True when the record's region has no level waiting to be played.
+    bool NoNewMapYet() const;
+    /// Level `level` of `map`, or nullptr. When `map` still has a level waiting, it becomes
+    /// the record's region.
+    Level* GetLevel(std::int32_t level, MapRegion map);
+
+    /// Gold for a win of `level`: the first reward entry of its region with its number, else the
+    /// region's last entry; 0 when the region has none.
+    std::int32_t GetWindRewardData(const BaseLevel& level) const;
+    /// Remembers that the gift of `level` has been collected.
+    void AddLevelCollectedGift(const BaseLevel& level);
+    /// The next multiple of 10 above the best endless score.
+    std::int32_t GetGiftPointEndlessMode() const;
+
+    /// Appends `newItem` to the collection and counts it toward the collection achievements;
+    /// does nothing, and returns false, when an entry with its id exists.
+    bool SaveNewSkin(const SaveDataItem& newItem);
+    /// Grants (status `HasUsed`) every level item whose count the completed levels have reached.
+    void UpdateLevelUnlockItem();
+    /// Grants (status `HasUnlocked`) the first daily-login item, by count, that the login days
+    /// have reached and the collection lacks; returns it, or nullptr when none was granted.
+    const ItemData* UpdateDailyRewardItem();
+    /// The next level item to earn (lowest count not below the completed levels), or nullptr.
+    const ItemData* GetCurItemLevel() const;
+
+    /// Adds `value` to the first current event counter of `eventType`, if there is one.
+    void TrackGameEvent(EventType eventType, std::int32_t value);
+    /// Adds `value` to the achievement counter of `type`, if the record has it.
+    void TrackingAchievement(AchievementType type, std::int32_t value);
+
+private:
+    bool Owns(std::int32_t itemId) const;
+};
+
+}  // namespace game

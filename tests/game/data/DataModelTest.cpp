@@ -1,0 +1,402 @@
+#include "game/data/DataModel.h"
+
+#include "engine/serial/Json.h"
+#include "tests/game/data/ContentFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace {
+
+using game::AchievementType;
+using game::EventType;
+using game::ItemStatus;
+using game::MapRegion;
+
+tests::ContentTexts RulesContent() {
+    tests::ContentTexts texts = tests::EmptyContent();
+    texts["UsaLevelData"] = R"([{"level":1},{"level":2},{"level":3}])";
+    texts["FranceLevelData"] = R"([{"level":1,"map":1},{"level":2,"map":1}])";
+    texts["JapanLevelData"] = R"([{"level":1,"map":2}])";
+    texts["ItemData"] = R"([
+        {"id":1,"name":"cat_1","type":1,"unlocktype":5},
+        {"id":2,"name":"boss_1","type":3,"unlocktype":6},
+        {"id":10,"name":"cat_far","type":1,"unlocktype":1,"count":4},
+        {"id":11,"name":"cat_near","type":1,"unlocktype":1,"count":2},
+        {"id":12,"name":"pet_near","type":5,"unlocktype":1,"count":2},
+        {"id":20,"name":"deco_day7","type":4,"unlocktype":2,"count":7},
+        {"id":21,"name":"acc_day1","type":2,"unlocktype":2,"count":1,"fx":1},
+        {"id":22,"name":"pet_day3","type":5,"unlocktype":2,"count":3},
+        {"id":30,"name":"deco_shop","type":4,"unlocktype":3,"count":500},
+        {"id":40,"name":"cat_locked","type":1,"unlocktype":0,"count":0}])";
+    texts["WinRewardData"] = R"([
+        {"level":1,"gold":100,"map":0},{"level":1,"gold":200,"map":1},{"level":5,"gold":260,"map":1},
+        {"level":2,"gold":120,"map":0},{"level":3,"gold":140,"map":0},{"level":1,"gold":300,"map":2}])";
+    std::string achievements = "[";
+    int id = 1;
+    for (int type : {0, -1, -2, -3, -4, -4, -5, -6, -7, -8, -9, -10, -11, -12, -13}) {
+        if (id > 1) achievements += ',';
+        achievements += R"({"id":)" + std::to_string(id++) + R"(,"eventType":)" + std::to_string(type) + R"(,"value":10})";
+    }
+    texts["Achievement"] = achievements + "]";
+    return texts;
+}
+
+class DataModelTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(model.LoadTables(tests::SourceOf(RulesContent()), &error)) << error;
+        model.SetDataAchievement();
+        model.playerData.playerEventDatas = {{EventType::CollectionCoin, 0}, {EventType::UseCoin, 0}};
+    }
+
+    std::int32_t Achievement(AchievementType type) const {
+        for (const auto& entry : model.playerData.achievementPlayerDataList) {
+            if (entry.eventType == type) return entry.value;
+        }
+        ADD_FAILURE() << "no achievement entry " << static_cast<int>(type);
+        return -1;
+    }
+
+    std::int32_t Event(EventType type) const {
+        for (const auto& entry : model.playerData.playerEventDatas) {
+            if (entry.type == type) return entry.value;
+        }
+        return -1;
+    }
+
+    const game::SaveDataItem* Owned(std::int32_t id) const {
+        const auto& owned = model.playerData.collections;
+        const auto found = std::find_if(owned.begin(), owned.end(), [&](const auto& e) { return e.id == id; });
+        return found == owned.end() ? nullptr : &*found;
+    }
+
+    std::vector<std::int32_t> OwnedIds() const {
+        std::vector<std::int32_t> ids;
+        for (const auto& entry : model.playerData.collections) ids.push_back(entry.id);
+        return ids;
+    }
+
+    game::SaveDataItem Item(std::int32_t id, ItemStatus status) const {
+        return game::MakeSaveDataItem(*model.FindItem(id), status);
+    }
+
+    game::DataModel model;
+};
+
+TEST_F(DataModelTest, GoldCountsGainsAndLossesAndNotifiesOnce) {
+    int raised = 0;
+    model.onGoldChange.Add([&] { ++raised; });
+    model.playerData.gold = 100;
+
+    model.SetGold(150);
+    EXPECT_EQ(model.GoldBefore, 100);
+    EXPECT_EQ(Achievement(AchievementType::CollectionCoin), 50);
+    EXPECT_EQ(Event(EventType::CollectionCoin), 50);
+    EXPECT_EQ(Achievement(AchievementType::SpendCoin), 0);
+    EXPECT_EQ(raised, 1);
+
+    model.SetGold(120);
+    EXPECT_EQ(model.Gold(), 120);
+    EXPECT_EQ(model.GoldBefore, 150);
+    EXPECT_EQ(Achievement(AchievementType::SpendCoin), 30);
+    EXPECT_EQ(Event(EventType::UseCoin), 30);
+    EXPECT_EQ(Achievement(AchievementType::CollectionCoin), 50);
+    EXPECT_EQ(raised, 2);
+
+    model.SetGold(120);
+    EXPECT_EQ(Achievement(AchievementType::SpendCoin), 30);
+    EXPECT_EQ(raised, 3);
+}
+
+TEST_F(DataModelTest, CountersStopAtTheLargestValueInsteadOfWrapping) {
+    model.playerData.achievementPlayerDataList[0].value = std::numeric_limits<std::int32_t>::max() - 1;
+    model.TrackingAchievement(model.playerData.achievementPlayerDataList[0].eventType, 10);
+    EXPECT_EQ(model.playerData.achievementPlayerDataList[0].value, std::numeric_limits<std::int32_t>::max());
+
+    model.playerData.gold = std::numeric_limits<std::int32_t>::min();
+    model.SetGold(std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(Achievement(AchievementType::CollectionCoin), std::numeric_limits<std::int32_t>::max());
+}
+
+TEST_F(DataModelTest, WinningTheCurrentLevelAdvancesItsRegionOnly) {
+    struct Case {
+        MapRegion map;
+        std::int32_t game::PlayerData::*level;
+        AchievementType counter;
+    };
+    const Case cases[] = {
+        {MapRegion::USA, &game::PlayerData::usaLevel, AchievementType::FinishMapUsa},
+        {MapRegion::FRANCE, &game::PlayerData::franceLevel, AchievementType::FinishMapFrance},
+        {MapRegion::JAPAN, &game::PlayerData::japanLevel, AchievementType::FinishMapJapan},
+    };
+    for (const Case& c : cases) {
+        model.playerData = game::PlayerData();
+        model.SetDataAchievement();
+        model.playerData.map = c.map;
+        const std::int32_t completed = model.LevelHasCompeted();
+
+        model.SetCurPlayerLevel(model.CurPlayerLevel() + 1);
+
+        EXPECT_EQ(model.playerData.*c.level, 2);
+        EXPECT_EQ(model.CurPlayerLevel(), 2);
+        EXPECT_EQ(model.LevelHasCompeted(), completed + 1);
+        for (const Case& other : cases) {
+            EXPECT_EQ(Achievement(other.counter), other.map == c.map ? 1 : 0) << static_cast<int>(c.map);
+        }
+    }
+}
+
+TEST_F(DataModelTest, LevelQueriesHandleAValueThatIsNoRegion) {
+    const auto unknown = static_cast<MapRegion>(7);
+    model.playerData.usaLevel = 3;
+    model.playerData.map = unknown;
+    EXPECT_EQ(model.GetCurLevel(unknown), 0);
+    EXPECT_EQ(model.GetCurLevelUnlock(unknown), 3);
+    EXPECT_EQ(model.CurPlayerLevel(), 3);
+    EXPECT_EQ(model.GetCurLevelData(), nullptr);
+    EXPECT_TRUE(model.NoNewMapYet());
+    model.SetCurPlayerLevel(9);
+    EXPECT_EQ(model.playerData.usaLevel, 3);
+}
+
+TEST_F(DataModelTest, CurrentLevelDataFallsBackWhenARegionIsPlayedThrough) {
+    struct Case {
+        MapRegion map;
+        std::int32_t next;
+        std::int32_t expected;
+        bool noNewMap;
+    };
+    const Case cases[] = {
+        {MapRegion::USA, 2, 2, false},
+        {MapRegion::FRANCE, 3, 1, true},  // two levels played: the one numbered count - 1
+        {MapRegion::JAPAN, 2, 1, true},   // one level: count - 1 names none, the last one stands in
+    };
+    for (const Case& c : cases) {
+        model.playerData.map = c.map;
+        model.playerData.usaLevel = model.playerData.franceLevel = model.playerData.japanLevel = c.next;
+        const game::Level* level = model.GetCurLevelData();
+        ASSERT_NE(level, nullptr) << static_cast<int>(c.map);
+        EXPECT_EQ(level->level, c.expected) << static_cast<int>(c.map);
+        EXPECT_EQ(level->map, c.map);
+        EXPECT_EQ(model.NoNewMapYet(), c.noNewMap) << static_cast<int>(c.map);
+    }
+}
+
+TEST_F(DataModelTest, GetLevelSwitchesRegionOnlyWhenThatRegionHasALevelWaiting) {
+    model.playerData.map = MapRegion::USA;
+    EXPECT_EQ(model.GetLevel(9, MapRegion::FRANCE), nullptr);
+    EXPECT_EQ(model.playerData.map, MapRegion::USA);
+
+    const game::Level* level = model.GetLevel(2, MapRegion::FRANCE);
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->level, 2);
+    EXPECT_EQ(model.playerData.map, MapRegion::FRANCE);
+
+    model.playerData.japanLevel = 2;
+    ASSERT_NE(model.GetLevel(1, MapRegion::JAPAN), nullptr);
+    EXPECT_EQ(model.playerData.map, MapRegion::FRANCE) << "Japan is played through: the region stays";
+}
+
+TEST_F(DataModelTest, WinRewardFallsBackToTheRegionsLastEntry) {
+    struct Case {
+        game::BaseLevel level;
+        std::int32_t gold;
+    };
+    const Case cases[] = {
+        {{1, MapRegion::USA}, 100},
+        {{3, MapRegion::USA}, 140},
+        {{1, MapRegion::FRANCE}, 200},
+        {{2, MapRegion::FRANCE}, 260},
+        {{9, MapRegion::USA}, 140},
+        {{4, MapRegion::JAPAN}, 300},
+        {{1, static_cast<MapRegion>(7)}, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(model.GetWindRewardData(c.level), c.gold) << c.level.level << " of " << static_cast<int>(c.level.map);
+    }
+}
+
+TEST_F(DataModelTest, SaveNewSkinCountsEachKindOnce) {
+    struct Case {
+        game::ItemType type;
+        std::vector<AchievementType> counters;
+    };
+    const std::vector<AchievementType> collectionCounters = {
+        AchievementType::CollectionCatSkin, AchievementType::CollectionDogSkin, AchievementType::CollectionDogAcc,
+        AchievementType::CollectionPet, AchievementType::CollectionDecor, AchievementType::CollectionSkin};
+    const Case cases[] = {
+        {game::ItemType::PlayerSkin, {AchievementType::CollectionCatSkin, AchievementType::CollectionSkin}},
+        {game::ItemType::EnermyAcc, {AchievementType::CollectionDogAcc}},
+        {game::ItemType::EnermySkin, {AchievementType::CollectionDogSkin, AchievementType::CollectionSkin}},
+        {game::ItemType::Deco, {AchievementType::CollectionDecor}},
+        {game::ItemType::Pet, {AchievementType::CollectionPet}},
+    };
+    for (const Case& c : cases) {
+        model.playerData = game::PlayerData();
+        model.SetDataAchievement();
+        game::SaveDataItem item;
+        item.SetData(77, "thing", "Thing", ItemStatus::HasClaim, c.type, game::ItemUnlockType::Shop);
+
+        EXPECT_TRUE(model.SaveNewSkin(item));
+        item.status = ItemStatus::HasUsed;
+        item.name = "other";
+        EXPECT_FALSE(model.SaveNewSkin(item)) << "an owned id changes nothing";
+
+        ASSERT_EQ(model.playerData.collections.size(), 1u);
+        EXPECT_EQ(model.playerData.collections[0].status, ItemStatus::HasClaim);
+        EXPECT_EQ(model.playerData.collections[0].name, "thing");
+        for (AchievementType counter : collectionCounters) {
+            const bool counted = std::find(c.counters.begin(), c.counters.end(), counter) != c.counters.end();
+            EXPECT_EQ(Achievement(counter), counted ? 1 : 0)
+                << "type " << static_cast<int>(c.type) << " counter " << static_cast<int>(counter);
+        }
+    }
+}
+
+TEST_F(DataModelTest, DailyItemsUnlockOneAtATimeByCount) {
+    model.playerData.dayLoginCount = 5;
+
+    const game::ItemData* first = model.UpdateDailyRewardItem();
+    const game::ItemData* second = model.UpdateDailyRewardItem();
+    const game::ItemData* third = model.UpdateDailyRewardItem();
+
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(first->id, 21);
+    EXPECT_EQ(second->id, 22);
+    EXPECT_EQ(third, nullptr);
+    EXPECT_EQ(OwnedIds(), (std::vector<std::int32_t>{21, 22}));
+    EXPECT_EQ(Owned(21)->status, ItemStatus::HasUnlocked);
+    EXPECT_EQ(Owned(21)->fx, game::VFXType::None) << "the effect kind is not copied into the entry";
+    EXPECT_EQ(Owned(21)->unlocktype, game::ItemUnlockType::DailyLogin);
+}
+
+TEST_F(DataModelTest, LevelItemsUnlockWithCompletedLevels) {
+    ASSERT_NE(model.GetCurItemLevel(), nullptr);
+    EXPECT_EQ(model.GetCurItemLevel()->id, 11) << "lowest count first, ties in catalogue order";
+
+    model.playerData.usaLevel = 3;  // two levels completed
+    model.UpdateLevelUnlockItem();
+
+    EXPECT_EQ(OwnedIds(), (std::vector<std::int32_t>{11, 12}));
+    EXPECT_EQ(Owned(12)->status, ItemStatus::HasUsed);
+    EXPECT_EQ(model.GetCurItemLevel()->id, 10);
+
+    model.playerData.franceLevel = 4;  // five completed: nothing left to earn
+    model.UpdateLevelUnlockItem();
+    EXPECT_EQ(model.GetCurItemLevel(), nullptr);
+}
+
+TEST_F(DataModelTest, StartingItemsAreGrantedOnceAsClaimed) {
+    model.AddStartingItems();
+    model.AddStartingItems();
+    EXPECT_EQ(OwnedIds(), (std::vector<std::int32_t>{1, 2}));
+    EXPECT_EQ(Owned(1)->status, ItemStatus::HasClaim);
+    EXPECT_EQ(Owned(2)->name, "boss_1");
+}
+
+TEST_F(DataModelTest, AchievementEntriesAreAddedOncePerTypeKeepingProgress) {
+    auto& progress = model.playerData.achievementPlayerDataList;
+    ASSERT_EQ(progress.size(), 14u) << "two achievements share CollectionCoin";
+    EXPECT_EQ(progress[0].eventType, AchievementType::FinishAllLevel);
+    EXPECT_EQ(progress[13].eventType, AchievementType::WatchAds);
+
+    progress.erase(progress.begin() + 1);
+    progress[0].value = 6;
+    progress[0].achievementHasClaim = {1};
+    model.SetDataAchievement();
+
+    ASSERT_EQ(progress.size(), 14u);
+    EXPECT_EQ(progress[0].value, 6);
+    EXPECT_EQ(progress[0].achievementHasClaim, (std::vector<std::int32_t>{1}));
+    EXPECT_EQ(progress.back().eventType, AchievementType::FinishMapUsa);
+    EXPECT_EQ(progress.back().value, 0);
+}
+
+TEST_F(DataModelTest, EventsCountOnlyTypesInPlay) {
+    model.TrackGameEvent(EventType::UseRocket, 1);
+    model.TrackGameEvent(EventType::UseCoin, 4);
+    EXPECT_EQ(Event(EventType::UseRocket), -1);
+    EXPECT_EQ(Event(EventType::UseCoin), 4);
+}
+
+TEST(DataModelLogin, CountsDistinctDaysOfTheYear) {
+    struct Case {
+        std::int32_t lastDay;
+        std::int32_t count;
+        std::int32_t today;
+        std::int32_t expectedCount;
+    };
+    const Case cases[] = {
+        {0, -1, 45, 0},    // first run
+        {45, 0, 45, 0},    // second start on the same day
+        {45, 0, 46, 1},    // next day
+        {365, 10, 1, 11},  // 31 December to 1 January
+        {366, 3, 1, 4},    // leap year's last day to 1 January
+        {45, 3, 45, 3},    // the same day a year later: only the day of the year is compared
+    };
+    for (const Case& c : cases) {
+        game::DataModel model;
+        model.playerData.lastDayLogin = c.lastDay;
+        model.playerData.dayLoginCount = c.count;
+        model.UpdateLoginDay(c.today);
+        EXPECT_EQ(model.playerData.dayLoginCount, c.expectedCount) << c.lastDay << " -> " << c.today;
+        EXPECT_EQ(model.playerData.lastDayLogin, c.today);
+    }
+}
+
+TEST(DataModelLogin, FirstRunStoresTheDefaultsBeforeCountingTheDay) {
+    game::DataModel model;
+    ASSERT_EQ(model.LoadPlayerRecord(std::nullopt, nullptr), game::DataModel::RecordStatus::FirstRun);
+    const std::string stored = model.PlayerRecordText();
+    model.UpdateLoginDay(200);
+
+    game::PlayerData first;
+    ASSERT_TRUE(engine::ReadJson(stored, first));
+    EXPECT_EQ(first.dayLoginCount, -1);
+    EXPECT_EQ(first.lastDayLogin, 0);
+    EXPECT_EQ(model.playerData.dayLoginCount, 0);
+    EXPECT_EQ(model.playerData.lastDayLogin, 200);
+}
+
+TEST(DataModelEndless, GiftPointIsTheNextMultipleOfTen) {
+    game::DataModel model;
+    for (const auto& [best, point] : {std::pair{0, 10}, {9, 10}, {10, 20}, {25, 30}}) {
+        model.playerData.besScoreEndlessMode = best;
+        EXPECT_EQ(model.GetGiftPointEndlessMode(), point) << best;
+    }
+}
+
+TEST(DataModelGifts, CollectedGiftRemembersLevelAndRegion) {
+    game::DataModel model;
+    game::Level level;
+    level.level = 4;
+    level.map = MapRegion::JAPAN;
+    level.object = {"1_2"};
+    model.AddLevelCollectedGift(level);
+    ASSERT_EQ(model.playerData.levelCollectedGift.size(), 1u);
+    EXPECT_EQ(model.playerData.levelCollectedGift[0].level, 4);
+    EXPECT_EQ(model.playerData.levelCollectedGift[0].map, MapRegion::JAPAN);
+}
+
+TEST(OnGoldChange, CallbackRemovedDuringARaiseIsNotCalledAfterwards) {
+    game::OnGoldChange change;
+    std::vector<int> calls;
+    game::OnGoldChange::Handle second = 0;
+    change.Add([&] {
+        calls.push_back(1);
+        change.Remove(second);
+        change.Add([&] { calls.push_back(3); });
+    });
+    second = change.Add([&] { calls.push_back(2); });
+    change.Raise();
+    EXPECT_EQ(calls, (std::vector<int>{1}));
+}
+
+}  // namespace
