@@ -9,6 +9,7 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Resources.h"
+#include "engine/serial/TemplateLibrary.h"
 
 namespace engine {
 namespace {
@@ -21,6 +22,7 @@ Engine::Engine()
       random_(std::make_unique<Random>()),
       clock_(std::make_unique<Clock>()),
       resources_(std::make_unique<Resources>()),
+      templates_(std::make_unique<TemplateLibrary>(*resources_)),
       previous_(current) {
     current = this;
 }
@@ -28,6 +30,7 @@ Engine::Engine()
 Engine::~Engine() {
     scenes_->UnloadAll();
     routines_.StopAll();
+    templates_.reset();
     current = previous_;
 }
 

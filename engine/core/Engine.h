@@ -17,6 +17,7 @@ class Random;
 class Clock;
 class Resources;
 class PreferenceStore;
+class TemplateLibrary;
 
 /// A subsystem that takes part in the frame at fixed points (physics, drawing, input).
 class EngineSystem {
@@ -56,6 +57,8 @@ public:
     Clock& clock() { return *clock_; }
     /// The content folder.
     Resources& resources() { return *resources_; }
+    /// Object templates from the content folder, kept for the engine's life.
+    TemplateLibrary& templates() { return *templates_; }
     /// The preference store, or nullptr until the app gives one (tests may give none).
     PreferenceStore* preferences() { return preferences_; }
     /// Not owned; must outlive its use.
@@ -102,6 +105,7 @@ private:
     std::unique_ptr<Random> random_;
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<Resources> resources_;
+    std::unique_ptr<TemplateLibrary> templates_;
     PreferenceStore* preferences_ = nullptr;
     std::vector<EngineSystem*> systems_;
     std::vector<Behaviour*> behaviours_;  ///< null where one left mid-frame

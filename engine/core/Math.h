@@ -5,6 +5,8 @@
 
 namespace engine {
 
+class FieldVisitor;
+
 /// A 2D vector in world units or pixels, depending on where it is used.
 struct Vec2 {
     float x = 0, y = 0;
@@ -20,6 +22,9 @@ struct Vec2 {
     constexpr Vec2& operator+=(Vec2 o) { x += o.x; y += o.y; return *this; }
     constexpr Vec2& operator-=(Vec2 o) { x -= o.x; y -= o.y; return *this; }
     constexpr bool operator==(const Vec2&) const = default;
+
+    /// Serialized as {"x": .., "y": ..}.
+    void VisitFields(FieldVisitor& v);
 
     float Length() const { return std::sqrt(x * x + y * y); }
     Vec2 Normalized() const {
@@ -43,6 +48,9 @@ struct Vec3 {
     constexpr bool operator==(const Vec3&) const = default;
 
     constexpr Vec2 xy() const { return {x, y}; }
+
+    /// Serialized as {"x": .., "y": .., "z": ..}.
+    void VisitFields(FieldVisitor& v);
 };
 
 /// A colour with channels in 0..1.
@@ -50,6 +58,9 @@ struct Color {
     float r = 1, g = 1, b = 1, a = 1;
 
     constexpr bool operator==(const Color&) const = default;
+
+    /// Serialized as {"r": .., "g": .., "b": .., "a": ..}.
+    void VisitFields(FieldVisitor& v);
 
     static constexpr Color White() { return {1, 1, 1, 1}; }
     static constexpr Color Black() { return {0, 0, 0, 1}; }

@@ -1,0 +1,154 @@
+#include "engine/serial/TemplateLibrary.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/platform/Resources.h"
+#include "engine/serial/Json.h"
+
+namespace engine {
+namespace {
+
+struct ComponentNode {
+    std::string type;
+    bool enabled = true;
+    JsonValue fields;
+
+    void VisitFields(FieldVisitor& v) {
+        v.Field("type", type);
+        v.Field("enabled", enabled);
+        v.Field("fields", fields);
+    }
+};
+
+/// The rectangle of a canvas element; present only on objects that have one.
+struct RectNode {
+    Vec2 anchorMin{0.5f, 0.5f};
+    Vec2 anchorMax{0.5f, 0.5f};
+    Vec2 pivot{0.5f, 0.5f};
+    Vec2 anchoredPosition;
+    Vec2 sizeDelta{100, 100};
+
+    void VisitFields(FieldVisitor& v) {
+        v.Field("anchorMin", anchorMin);
+        v.Field("anchorMax", anchorMax);
+        v.Field("pivot", pivot);
+        v.Field("anchoredPosition", anchoredPosition);
+        v.Field("sizeDelta", sizeDelta);
+    }
+};
+
+struct ObjectNode {
+    std::string name = "GameObject";
+    bool active = true;
+    Vec3 position;
+    float rotation = 0;
+    Vec3 scale{1, 1, 1};
+    JsonValue rect;  ///< null for world objects
+    std::vector<ComponentNode> components;
+    std::vector<ObjectNode> children;
+
+    void VisitFields(FieldVisitor& v) {
+        v.Field("name", name);
+        v.Field("active", active);
+        v.Field("position", position);
+        v.Field("rotation", rotation);
+        v.Field("scale", scale);
+        v.Field("rect", rect);
+        v.Field("components", components);
+        v.Field("children", children);
+    }
+};
+
+const JsonReadOptions STRICT{true};
+
+bool Build(ObjectNode& node, const std::string& where, GameObject& object, std::string* error) {
+    object.transform()->SetLocalPosition(node.position);
+    object.transform()->SetLocalRotation(node.rotation);
+    object.transform()->SetLocalScale(node.scale);
+    if (RectTransform* rect = object.rectTransform()) {
+        RectNode r;
+        std::string why;
+        if (!ReadJson(node.rect, r, &why, STRICT)) {
+            if (error) *error = where + ".rect: " + why;
+            return false;
+        }
+        rect->anchorMin = r.anchorMin;
+        rect->anchorMax = r.anchorMax;
+        rect->pivot = r.pivot;
+        rect->anchoredPosition = r.anchoredPosition;
+        rect->sizeDelta = r.sizeDelta;
+    }
+    for (size_t i = 0; i < node.components.size(); ++i) {
+        ComponentNode& c = node.components[i];
+        std::string at = where + ".components[" + std::to_string(i) + "]";
+        std::unique_ptr<Component> component = ComponentTypes::Create(c.type);
+        if (!component) {
+            if (error) *error = at + ": unknown component type '" + c.type + "'";
+            return false;
+        }
+        std::string why;
+        if (!c.fields.IsNull() && !ReadJson(c.fields, *component, &why, STRICT)) {
+            if (error) *error = at + " (" + c.type + "): " + why;
+            return false;
+        }
+        component->SetEnabled(c.enabled);
+        object.AddComponentInstance(std::move(component));
+    }
+    for (size_t i = 0; i < node.children.size(); ++i) {
+        ObjectNode& childNode = node.children[i];
+        auto kind = childNode.rect.IsNull() ? GameObject::TransformKind::Plain : GameObject::TransformKind::Rect;
+        GameObject* child = GameObject::Create(childNode.name, &object, kind);
+        child->SetActive(childNode.active);
+        if (!Build(childNode, where + ".children[" + std::to_string(i) + "]", *child, error)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+TemplateLibrary::TemplateLibrary(const Resources& resources) : resources_(resources) {}
+
+TemplateLibrary::~TemplateLibrary() = default;
+
+std::unique_ptr<GameObject> TemplateLibrary::Parse(std::string_view text, std::string_view source,
+                                                   std::string* error) {
+    ObjectNode root;
+    std::string why;
+    if (!ReadJson(text, root, &why, STRICT)) {
+        if (error) *error = std::string(source) + ": " + why;
+        return nullptr;
+    }
+    auto kind = root.rect.IsNull() ? GameObject::TransformKind::Plain : GameObject::TransformKind::Rect;
+    std::unique_ptr<GameObject> object = GameObject::CreateDetached(root.name, kind);
+    object->SetActive(root.active);
+    std::string buildError;
+    if (!Build(root, "root", *object, &buildError)) {
+        if (error) *error = std::string(source) + ": " + buildError;
+        return nullptr;
+    }
+    return object;
+}
+
+const GameObject* TemplateLibrary::Load(std::string_view path, std::string* error) {
+    if (auto it = loaded_.find(path); it != loaded_.end()) return it->second.get();
+    std::string source = std::string(path) + ".json";
+    std::optional<std::string> text = resources_.ReadText(path);
+    if (!text) {
+        if (error) *error = source + ": no such template";
+        return nullptr;
+    }
+    std::unique_ptr<GameObject> object = Parse(*text, source, error);
+    if (!object) return nullptr;
+    return loaded_.emplace(std::string(path), std::move(object)).first->second.get();
+}
+
+bool TemplateLibrary::LoadFolder(std::string_view folder, std::vector<const GameObject*>& out, std::string* error) {
+    for (const std::string& name : resources_.ListFolder(folder)) {
+        const GameObject* t = Load(std::string(folder) + "/" + name, error);
+        if (!t) return false;
+        out.push_back(t);
+    }
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/RectTransform.h"
+#include "engine/platform/Resources.h"
+#include "engine/serial/FieldVisitor.h"
+#include "engine/serial/TemplateLibrary.h"
+#include "support/EngineFixture.h"
+#include "support/TempFolder.h"
+
+using engine::GameObject;
+
+namespace {
+
+struct Spinner : engine::Behaviour {
+    float speed = 1;
+    std::string sprite;
+    engine::Color tint;
+    void VisitFields(engine::FieldVisitor& v) override {
+        v.Field("speed", speed);
+        v.Field("sprite", sprite);
+        v.Field("tint", tint);
+    }
+};
+
+class TemplateLibraryTest : public testsupport::EngineFixture {
+protected:
+    void SetUp() override { engine::ComponentTypes::Register<Spinner>("Spinner"); }
+
+    std::unique_ptr<GameObject> Parse(const std::string& text) {
+        error.clear();
+        return engine::TemplateLibrary::Parse(text, "Objects/test.json", &error);
+    }
+    std::string error;
+};
+
+TEST_F(TemplateLibraryTest, BuildsTheHierarchyWithFieldsAndCopiesComeAlive) {
+    auto t = Parse(R"({
+        "name": "coin", "position": {"x": 2, "y": 1},
+        "components": [{"type": "Spinner", "fields": {"SPEED": 3.5, "sprite": "Sprites/coin",
+                                                      "tint": {"r": 1, "g": 0.5, "b": 0, "a": 1}}}],
+        "children": [{"name": "shine", "active": false},
+                     {"name": "label", "rect": {"sizeDelta": {"x": 300, "y": 80}}}]
+    })");
+    ASSERT_TRUE(t) << error;
+    EXPECT_EQ(t->name, "coin");
+    EXPECT_EQ(t->transform()->localPosition(), (engine::Vec3{2, 1, 0}));
+    ASSERT_EQ(t->childCount(), 2u);
+    EXPECT_FALSE(t->GetChild(0)->activeSelf());
+    ASSERT_NE(t->GetChild(1)->rectTransform(), nullptr);
+    EXPECT_EQ(t->GetChild(1)->rectTransform()->sizeDelta, (engine::Vec2{300, 80}));
+
+    GameObject* copy = engine::Instantiate(*t);
+    auto* spinner = copy->GetComponent<Spinner>();
+    ASSERT_NE(spinner, nullptr);
+    EXPECT_FLOAT_EQ(spinner->speed, 3.5f);
+    EXPECT_EQ(spinner->sprite, "Sprites/coin");
+    EXPECT_FLOAT_EQ(spinner->tint.g, 0.5f);
+    EXPECT_TRUE(spinner->isActiveAndEnabled());
+    EXPECT_FALSE(t->GetComponent<Spinner>()->isActiveAndEnabled());  // the template sleeps
+}
+
+TEST_F(TemplateLibraryTest, MistakesAreErrorsNamingTheFileAndThePlace) {
+    struct Case {
+        const char* text;
+        const char* starts;
+    };
+    const Case cases[] = {
+        {R"({"name": "a", "components": [{"type": "Spinnr"}]})",
+         "Objects/test.json: root.components[0]: unknown component type 'Spinnr'"},
+        {R"({"name": "a", "children": [{"components": [{"type": "Spinner", "fields": {"sped": 1}}]}]})",
+         "Objects/test.json: root.children[0].components[0] (Spinner): "},
+        {R"({"name": "a", "colour": 3})", "Objects/test.json: "},
+        {R"({"name": "a", "components": [{"type": "Spinner", "fields": {"speed": "fast"}}]})",
+         "Objects/test.json: root.components[0] (Spinner): "},
+        {R"({"name": )", "Objects/test.json: "},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FALSE(Parse(c.text)) << c.text;
+        EXPECT_EQ(error.rfind(c.starts, 0), 0u) << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos);
+    }
+}
+
+TEST_F(TemplateLibraryTest, LoadsFromTheContentFolderOnceAndReportsMissingFiles) {
+    tiptoe_test::TempFolder folder;
+    folder.Write("Objects/a.json", R"({"name": "a"})");
+    folder.Write("Objects/b.json", R"({"name": "b"})");
+    engine::Resources resources(folder.Path());
+    engine::TemplateLibrary library(resources);
+
+    std::vector<const GameObject*> all;
+    ASSERT_TRUE(library.LoadFolder("Objects", all, &error)) << error;
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[1]->name, "b");
+    EXPECT_EQ(library.Load("Objects/a"), all[0]);
+    EXPECT_EQ(library.Load("Objects/zzz", &error), nullptr);
+    EXPECT_EQ(error, "Objects/zzz.json: no such template");
+}
+
+}  // namespace
