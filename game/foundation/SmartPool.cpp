@@ -4,6 +4,8 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/platform/Log.h"
+#include "engine/serial/TemplateLibrary.h"
 
 namespace game {
 namespace {
@@ -69,6 +71,20 @@ void SmartPool::Preload(const engine::GameObject* tmpl, int32_t quantify) {
     std::vector<engine::GameObject*> spawned;
     for (int32_t i = 0; i < quantify; ++i) spawned.push_back(pool.Spawn(nullptr));
     for (engine::GameObject* obj : spawned) Despawn(obj);
+}
+
+}  // namespace game
+
+namespace game {
+
+void SmartPool::PreloadResource(std::string_view pathFolder, int32_t numberPreload) {
+    std::vector<const engine::GameObject*> templates;
+    std::string error;
+    if (!engine::Engine::Get().templates().LoadFolder(pathFolder, templates, &error)) {
+        engine::Log::Error(error);
+        return;
+    }
+    for (const engine::GameObject* t : templates) Preload(t, numberPreload);
 }
 
 }  // namespace game

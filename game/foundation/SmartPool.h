@@ -60,6 +60,9 @@ public:
     void Despawn(engine::GameObject* instance);
     /// Makes sure `quantify` copies of `tmpl` are parked.
     void Preload(const engine::GameObject* tmpl, int32_t quantify);
+    /// Preloads every template of a content folder, in the folder's order. A folder with
+    /// a bad template logs one error line and preloads nothing from it.
+    void PreloadResource(std::string_view pathFolder, int32_t numberPreload);
 
     /// The pool manager's own object; parked copies hang under it.
     engine::GameObject* Container() const { return gameObject(); }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/platform/Resources.h"
 #include "game/foundation/SmartPool.h"
+#include "support/TempFolder.h"
 #include "support/EngineFixture.h"
 
 using engine::GameObject;
@@ -77,6 +79,17 @@ TEST_F(SmartPoolTest, PreloadParksCopiesAndAWarmPoolMakesNoneNew) {
     EXPECT_EQ(pool->Container()->childCount(), 3u);
     for (int i = 0; i < 3; ++i) pool->Spawn(coin.get(), layer);
     EXPECT_EQ(pool->pools.at(coin.get())->nextId, 3);
+}
+
+TEST_F(SmartPoolTest, PreloadResourceParksCopiesOfEveryTemplateOfAFolder) {
+    tiptoe_test::TempFolder folder;
+    folder.Write("Vfxs/dust.json", R"({"name": "dust"})");
+    folder.Write("Vfxs/spark.json", R"({"name": "spark"})");
+    engine.resources().SetRoot(folder.Path());
+    pool->PreloadResource("Vfxs", 2);
+    ASSERT_EQ(pool->Container()->childCount(), 4u);
+    EXPECT_EQ(pool->Container()->GetChild(0)->name, "dust_00");
+    EXPECT_EQ(pool->Container()->GetChild(3)->name, "spark_01");
 }
 
 }  // namespace
