@@ -35,6 +35,7 @@ bool ReadJsonText(std::string_view text, const FieldVisitor::ValueRef& target, c
 bool ReadJsonTree(const JsonValue& value, const FieldVisitor::ValueRef& target, const JsonReadOptions& options,
                   std::string* error);
 JsonValue WriteJsonTree(const FieldVisitor::ValueRef& target);
+std::string WriteJsonText(const FieldVisitor::ValueRef& target, int indent);
 }  // namespace detail
 
 /// Parses `text` into `out`. On failure returns false, leaves `out` unchanged and sets
@@ -64,10 +65,11 @@ JsonValue ToJsonValue(const T& target) {
     return detail::WriteJsonTree(FieldVisitor::ValueRef(const_cast<T&>(target)));
 }
 
-/// The JSON text of `target` (see `WriteJson(const JsonValue&, int)` for `indent`).
+/// The JSON text of `target`, written directly without a tree; the target is not modified.
+/// `indent` < 0 gives one compact line; otherwise that many spaces per level.
 template <typename T>
 std::string WriteJson(const T& target, int indent = -1) {
-    return WriteJson(ToJsonValue(target), indent);
+    return detail::WriteJsonText(FieldVisitor::ValueRef(const_cast<T&>(target)), indent);
 }
 
 }  // namespace engine
