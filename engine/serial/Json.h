@@ -27,7 +27,8 @@ struct JsonReadOptions {
 /// fresh record and keep it only when the call succeeds.
 ///
 /// Writing rules: objects list fields in declaration order, enums as integers, floats in the
-/// shortest form that reads back to the same float, independent of the C and C++ locales.
+/// shortest form that reads back to the same float, independent of the C and C++ locales;
+/// bytes in strings that are not UTF-8 become U+FFFD, so written text always reads back.
 
 namespace detail {
 bool ReadJsonText(std::string_view text, const FieldVisitor::ValueRef& target, const JsonReadOptions& options,
