@@ -1,6 +1,7 @@
 #include "engine/serial/Json.h"
 
 #include "engine/serial/JsonReader.h"
+#include "engine/serial/JsonTextWriter.h"
 #include "engine/serial/JsonWriter.h"
 
 namespace engine {
@@ -65,6 +66,10 @@ JsonValue WriteJsonTree(const FieldVisitor::ValueRef& target) {
     JsonValue value;
     value.Data().tree = JsonWriter::WriteValue(target);
     return value;
+}
+
+std::string WriteJsonText(const FieldVisitor::ValueRef& target, int indent) {
+    return JsonTextWriter::Write(target, indent);
 }
 
 }  // namespace detail

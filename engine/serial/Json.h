@@ -27,7 +27,8 @@ struct JsonReadOptions {
 /// fresh record and keep it only when the call succeeds.
 ///
 /// Writing rules: objects list fields in declaration order, enums as integers, floats in the
-/// shortest form that reads back to the same float, independent of the C and C++ locales.
+/// shortest form that reads back to the same float, independent of the C and C++ locales;
+/// bytes in strings that are not UTF-8 become U+FFFD, so written text always reads back.
 
 namespace detail {
 bool ReadJsonText(std::string_view text, const FieldVisitor::ValueRef& target, const JsonReadOptions& options,
@@ -35,6 +36,7 @@ bool ReadJsonText(std::string_view text, const FieldVisitor::ValueRef& target, c
 bool ReadJsonTree(const JsonValue& value, const FieldVisitor::ValueRef& target, const JsonReadOptions& options,
                   std::string* error);
 JsonValue WriteJsonTree(const FieldVisitor::ValueRef& target);
+std::string WriteJsonText(const FieldVisitor::ValueRef& target, int indent);
 }  // namespace detail
 
 /// Parses `text` into `out`. On failure returns false, leaves `out` unchanged and sets
@@ -64,10 +66,11 @@ JsonValue ToJsonValue(const T& target) {
     return detail::WriteJsonTree(FieldVisitor::ValueRef(const_cast<T&>(target)));
 }
 
-/// The JSON text of `target` (see `WriteJson(const JsonValue&, int)` for `indent`).
+/// The JSON text of `target`, written directly without a tree; the target is not modified.
+/// `indent` < 0 gives one compact line; otherwise that many spaces per level.
 template <typename T>
 std::string WriteJson(const T& target, int indent = -1) {
-    return WriteJson(ToJsonValue(target), indent);
+    return detail::WriteJsonText(FieldVisitor::ValueRef(const_cast<T&>(target)), indent);
 }
 
 }  // namespace engine

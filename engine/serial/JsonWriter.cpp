@@ -1,7 +1,6 @@
 #include "engine/serial/JsonWriter.h"
 
-#include <charconv>
-#include <cmath>
+#include "engine/serial/JsonNumber.h"
 
 namespace engine {
 
@@ -10,17 +9,6 @@ Json JsonWriter::WriteValue(const ValueRef& target) {
     JsonWriter writer(tree, false);
     target.Visit(writer);
     return tree;
-}
-
-double JsonWriter::FloatForJson(float value) {
-    if (!std::isfinite(value)) return value;
-    char text[32];
-    const auto written = std::to_chars(text, text + sizeof text, value);
-    double shortest = 0.0;
-    std::from_chars(text, written.ptr, shortest);
-    // Going through a double rounds twice; for a rare few floats (7.038531e-26 among them)
-    // the short form then lands on a neighbour, and only the exact value is safe.
-    return static_cast<float>(shortest) == value ? shortest : static_cast<double>(value);
 }
 
 JsonWriter::JsonWriter(Json& out, bool asObject) : FieldVisitor(false), out(out), asObject(asObject) {

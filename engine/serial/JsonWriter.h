@@ -15,10 +15,6 @@ public:
     /// The tree of `target`, which is only read.
     static Json WriteValue(const ValueRef& target);
 
-    /// The double whose shortest decimal form reads back as `value`, so 0.1f is written as
-    /// 0.1 rather than 0.10000000149011612.
-    static double FloatForJson(float value);
-
 protected:
     void VisitInteger(std::string_view key, std::int64_t& value, std::int64_t min, std::int64_t max) override;
     void VisitBool(std::string_view key, bool& value) override;

@@ -95,6 +95,32 @@ TEST(JsonWrite, ListsFieldsInDeclarationOrder) {
     EXPECT_EQ(engine::WriteJson(Unsorted{}), R"({"zeta":1,"alpha":2,"mid":3})");
 }
 
+TEST(JsonWrite, TextAndTreeFormsAgree) {
+    Sample sample;
+    const char name[] = "tab\t nul\0 quote\" slash\\ \x7f é";
+    sample.name.assign(name, sizeof name - 1);
+    sample.grid = {{2.0f, -0.5f}, {}};
+    sample.parts = {{3, "a"}};
+    ASSERT_TRUE(engine::ParseJson(R"({"k":[null,1.5]})", sample.extra));
+    engine::JsonValue parsed;
+    for (const int indent : {-1, 2}) {
+        ASSERT_TRUE(engine::ParseJson(engine::WriteJson(sample, indent), parsed)) << engine::WriteJson(sample, indent);
+        EXPECT_EQ(engine::WriteJson(parsed), engine::WriteJson(engine::ToJsonValue(sample))) << indent;
+    }
+    EXPECT_EQ(engine::WriteJson(Part{}, 2), "{\n  \"count\": 1,\n  \"label\": \"part\"\n}");
+}
+
+TEST(JsonWrite, InvalidUtf8IsReplacedSoTheTextStaysReadable) {
+    Part part;
+    part.label = "ok \xC3\xA9 bad \xFF lone \xC3 end \xED\xA0\x80";
+    const std::string text = engine::WriteJson(part);
+    Part read;
+    std::string error;
+    ASSERT_TRUE(engine::ReadJson(text, read, &error)) << error;
+    EXPECT_EQ(read.label.substr(0, 5), "ok \xC3\xA9");
+    EXPECT_NE(read.label.find("bad \xEF\xBF\xBD lone \xEF\xBF\xBD end"), std::string::npos) << read.label;
+}
+
 TEST(JsonRoundTrip, EveryFieldKindSurvives) {
     Sample original;
     original.enabled = false;
