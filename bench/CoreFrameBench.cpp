@@ -3,6 +3,7 @@
 #include "AllocationCounter.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/routine/Waits.h"
+#include "engine/tween/Tweens.h"
 
 namespace {
 
@@ -21,7 +22,8 @@ engine::Routine Ticker(Mover* m) {
     }
 }
 
-/// The core's cost per frame with 2,000 active behaviours and 200 running routines.
+/// The core's cost per frame with 2,000 active behaviours, 200 running routines and 200
+/// running tweens.
 void BM_CoreFrame(benchmark::State& state) {
     engine::Engine engine;
     std::vector<Mover*> movers;
@@ -29,7 +31,11 @@ void BM_CoreFrame(benchmark::State& state) {
         auto* go = engine::GameObject::Create("mover");
         movers.push_back(go->AddComponent<Mover>());
     }
-    for (int i = 0; i < 200; ++i) movers[i]->StartRoutine(Ticker(movers[i]));
+    for (int i = 0; i < 200; ++i) {
+        movers[i]->StartRoutine(Ticker(movers[i]));
+        engine::Tweens::LocalMoveY(movers[i]->transform(), 1, 0.5f + 0.001f * static_cast<float>(i))
+            .SetLoops(-1, engine::LoopType::Yoyo);
+    }
     for (int i = 0; i < 120; ++i) engine.Frame(1.0 / 60.0);  // reach steady state
 
     size_t before = bench::AllocationCount();

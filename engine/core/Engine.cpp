@@ -10,6 +10,7 @@
 #include "engine/platform/Random.h"
 #include "engine/platform/Resources.h"
 #include "engine/serial/TemplateLibrary.h"
+#include "engine/tween/TweenManager.h"
 
 namespace engine {
 namespace {
@@ -25,11 +26,15 @@ Engine::Engine()
       templates_(std::make_unique<TemplateLibrary>(*resources_)),
       previous_(current) {
     current = this;
+    tweens_ = std::make_unique<TweenManager>(timer_);
+    AddSystem(tweens_.get());
 }
 
 Engine::~Engine() {
     scenes_->UnloadAll();
     routines_.StopAll();
+    RemoveSystem(tweens_.get());
+    tweens_.reset();
     templates_.reset();
     current = previous_;
 }

@@ -18,6 +18,7 @@ class Clock;
 class Resources;
 class PreferenceStore;
 class TemplateLibrary;
+class TweenManager;
 
 /// A subsystem that takes part in the frame at fixed points (physics, drawing, input).
 class EngineSystem {
@@ -57,6 +58,8 @@ public:
     Clock& clock() { return *clock_; }
     /// The content folder.
     Resources& resources() { return *resources_; }
+    /// The engine's tweens and delayed calls, stepped after Update and the routines.
+    TweenManager& tweens() { return *tweens_; }
     /// Object templates from the content folder, kept for the engine's life.
     TemplateLibrary& templates() { return *templates_; }
     /// The preference store, or nullptr until the app gives one (tests may give none).
@@ -106,6 +109,7 @@ private:
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<Resources> resources_;
     std::unique_ptr<TemplateLibrary> templates_;
+    std::unique_ptr<TweenManager> tweens_;
     PreferenceStore* preferences_ = nullptr;
     std::vector<EngineSystem*> systems_;
     std::vector<Behaviour*> behaviours_;  ///< null where one left mid-frame

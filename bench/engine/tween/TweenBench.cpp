@@ -1,7 +1,6 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/core/Lifecycle.h"
-#include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
 
 namespace {
@@ -9,8 +8,6 @@ namespace {
 // A busy screen: many objects bobbing forever, each frame one update of them all.
 void BM_TweenFrame(benchmark::State& state) {
     engine::Engine engine;
-    engine::TweenManager tweens{engine.timer()};
-    engine.AddSystem(&tweens);
     for (int i = 0; i < state.range(0); ++i) {
         engine::Transform* t = engine::GameObject::Create("bob")->transform();
         engine::Tweens::LocalMoveY(t, 1, 0.5f + 0.001f * i).SetLoops(-1, engine::LoopType::Yoyo);
@@ -19,7 +16,6 @@ void BM_TweenFrame(benchmark::State& state) {
     for (auto _ : state)
         engine.Frame(1.0 / 60.0);
     state.SetItemsProcessed(state.iterations() * state.range(0) * 2);
-    engine.RemoveSystem(&tweens);
 }
 BENCHMARK(BM_TweenFrame)->Arg(100)->Arg(1000);
 

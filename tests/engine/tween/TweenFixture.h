@@ -6,12 +6,8 @@
 
 namespace testsupport {
 
-/// An engine with a tween manager in its frame, stepped at 60 frames a second.
+/// An engine, whose tween manager runs in its frame, stepped at 60 frames a second.
 class TweenFixture : public EngineFixture {
-public:
-    TweenFixture() { engine.AddSystem(&tweens); }
-    ~TweenFixture() override { engine.RemoveSystem(&tweens); }
-
 protected:
     /// A float driven by To(), with linear ease so values are easy to predict.
     engine::Tween Drive(float& value, float end, float duration) {
@@ -19,7 +15,7 @@ protected:
             .SetEase(engine::Ease::Linear);
     }
 
-    engine::TweenManager tweens{engine.timer()};
+    engine::TweenManager& tweens = engine.tweens();
 };
 
 }  // namespace testsupport
