@@ -17,6 +17,8 @@
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Resources.h"
+#include "game/GameComponents.h"
+#include "game/data/DataManager.h"
 #include "game/foundation/Scenes.h"
 
 namespace app {
@@ -66,6 +68,7 @@ bool Application::SetUp(std::string& error) {
     if (options_.seed) engine_->random().Seed(*options_.seed);
     SetUpClock();
 
+    game::RegisterGameComponents();
     game::RegisterScenes(engine_->scenes());
     engine_->scenes().LoadScene(game::START_SCENE);
     return true;
@@ -162,6 +165,7 @@ int Application::Run() {
             if (status == 0) status = 1;
         }
     }
+    if (status == 0) status = engine_->exitStatus();
     if (!Shutdown() && status == 0) status = 1;
     return status;
 }
@@ -180,7 +184,10 @@ bool Application::Shutdown() {
 
 std::string Application::Screenshot(const std::string&) { return "screenshots need the renderer, not built yet"; }
 
-std::string Application::RecordJson() { return ""; }
+std::string Application::RecordJson() {
+    game::DataManager* data = game::DataManager::Existing();
+    return data ? data->PlayerRecordText() : "";
+}
 
 std::string Application::Click(engine::GameObject&) { return "not a button"; }
 

@@ -79,7 +79,14 @@ public:
 
     /// Asks the main loop to stop after this frame, as when the player closes the app.
     void RequestQuit() { quitRequested_ = true; }
+    /// Stops the app after this frame with a failure status (broken content: the game
+    /// cannot go on, but it ends in order, never with a crash).
+    void RequestQuit(int exitStatus) {
+        quitRequested_ = true;
+        exitStatus_ = exitStatus;
+    }
     bool quitRequested() const { return quitRequested_; }
+    int exitStatus() const { return exitStatus_; }
 
     /// Systems are not owned; they must outlive their registration.
     void AddSystem(EngineSystem* system);
@@ -119,6 +126,7 @@ private:
     std::vector<ObjectId> destroyQueue_;
     std::vector<ObjectId> destroyScratch_;
     bool quitRequested_ = false;
+    int exitStatus_ = 0;
     bool paused_ = false;
     Engine* previous_ = nullptr;
 };

@@ -1,0 +1,15 @@
+#include "game/GameComponents.h"
+
+#include "engine/core/ComponentTypes.h"
+#include "game/data/DataManager.h"
+#include "game/foundation/SmartPool.h"
+
+namespace game {
+
+void RegisterGameComponents() {
+    using engine::ComponentTypes;
+    ComponentTypes::Register<DataManager>("DataManager");
+    ComponentTypes::Register<SmartPool>("SmartPool");
+}
+
+}  // namespace game

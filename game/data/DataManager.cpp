@@ -1,0 +1,107 @@
+#include "game/data/DataManager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/platform/Resources.h"
+#include "engine/serial/TemplateLibrary.h"
+
+namespace game {
+namespace {
+
+/// Exit status of an app stopped by broken content.
+constexpr int BROKEN_CONTENT = 4;
+
+/// "ItemData: key ..." becomes "Data/ItemData.json: key ...", so the line names the file.
+std::string NameTheFile(const std::string& error) {
+    size_t colon = error.find(':');
+    if (colon == std::string::npos || error.find(' ') < colon) return error;
+    return DataManager::CONTENT_FOLDER + error.substr(0, colon) + ".json" + error.substr(colon);
+}
+
+}  // namespace
+
+DataManager* DataManager::Instance() {
+    if (DataManager* current = instance.Get()) return current;
+    std::string error;
+    const engine::GameObject* tmpl = engine::Engine::Get().templates().Load(TEMPLATE_PATH, &error);
+    engine::GameObject* object = nullptr;
+    if (tmpl) {
+        object = engine::Instantiate(*tmpl);
+    } else {
+        engine::Log::Error(error);
+        object = engine::GameObject::Create(TEMPLATE_PATH);
+    }
+    if (!object->GetComponent<DataManager>()) object->AddComponent<DataManager>();
+    engine::Engine::Get().scenes().DontDestroyOnLoad(object);
+    return instance.Get();
+}
+
+void DataManager::Awake() {
+    // Stored first: anything LoadData reaches that asks for the manager must find this one.
+    instance = this;
+    LoadData();
+}
+
+void DataManager::Start() { SetDataAchievement(); }
+
+void DataManager::OnApplicationPause(bool paused) {
+    if (paused) Save();
+}
+
+void DataManager::OnApplicationQuit() { Save(); }
+
+void DataManager::LoadData() {
+    LoadRecord();
+    if (!LoadContent()) return;
+    UpdateLoginDay(engine::Engine::Get().clock().Now().dayOfYear);
+    AddStartingItems();
+}
+
+void DataManager::LoadRecord() {
+    engine::PreferenceStore* store = engine::Engine::Get().preferences();
+    std::optional<std::string> stored;
+    if (store && store->HasKey(PLAYER_DATA_KEY)) stored = store->GetString(PLAYER_DATA_KEY);
+    std::string error;
+    switch (LoadPlayerRecord(stored, &error)) {
+        case RecordStatus::Loaded:
+            break;
+        case RecordStatus::FirstRun:
+            Save();
+            break;
+        case RecordStatus::Unreadable: {
+            // Never lose what the player had: the text stays in the store for a later look.
+            std::string aside = std::string(PLAYER_DATA_KEY) + ".unreadable-" +
+                                std::to_string(engine::Engine::Get().clock().UnixSeconds());
+            store->SetString(aside, *stored);
+            engine::Log::Error(error + " (kept as " + aside + ", starting from the defaults)");
+            Save();
+            break;
+        }
+    }
+}
+
+bool DataManager::LoadContent() {
+    const engine::Resources& resources = engine::Engine::Get().resources();
+    ContentSource source = [&resources](std::string_view name) {
+        return resources.ReadText(std::string(CONTENT_FOLDER) + std::string(name));
+    };
+    std::string error;
+    if (!LoadTables(source, &error)) {
+        engine::Log::Error(NameTheFile(error));
+        engine::Engine::Get().RequestQuit(BROKEN_CONTENT);
+        return false;
+    }
+    return true;
+}
+
+void DataManager::Save() {
+    engine::PreferenceStore* store = engine::Engine::Get().preferences();
+    if (!store) return;
+    store->SetString(PLAYER_DATA_KEY, PlayerRecordText());
+    store->Save();
+}
+
+}  // namespace game

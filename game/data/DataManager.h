@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "game/data/DataModel.h"
+
+namespace game {
+
+/// The persistent data hub: the content catalogue, the player record and the rules over
+/// them (DataModel), living for the whole app. Made from the template "DataManager" the
+/// first time anything asks for it; the record is read and the whole catalogue loaded
+/// before `Instance()` returns.
+class DataManager : public engine::Behaviour, public DataModel {
+public:
+    /// The key of the player record in the preference store.
+    static constexpr const char* PLAYER_DATA_KEY = "PlayerData";
+    /// The template the manager is made from.
+    static constexpr const char* TEMPLATE_PATH = "DataManager";
+    /// The folder of the content tables ("Data/UsaLevelData" and the rest).
+    static constexpr const char* CONTENT_FOLDER = "Data/";
+
+    static DataManager* Instance();
+    /// The manager if it exists already; never makes one.
+    static DataManager* Existing() { return instance.Get(); }
+
+    /// Reads the player record and every content table. Broken content stops the app with
+    /// one error line naming the file; a record that cannot be read is kept aside under
+    /// another key and the game starts from the defaults.
+    void LoadData();
+    /// Writes the player record to the preference store.
+    void Save();
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+
+private:
+    void LoadRecord();
+    bool LoadContent();
+
+    static inline engine::Ref<DataManager> instance;
+};
+
+}  // namespace game

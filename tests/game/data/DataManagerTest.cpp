@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include "engine/platform/Clock.h"
+#include "engine/platform/LogCapture.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/platform/Resources.h"
+#include "game/GameComponents.h"
+#include "game/data/DataManager.h"
+#include "support/EngineFixture.h"
+#include "support/TempFolder.h"
+#include "tests/game/data/ContentFixture.h"
+
+using game::DataManager;
+
+namespace {
+
+/// An engine with a content folder and a preference store of its own, on 2026-12-23.
+class DataManagerTest : public testsupport::EngineFixture {
+protected:
+    void SetUp() override {
+        game::RegisterGameComponents();
+        content.Write("DataManager.json", R"({"name": "DataManager", "components": [{"type": "DataManager"}]})");
+        tests::ContentTexts texts = tests::EmptyContent();
+        texts["ItemData"] = R"([{"id":1,"name":"cat_1","type":1,"unlocktype":5}])";
+        texts["Achievement"] = R"([{"id":9,"eventType":-13,"value":5,"rewardType":1,"reward":300}])";
+        for (auto& [name, text] : texts) content.Write("Data/" + name + ".json", text);
+        engine.resources().SetRoot(content.Path());
+        engine.clock().Set(*engine::Clock::Parse("2026-12-23T09:00:00"));
+        OpenStore();
+    }
+    void OpenStore() {
+        store = std::make_unique<engine::PreferenceStore>(data.Path());
+        engine.SetPreferences(store.get());
+    }
+    std::string Stored() { return engine::PreferenceStore(data.Path()).GetString(DataManager::PLAYER_DATA_KEY); }
+
+    tiptoe_test::TempFolder content;
+    tiptoe_test::TempFolder data;
+    std::unique_ptr<engine::PreferenceStore> store;
+};
+
+TEST_F(DataManagerTest, FirstUseLoadsEverythingAtOnceAndSavesTheDefaults) {
+    DataManager* dm = DataManager::Instance();
+    ASSERT_NE(dm, nullptr);
+    EXPECT_EQ(DataManager::Instance(), dm);
+    EXPECT_EQ(dm->itemDatas.size(), 1u);
+    EXPECT_EQ(dm->playerData.dayLoginCount, 0);
+    EXPECT_EQ(dm->playerData.lastDayLogin, 357);
+    EXPECT_EQ(dm->playerData.collections.size(), 1u);  // cat_1 is owned from the start
+    // The stored copy was written before the login day was counted.
+    EXPECT_NE(Stored().find("\"dayLoginCount\":-1"), std::string::npos) << Stored();
+
+    EXPECT_TRUE(dm->playerData.achievementPlayerDataList.empty());
+    Frames(1);  // one frame later the achievements get their progress entries
+    EXPECT_EQ(dm->playerData.achievementPlayerDataList.size(), 1u);
+}
+
+TEST_F(DataManagerTest, SurvivesSceneLoadsAndSavesOnPauseAndQuit) {
+    engine.scenes().Register("Gameplay", [](engine::Scene&) {});
+    DataManager* dm = DataManager::Instance();
+    engine.scenes().LoadScene("Gameplay");
+    Frames(1);
+    EXPECT_EQ(DataManager::Instance(), dm);
+
+    dm->SetGold(1234);
+    engine.SetApplicationPaused(true);
+    EXPECT_NE(Stored().find("\"gold\":1234"), std::string::npos);
+    engine.SetApplicationPaused(false);
+    dm->SetGold(77);
+    engine.NotifyQuit();
+    EXPECT_NE(Stored().find("\"gold\":77"), std::string::npos);
+}
+
+TEST_F(DataManagerTest, AnUnreadableRecordIsKeptAsideAndTheGameStartsFresh) {
+    store->SetString(DataManager::PLAYER_DATA_KEY, "{\"gold\": \"lots\"");
+    store->Save();
+    engine::LogCapture log;
+    DataManager* dm = DataManager::Instance();
+    EXPECT_EQ(dm->Gold(), game::PlayerData{}.gold);
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_NE(log.Errors()[0].find("PlayerData.unreadable-"), std::string::npos) << log.Errors()[0];
+    EXPECT_EQ(engine.exitStatus(), 0);
+
+    OpenStore();
+    const std::string aside = "PlayerData.unreadable-" + std::to_string(engine.clock().UnixSeconds());
+    EXPECT_EQ(store->GetString(aside), "{\"gold\": \"lots\"");
+}
+
+TEST_F(DataManagerTest, BrokenContentStopsTheAppWithOneLineNamingTheFile) {
+    content.Write("Data/ItemData.json", R"([{"id": 1, "name": )");
+    engine::LogCapture log;
+    DataManager::Instance();
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_EQ(log.Errors()[0].rfind("Data/ItemData.json: ", 0), 0u) << log.Errors()[0];
+    EXPECT_TRUE(engine.quitRequested());
+    EXPECT_NE(engine.exitStatus(), 0);
+}
+
+}  // namespace
