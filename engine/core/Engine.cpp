@@ -9,6 +9,7 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Resources.h"
+#include "engine/platform/Vibrator.h"
 #include "engine/serial/TemplateLibrary.h"
 #include "engine/tween/TweenManager.h"
 
@@ -23,6 +24,7 @@ Engine::Engine()
       random_(std::make_unique<Random>()),
       clock_(std::make_unique<Clock>()),
       resources_(std::make_unique<Resources>()),
+      vibrator_(std::make_unique<Vibrator>()),
       templates_(std::make_unique<TemplateLibrary>(*resources_)),
       previous_(current) {
     current = this;

@@ -19,6 +19,7 @@ class Resources;
 class PreferenceStore;
 class TemplateLibrary;
 class TweenManager;
+class Vibrator;
 
 /// A subsystem that takes part in the frame at fixed points (physics, drawing, input).
 class EngineSystem {
@@ -56,6 +57,8 @@ public:
     Random& random() { return *random_; }
     /// The wall clock (local time and Unix seconds); manual under --clock.
     Clock& clock() { return *clock_; }
+    /// The device's vibrator.
+    Vibrator& vibrator() { return *vibrator_; }
     /// The content folder.
     Resources& resources() { return *resources_; }
     /// The engine's tweens and delayed calls, stepped after Update and the routines.
@@ -115,6 +118,7 @@ private:
     std::unique_ptr<Random> random_;
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<Resources> resources_;
+    std::unique_ptr<Vibrator> vibrator_;
     std::unique_ptr<TemplateLibrary> templates_;
     std::unique_ptr<TweenManager> tweens_;
     PreferenceStore* preferences_ = nullptr;
