@@ -14,7 +14,7 @@ class Collider2D;
 /// The pairs of colliders that touch, and the callbacks owed for them (the rules are in
 /// ContactListener.h). The collision engine reports begin and end while it steps, when no
 /// game code may run; those reports are only counted here, and Dispatch sends the
-/// callbacks once the step is over. Part of Physics; main thread only.
+/// callbacks once the step is over. Used by Physics only; main thread only.
 class ContactTracker {
 public:
     /// The collision engine saw the two begin or stop touching. Runs no game code.

@@ -43,7 +43,7 @@ class ContactPairTest : public ContactDispatchTest, public ::testing::WithParamI
 
 TEST_P(ContactPairTest, EnterStayAndExitFollowTheContact) {
     const PairCase& c = GetParam();
-    BoxCollider2D* a = Listened("a", {0, 0}, c.aTrigger, logA);
+    Listened("a", {0, 0}, c.aTrigger, logA);
     BoxCollider2D* b = Listened("b", c.overlapAtSpawn ? Vec2{0.5f, 0} : Vec2{2.1f, 0}, c.bTrigger, logB);
     if (!c.overlapAtSpawn) {
         for (float x : {1.8f, 1.5f, 1.2f}) {
@@ -58,7 +58,6 @@ TEST_P(ContactPairTest, EnterStayAndExitFollowTheContact) {
     Step(2);
     MoveTo(b, {0.9f, 0});
     Step();
-    (void)a;
 
     if (c.aTrigger || c.bTrigger) {
         EXPECT_THAT(logA, ElementsAre("a:TriggerEnter:b", "a:TriggerStay:b", "a:TriggerStay:b", "a:TriggerExit:b",
