@@ -1,8 +1,14 @@
+#include "engine/serial/FieldVisitor.h"
 #include "engine/physics/BoxCollider2D.h"
 
 #include <cmath>
 
 namespace engine {
+
+void BoxCollider2D::VisitFields(FieldVisitor& v) {
+    Collider2D::VisitFields(v);
+    v.Field("size", size);
+}
 
 ColliderShape BoxCollider2D::ShapeFor(Vec2 worldScale) const {
     ColliderShape shape;

@@ -10,6 +10,7 @@ public:
     /// Width and height in the object's local units.
     Vec2 size{1, 1};
 
+    void VisitFields(FieldVisitor& v) override;
     ColliderShape ShapeFor(Vec2 worldScale) const override;
 };
 

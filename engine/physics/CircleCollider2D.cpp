@@ -1,9 +1,15 @@
+#include "engine/serial/FieldVisitor.h"
 #include "engine/physics/CircleCollider2D.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace engine {
+
+void CircleCollider2D::VisitFields(FieldVisitor& v) {
+    Collider2D::VisitFields(v);
+    v.Field("radius", radius);
+}
 
 ColliderShape CircleCollider2D::ShapeFor(Vec2 worldScale) const {
     ColliderShape shape;

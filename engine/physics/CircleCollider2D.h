@@ -10,6 +10,7 @@ public:
     /// In the object's local units.
     float radius = 0.5f;
 
+    void VisitFields(FieldVisitor& v) override;
     ColliderShape ShapeFor(Vec2 worldScale) const override;
 };
 

@@ -1,8 +1,16 @@
 #include "engine/physics/Collider2D.h"
 
+#include "engine/serial/FieldVisitor.h"
+
 #include "engine/physics/Physics.h"
 
 namespace engine {
+
+void Collider2D::VisitFields(FieldVisitor& v) {
+    v.Field("isTrigger", isTrigger);
+    v.Field("layer", layer);
+    v.Field("offset", offset);
+}
 
 Collider2D::~Collider2D() {
     // Leaving without a Detach happens only when an object is freed outside the engine's

@@ -42,6 +42,9 @@ public:
     bool isInWorld() const { return physics_ != nullptr; }
     LayerMask layerMask() const { return LayerBit(layer); }
 
+    /// isTrigger, layer, offset; shapes add their own.
+    void VisitFields(FieldVisitor& v) override;
+
     /// The shape as it is to be built for the object's world scale.
     virtual ColliderShape ShapeFor(Vec2 worldScale) const = 0;
 

@@ -1,3 +1,4 @@
+#include "engine/serial/FieldVisitor.h"
 #include "engine/physics/PolygonCollider2D.h"
 
 #include <cmath>
@@ -5,6 +6,11 @@
 #include "engine/physics/ConvexHull.h"
 
 namespace engine {
+
+void PolygonCollider2D::VisitFields(FieldVisitor& v) {
+    Collider2D::VisitFields(v);
+    v.Field("points", points);
+}
 namespace {
 
 // The collision engine merges corners closer than a quarter of this and rejects polygons

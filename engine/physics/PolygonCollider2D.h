@@ -14,6 +14,7 @@ public:
     /// Corners in the object's local units, relative to `offset`.
     std::vector<Vec2> points{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
 
+    void VisitFields(FieldVisitor& v) override;
     ColliderShape ShapeFor(Vec2 worldScale) const override;
 };
 

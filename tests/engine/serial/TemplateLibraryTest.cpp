@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/EngineComponents.h"
 #include "engine/core/RectTransform.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/PolygonCollider2D.h"
 #include "engine/platform/Resources.h"
 #include "engine/serial/FieldVisitor.h"
 #include "engine/serial/TemplateLibrary.h"
@@ -79,6 +82,24 @@ TEST_F(TemplateLibraryTest, MistakesAreErrorsNamingTheFileAndThePlace) {
         EXPECT_EQ(error.rfind(c.starts, 0), 0u) << error;
         EXPECT_EQ(error.find('\n'), std::string::npos);
     }
+}
+
+TEST_F(TemplateLibraryTest, EngineComponentsAreKnownByName) {
+    engine::RegisterEngineComponents();
+    auto t = Parse(R"({"name": "bin", "components": [
+        {"type": "CircleCollider2D", "fields": {"radius": 0.25, "isTrigger": true, "layer": 3}},
+        {"type": "PolygonCollider2D", "enabled": false,
+         "fields": {"points": [{"x": 0, "y": 0}, {"x": 1, "y": 0}, {"x": 0, "y": 1}]}}]})");
+    ASSERT_TRUE(t) << error;
+    auto* circle = t->GetComponent<engine::CircleCollider2D>();
+    ASSERT_NE(circle, nullptr);
+    EXPECT_FLOAT_EQ(circle->radius, 0.25f);
+    EXPECT_TRUE(circle->isTrigger);
+    EXPECT_EQ(circle->layer, 3);
+    auto* polygon = t->GetComponent<engine::PolygonCollider2D>();
+    ASSERT_NE(polygon, nullptr);
+    EXPECT_EQ(polygon->points.size(), 3u);
+    EXPECT_FALSE(polygon->enabled());
 }
 
 TEST_F(TemplateLibraryTest, LoadsFromTheContentFolderOnceAndReportsMissingFiles) {

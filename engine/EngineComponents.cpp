@@ -1,0 +1,16 @@
+#include "engine/EngineComponents.h"
+
+#include "engine/core/ComponentTypes.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/PolygonCollider2D.h"
+
+namespace engine {
+
+void RegisterEngineComponents() {
+    ComponentTypes::Register<BoxCollider2D>("BoxCollider2D");
+    ComponentTypes::Register<CircleCollider2D>("CircleCollider2D");
+    ComponentTypes::Register<PolygonCollider2D>("PolygonCollider2D");
+}
+
+}  // namespace engine
