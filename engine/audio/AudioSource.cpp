@@ -16,7 +16,7 @@ AudioSource::AudioSource(const AudioSource& other)
       clip_(other.clip_) {}
 
 AudioSource::~AudioSource() {
-    if (registered_) Detach();
+    if (system_) Detach();
 }
 
 void AudioSource::SetClip(AudioClipPtr clip) {
@@ -62,18 +62,15 @@ void AudioSource::OnEnable() {
 }
 
 void AudioSource::Attach() {
-    if (AudioSystem* system = AudioSystem::Current()) {
-        system->Register(this);
-        registered_ = true;
-    }
+    system_ = AudioSystem::Current();
+    if (system_) system_->Register(this);
 }
 
 void AudioSource::Detach() {
-    if (!registered_) return;
-    AudioSystem* system = AudioSystem::Current();
+    if (!system_) return;
+    AudioSystem* system = system_;
     Silence(system->backend());
     system->Unregister(this);
-    registered_ = false;
 }
 
 void AudioSource::Advance(double seconds, AudioBackend& backend) {
@@ -167,21 +164,13 @@ void AudioSource::SyncVolume(AudioBackend& backend) {
 
 void AudioSource::Silence(AudioBackend& backend) {
     Stop();
-    for (VoiceId voice : retired_)
+    for (VoiceId voice : retired_) {
         backend.Stop(voice);
-    ForgetVoices();
-}
-
-void AudioSource::ForgetVoices() {
-    state_ = State::Stopped;
-    position_ = 0;
-    voice_ = 0;
-    started_ = false;
+    }
+    retired_.clear();
     voicesPaused_ = false;
     appliedVolume_ = -1;
-    oneShots_.clear();
-    retired_.clear();
-    registered_ = false;
+    system_ = nullptr;
 }
 
 void AudioSource::RetireClipVoice() {

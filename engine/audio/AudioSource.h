@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class AudioSystem;
+
 /// Plays a clip from a game object, and one-shots over it.
 ///
 /// The source keeps its own clock in real seconds, advanced once a frame by the
@@ -82,10 +84,9 @@ private:
     void Sync(AudioBackend& backend);
     void SyncPause(AudioBackend& backend);
     void SyncVolume(AudioBackend& backend);
-    /// Stops every voice at once; used when the source leaves.
+    /// Stops every voice at once and leaves the system; used when the source or the
+    /// system goes.
     void Silence(AudioBackend& backend);
-    /// The backend is going away: its voices are gone with it.
-    void ForgetVoices();
     /// Queues the clip's voice to be stopped at the next Sync.
     void RetireClipVoice();
     float EffectiveVolume() const;
@@ -100,7 +101,7 @@ private:
     float appliedVolume_ = -1;
     std::vector<OneShot> oneShots_;
     std::vector<VoiceId> retired_;
-    bool registered_ = false;
+    AudioSystem* system_ = nullptr;  ///< the system moving this source on, while enabled
 };
 
 }  // namespace engine

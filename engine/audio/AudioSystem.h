@@ -43,6 +43,8 @@ public:
     /// Every clip directly in `folder` (e.g. "AudioClip"), in order of file name.
     std::vector<AudioClipPtr> LoadFolder(std::string_view folder);
 
+    /// Moves every source's clock on by the frame's real time and hands the frame's
+    /// calls to the backend. The engine calls it after LateUpdate.
     void Render() override;
 
 private:

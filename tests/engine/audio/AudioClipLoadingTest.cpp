@@ -103,6 +103,9 @@ Bytes Ogg(uint32_t rate, uint64_t granule) {
 }
 
 class AudioFilesTest : public ::testing::Test {
+public:
+    ~AudioFilesTest() override { fs::remove_all(dir); }
+
 protected:
     AudioFilesTest() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -111,8 +114,6 @@ protected:
         fs::remove_all(dir);
         fs::create_directories(dir / "AudioClip");
     }
-    ~AudioFilesTest() override { fs::remove_all(dir); }
-
     fs::path Write(const std::string& relative, const Bytes& bytes) {
         fs::path path = dir / relative;
         std::ofstream(path, std::ios::binary)
@@ -166,7 +167,7 @@ TEST_F(AudioFilesTest, LengthsComeFromTheHeaders) {
 
 TEST_F(AudioFilesTest, ClipsLoadByNameOnceAndFoldersInNameOrder) {
     Write("AudioClip/b.wav", Wav({.dataBytes = 22050}));
-    Write("AudioClip/b.ogg", Ogg(22050, 22050 * 3));
+    Write("AudioClip/b.ogg", Ogg(22050, 66150));
     Write("AudioClip/Doggo catch.ogg", Ogg(22050, 22050));
     Write("AudioClip/a.wav", Wav({.dataBytes = 44100}));
     Write("AudioClip/broken.wav", Bytes{'R', 'I', 'F', 'F'});

@@ -70,7 +70,7 @@ protected:
     void Run(const std::string& script) {
         std::istringstream words(script);
         for (std::string word; words >> word;) {
-            SCOPED_TRACE("at '" + word + "' in: " + script);
+            SCOPED_TRACE(std::string("at '").append(word).append("' in: ").append(script));
             if (word == "play")
                 source->Play();
             else if (word == "pause")
