@@ -16,7 +16,8 @@ bool CurveTimeline::Evaluate(float time, float out[4]) const {
         return true;
     }
     const float t = (time - key.time) / (after->time - key.time);
-    for (int i = 0; i < 4; ++i) out[i] = math::Lerp(key.values[i], after->values[i], t);
+    for (int i = 0; i < 4; ++i)
+        out[i] = math::Lerp(key.values[i], after->values[i], t);
     return true;
 }
 

@@ -23,7 +23,7 @@ enum class CurveTarget { Translate, Rotate, Scale, Color };
 /// A keyed curve on one bone (translate, rotate, scale) or one slot (colour).
 struct CurveTimeline {
     CurveTarget target = CurveTarget::Translate;
-    size_t index = 0;  ///< bone index, or slot index for colour
+    size_t index = 0;            ///< bone index, or slot index for colour
     std::vector<CurveKey> keys;  ///< by time, never empty
 
     /// The curve's values at `time` (seconds) into `out`; false before the first key, where the

@@ -61,7 +61,8 @@ TrackEntry* AnimationState::AddAnimation(int track, std::string_view name, bool 
         Drain();
         return entry.get();
     }
-    while (last->next_) last = last->next_.get();
+    while (last->next_)
+        last = last->next_.get();
     double switchAt = delay;
     if (delay <= 0) {
         const double duration = last->animation_->duration;
@@ -79,7 +80,8 @@ TrackEntry* AnimationState::AddAnimation(int track, std::string_view name, bool 
 
 void AnimationState::ClearTrack(int track) {
     if (track < 0 || static_cast<size_t>(track) >= tracks_.size()) return;
-    if (std::shared_ptr<TrackEntry> current = std::move(tracks_[static_cast<size_t>(track)])) EndEntry(current);
+    if (std::shared_ptr<TrackEntry> current = std::move(tracks_[static_cast<size_t>(track)]))
+        EndEntry(current);
     Drain();
 }
 
@@ -180,10 +182,12 @@ void AnimationState::Advance(const std::shared_ptr<TrackEntry>& entry, double de
     e.passTime_ = to;
 }
 
-void AnimationState::QueueEvents(const std::shared_ptr<TrackEntry>& entry, double from, double to, bool includeTo) {
+void AnimationState::QueueEvents(const std::shared_ptr<TrackEntry>& entry, double from, double to,
+                                 bool includeTo) {
     const auto& events = entry->animation_->events;
     auto [first, last] = entry->animation_->EventsBetween(from, to, includeTo);
-    for (size_t i = first; i < last; ++i) pending_.push_back({Notice::Event, entry, &events[i]});
+    for (size_t i = first; i < last; ++i)
+        pending_.push_back({Notice::Event, entry, &events[i]});
 }
 
 void AnimationState::Drain() {

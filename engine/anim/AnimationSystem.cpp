@@ -22,7 +22,9 @@ AnimationSystem::~AnimationSystem() {
     if (current == this) current = previous_;
 }
 
-AnimationSystem* AnimationSystem::Current() { return current; }
+AnimationSystem* AnimationSystem::Current() {
+    return current;
+}
 
 void AnimationSystem::Add(SkeletonComponent* component) {
     if (component->system_ == this) return;

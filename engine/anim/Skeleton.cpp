@@ -7,9 +7,11 @@ namespace engine {
 Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : data_(std::move(data)) {
     if (!data_) return;
     bones_.resize(data_->bones.size());
-    for (size_t i = 0; i < bones_.size(); ++i) bones_[i].data = &data_->bones[i];
+    for (size_t i = 0; i < bones_.size(); ++i)
+        bones_[i].data = &data_->bones[i];
     slots_.resize(data_->slots.size());
-    for (size_t i = 0; i < slots_.size(); ++i) slots_[i].data = &data_->slots[i];
+    for (size_t i = 0; i < slots_.size(); ++i)
+        slots_[i].data = &data_->slots[i];
     SetToSetupPose();
     UpdateWorldTransform();
 }
@@ -42,7 +44,9 @@ bool Skeleton::SetSkin(std::string_view skinName) {
     return true;
 }
 
-void Skeleton::SetSkin(std::shared_ptr<const Skin> skin) { skin_ = std::move(skin); }
+void Skeleton::SetSkin(std::shared_ptr<const Skin> skin) {
+    skin_ = std::move(skin);
+}
 
 const SpriteAttachment* Skeleton::GetAttachment(size_t slot, std::string_view name) const {
     if (name.empty() || !data_) return nullptr;

@@ -4,6 +4,8 @@
 
 namespace engine {
 
-Affine2D SkeletonAnimation::SkeletonToWorld() const { return transform()->WorldMatrix(); }
+Affine2D SkeletonAnimation::SkeletonToWorld() const {
+    return transform()->WorldMatrix();
+}
 
 }  // namespace engine

@@ -32,8 +32,9 @@ bool SkeletonComponent::Initialize(bool overwrite) {
     }
     AnimationSystem* system = AnimationSystem::Current();
     Resources& resources = Engine::Get().resources();
-    std::shared_ptr<const SkeletonData> data = system ? system->skeletonData().Get(skeletonDataAsset, resources)
-                                                      : SkeletonDataCache::Load(skeletonDataAsset, resources);
+    std::shared_ptr<const SkeletonData> data = system
+                                                   ? system->skeletonData().Get(skeletonDataAsset, resources)
+                                                   : SkeletonDataCache::Load(skeletonDataAsset, resources);
     if (!data) return false;
     SetSkeletonData(std::move(data));
     return true;

@@ -13,9 +13,13 @@ int IndexByName(const std::vector<T>& items, std::string_view name) {
 
 }  // namespace
 
-int SkeletonData::FindBone(std::string_view boneName) const { return IndexByName(bones, boneName); }
+int SkeletonData::FindBone(std::string_view boneName) const {
+    return IndexByName(bones, boneName);
+}
 
-int SkeletonData::FindSlot(std::string_view slotName) const { return IndexByName(slots, slotName); }
+int SkeletonData::FindSlot(std::string_view slotName) const {
+    return IndexByName(slots, slotName);
+}
 
 std::shared_ptr<const Skin> SkeletonData::FindSkin(std::string_view skinName) const {
     for (const auto& skin : skins) {

@@ -34,11 +34,11 @@ struct SlotData {
 /// (SkeletonJson), shared read-only by every skeleton made from it.
 class SkeletonData {
 public:
-    std::string name;  ///< the asset name it was loaded under, e.g. "Skeletons/cat"
+    std::string name;             ///< the asset name it was loaded under, e.g. "Skeletons/cat"
     std::vector<BoneData> bones;  ///< parents before children
     std::vector<SlotData> slots;  ///< in draw order
     std::vector<std::shared_ptr<const Skin>> skins;  ///< includes the default skin
-    std::shared_ptr<const Skin> defaultSkin;  ///< "default"; never null
+    std::shared_ptr<const Skin> defaultSkin;         ///< "default"; never null
     std::vector<Animation> animations;
 
     /// Indices, or -1 when there is no such name.

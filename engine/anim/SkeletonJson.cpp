@@ -15,15 +15,21 @@ struct ParseError {
     std::string message;
 };
 
-[[noreturn]] void Fail(const std::string& path, const std::string& what) { throw ParseError{path + ": " + what}; }
+[[noreturn]] void Fail(const std::string& path, const std::string& what) {
+    throw ParseError{path + ": " + what};
+}
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string Quoted(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
 
 std::string Key(const std::string& path, std::string_view key) {
     return path.empty() ? std::string(key) : path + "." + std::string(key);
 }
 
-std::string Index(const std::string& path, size_t i) { return path + "[" + std::to_string(i) + "]"; }
+std::string Index(const std::string& path, size_t i) {
+    return path + "[" + std::to_string(i) + "]";
+}
 
 const Json& ExpectObject(const Json& value, const std::string& path) {
     if (!value.is_object()) Fail(path, "expected an object");
@@ -108,7 +114,8 @@ private:
             const Json& b = ExpectObject((*bones)[i], path);
             BoneData bone;
             bone.name = Name(b, path);
-            if (data_.FindBone(bone.name) >= 0) Fail(Key(path, "name"), "duplicate bone " + Quoted(bone.name));
+            if (data_.FindBone(bone.name) >= 0)
+                Fail(Key(path, "name"), "duplicate bone " + Quoted(bone.name));
             const std::string parent = String(b, "parent", path, "");
             if (!parent.empty()) {
                 bone.parent = data_.FindBone(parent);
@@ -133,7 +140,8 @@ private:
             const Json& s = ExpectObject((*slots)[i], path);
             SlotData slot;
             slot.name = Name(s, path);
-            if (data_.FindSlot(slot.name) >= 0) Fail(Key(path, "name"), "duplicate slot " + Quoted(slot.name));
+            if (data_.FindSlot(slot.name) >= 0)
+                Fail(Key(path, "name"), "duplicate slot " + Quoted(slot.name));
             const std::string bone = String(s, "bone", path, "");
             const int boneIndex = data_.FindBone(bone);
             if (boneIndex < 0) Fail(Key(path, "bone"), "no bone " + Quoted(bone));
@@ -172,7 +180,8 @@ private:
         }
     }
 
-    std::shared_ptr<const Skin> ReadSkin(const std::string& name, const Json& slots, const std::string& path) {
+    std::shared_ptr<const Skin> ReadSkin(const std::string& name, const Json& slots,
+                                         const std::string& path) {
         auto skin = std::make_shared<Skin>(name);
         ExpectObject(slots, path);
         for (const auto& [slotName, attachments] : slots.items()) {
@@ -214,7 +223,8 @@ private:
             ReadEvents(a, path, animation);
             const float duration = Number(a, "duration", path, lastTime_);
             if (duration < lastTime_) {
-                Fail(Key(path, "duration"), "ends before its last key at " + std::to_string(lastTime_) + " s");
+                Fail(Key(path, "duration"),
+                     "ends before its last key at " + std::to_string(lastTime_) + " s");
             }
             animation.duration = duration;
             data_.animations.push_back(std::move(animation));
@@ -233,7 +243,8 @@ private:
     bool Stepped(const Json& key, const std::string& path) {
         const std::string curve = String(key, "curve", path, "linear");
         if (curve == "stepped") return true;
-        if (curve != "linear") Fail(Key(path, "curve"), "expected \"linear\" or \"stepped\", not " + Quoted(curve));
+        if (curve != "linear")
+            Fail(Key(path, "curve"), "expected \"linear\" or \"stepped\", not " + Quoted(curve));
         return false;
     }
 
@@ -270,18 +281,21 @@ private:
                 const std::string p = Key(bonePath, kind);
                 CurveTimeline curve;
                 if (kind == "translate") {
-                    curve = ReadCurve(CurveTarget::Translate, bone, keys, p, [](const Json& k, auto& kp, float* v) {
-                        v[0] = Number(k, "x", kp, 0);
-                        v[1] = Number(k, "y", kp, 0);
-                    });
+                    curve = ReadCurve(CurveTarget::Translate, bone, keys, p,
+                                      [](const Json& k, auto& kp, float* v) {
+                                          v[0] = Number(k, "x", kp, 0);
+                                          v[1] = Number(k, "y", kp, 0);
+                                      });
                 } else if (kind == "rotate") {
-                    curve = ReadCurve(CurveTarget::Rotate, bone, keys, p,
-                                      [](const Json& k, auto& kp, float* v) { v[0] = Number(k, "angle", kp, 0); });
+                    curve = ReadCurve(
+                        CurveTarget::Rotate, bone, keys, p,
+                        [](const Json& k, auto& kp, float* v) { v[0] = Number(k, "angle", kp, 0); });
                 } else if (kind == "scale") {
-                    curve = ReadCurve(CurveTarget::Scale, bone, keys, p, [](const Json& k, auto& kp, float* v) {
-                        v[0] = Number(k, "x", kp, 1);
-                        v[1] = Number(k, "y", kp, 1);
-                    });
+                    curve =
+                        ReadCurve(CurveTarget::Scale, bone, keys, p, [](const Json& k, auto& kp, float* v) {
+                            v[0] = Number(k, "x", kp, 1);
+                            v[1] = Number(k, "y", kp, 1);
+                        });
                 } else {
                     Fail(p, "unknown bone timeline (expected translate, rotate or scale)");
                 }
@@ -304,13 +318,14 @@ private:
                 if (kind == "attachment") {
                     ReadAttachmentTimeline(slot, keys, p, out);
                 } else if (kind == "color") {
-                    CurveTimeline curve = ReadCurve(CurveTarget::Color, slot, keys, p, [](const Json& k, auto& kp, float* v) {
-                        const Color c = ParseColor(k, "color", kp, Color::White());
-                        v[0] = c.r;
-                        v[1] = c.g;
-                        v[2] = c.b;
-                        v[3] = c.a;
-                    });
+                    CurveTimeline curve =
+                        ReadCurve(CurveTarget::Color, slot, keys, p, [](const Json& k, auto& kp, float* v) {
+                            const Color c = ParseColor(k, "color", kp, Color::White());
+                            v[0] = c.r;
+                            v[1] = c.g;
+                            v[2] = c.b;
+                            v[3] = c.a;
+                        });
                     if (!curve.keys.empty()) out.curves.push_back(std::move(curve));
                 } else {
                     Fail(p, "unknown slot timeline (expected attachment or color)");
@@ -363,14 +378,14 @@ std::shared_ptr<const SkeletonData> SkeletonJson::Read(std::string_view text, st
         return nullptr;
     }
     auto data = std::make_shared<SkeletonData>();
-    data->name = name;
+    data->name = std::move(name);
     try {
         Reader(*data).Read(root);
     } catch (const ParseError& e) {
-        error = name + ": " + e.message;
+        error = data->name + ": " + e.message;
         return nullptr;
     } catch (const Json::exception& e) {
-        error = name + ": " + e.what();
+        error = data->name + ": " + e.what();
         return nullptr;
     }
     error.clear();

@@ -28,13 +28,15 @@ const SpriteAttachment* Skin::GetAttachment(size_t slot, std::string_view name) 
 void Skin::AddSkin(const Skin& other) {
     if (&other == this) return;
     for (size_t slot = 0; slot < other.bySlot_.size(); ++slot) {
-        for (const Entry& entry : other.bySlot_[slot]) SetAttachment(slot, entry.name, entry.attachment);
+        for (const Entry& entry : other.bySlot_[slot])
+            SetAttachment(slot, entry.name, entry.attachment);
     }
 }
 
 size_t Skin::attachmentCount() const {
     size_t count = 0;
-    for (const auto& entries : bySlot_) count += entries.size();
+    for (const auto& entries : bySlot_)
+        count += entries.size();
     return count;
 }
 

@@ -41,7 +41,9 @@ protected:
 TEST_F(AnimationStateTest, LoopOfOneSecondCompletesEverySecond) {
     state.SetAnimation(0, "move", true);
     std::vector<int> completedAtFrame;
-    state.onComplete.Add([&](TrackEntry&) { completedAtFrame.push_back(static_cast<int>(state.GetCurrent(0)->trackTime() * 4)); });
+    state.onComplete.Add([&](TrackEntry&) {
+        completedAtFrame.push_back(static_cast<int>(state.GetCurrent(0)->trackTime() * 4));
+    });
     Run(12, 0.25f);
     EXPECT_EQ(completedAtFrame, (std::vector<int>{4, 8, 12}));
     EXPECT_EQ(state.GetCurrent(0)->completedCount(), 3);
@@ -73,8 +75,8 @@ TEST_F(AnimationStateTest, OneShotHoldsItsLastFrameCompletesOnceAndEndsWhenRepla
     EXPECT_FLOAT_EQ(RootX(), 10);
     EXPECT_EQ(state.GetCurrent(0)->animationTime(), 1);
     state.SetAnimation(0, "wave", false);
-    EXPECT_EQ(notes, (Notes{"start:move", "event:move:begin", "event:move:mid", "event:move:last", "complete:move",
-                            "end:move", "start:wave"}));
+    EXPECT_EQ(notes, (Notes{"start:move", "event:move:begin", "event:move:mid", "event:move:last",
+                            "complete:move", "end:move", "start:wave"}));
 }
 
 TEST_F(AnimationStateTest, EventsFireOncePerPassWhateverTheFrameLength) {
@@ -82,7 +84,8 @@ TEST_F(AnimationStateTest, EventsFireOncePerPassWhateverTheFrameLength) {
     // seam exactly, land on it, or span several passes at once.
     const Notes pass{"event:move:begin", "event:move:mid", "event:move:last", "complete:move"};
     Notes expected{"start:move"};
-    for (int i = 0; i < 3; ++i) expected.insert(expected.end(), pass.begin(), pass.end());
+    for (int i = 0; i < 3; ++i)
+        expected.insert(expected.end(), pass.begin(), pass.end());
 
     for (float frame : {0.25f, 0.375f, 0.5f, 0.125f, 1.0f, 1.5f, 3.0f}) {
         state.ClearTracks();
@@ -106,8 +109,8 @@ TEST_F(AnimationStateTest, ListenerMayStartAnotherAnimationOnComplete) {
     Run(1, 0.25f);
 
     EXPECT_EQ(order, (Notes{"entry", "state"}));
-    EXPECT_EQ(notes, (Notes{"start:move", "event:move:begin", "event:move:mid", "event:move:last", "complete:move",
-                            "end:move", "start:wave"}));
+    EXPECT_EQ(notes, (Notes{"start:move", "event:move:begin", "event:move:mid", "event:move:last",
+                            "complete:move", "end:move", "start:wave"}));
     ASSERT_NE(state.GetCurrent(0), nullptr);
     EXPECT_EQ(state.GetCurrent(0)->animationName(), "wave");
     EXPECT_FLOAT_EQ(state.GetCurrent(0)->trackTime(), 0.25f);
@@ -119,8 +122,8 @@ TEST_F(AnimationStateTest, ReplacingALoopFromItsCompleteDropsTheRestOfItsStep) {
     });
     state.SetAnimation(0, "move", true);
     Run(1, 1.75f);  // the second pass's "begin" and "mid" were due, but move has ended
-    EXPECT_EQ(notes, (Notes{"start:move", "event:move:begin", "event:move:mid", "event:move:last", "complete:move",
-                            "end:move", "start:lift"}));
+    EXPECT_EQ(notes, (Notes{"start:move", "event:move:begin", "event:move:mid", "event:move:last",
+                            "complete:move", "end:move", "start:lift"}));
 }
 
 TEST_F(AnimationStateTest, QueuedAnimationTakesOverAfterTheDelay) {
@@ -131,10 +134,10 @@ TEST_F(AnimationStateTest, QueuedAnimationTakesOverAfterTheDelay) {
         float takesOverAt;
     };
     const Case cases[] = {
-        {false, 0, 0, 1},        // at the end
-        {false, 0, -0.5f, 0.5f},  // before the end
+        {false, 0, 0, 1},          // at the end
+        {false, 0, -0.5f, 0.5f},   // before the end
         {false, 0, 0.25f, 0.25f},  // positive: from the start of the first
-        {true, 1.5f, 0, 2},       // looping: at the next loop end
+        {true, 1.5f, 0, 2},        // looping: at the next loop end
     };
     for (const Case& c : cases) {
         state.SetAnimation(0, "move", c.firstLoops);
@@ -202,7 +205,8 @@ TEST_F(AnimationStateTest, TimeScalesOfStateAndEntryMultiply) {
         state.timeScale = c.stateScale;
         state.SetAnimation(0, "move", true)->timeScale = c.entryScale;
         Run(4, 0.25f);
-        EXPECT_FLOAT_EQ(state.GetCurrent(0)->trackTime(), c.trackTime) << c.stateScale << " x " << c.entryScale;
+        EXPECT_FLOAT_EQ(state.GetCurrent(0)->trackTime(), c.trackTime)
+            << c.stateScale << " x " << c.entryScale;
         if (c.trackTime == 0) {
             EXPECT_EQ(notes, (Notes{"start:move"})) << "a frozen state sends nothing";
         }

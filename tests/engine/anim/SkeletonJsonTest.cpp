@@ -46,7 +46,7 @@ struct BadCase {
     const char* text;
     const char* error;
 
-    friend void PrintTo(const BadCase& c, std::ostream* os) { *os << c.text; }
+    friend void PrintTo(const BadCase& c, std::ostream* os) { *os << c.error; }
 };
 
 class SkeletonJsonErrors : public ::testing::TestWithParam<BadCase> {};
@@ -62,8 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, SkeletonJsonErrors,
     ::testing::Values(
         BadCase{"{\"bones\": [", "not valid JSON near byte 12"},
-        BadCase{"[]", "document: expected an object"},
-        BadCase{"{}", "bones: missing"},
+        BadCase{"[]", "document: expected an object"}, BadCase{"{}", "bones: missing"},
         BadCase{R"({"bones": []})", "bones: at least one bone is needed"},
         BadCase{R"({"bones": [{"x": 1}]})", "bones[0].name: expected a non-empty string"},
         BadCase{R"({"bones": [{"name": "a"}, {"name": "a"}]})", "bones[1].name: duplicate bone \"a\""},
@@ -75,23 +74,29 @@ INSTANTIATE_TEST_SUITE_P(
                 "slots[0].bone: no bone \"b\""},
         BadCase{R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a", "color": "ff00zz"}]})",
                 "slots[0].color: not a hex colour: \"ff00zz\""},
-        BadCase{R"({"bones": [{"name": "a"}], "skins": {"red": {"hat": {}}}})", "skins.red.hat: no slot \"hat\""},
+        BadCase{R"({"bones": [{"name": "a"}], "skins": {"red": {"hat": {}}}})",
+                "skins.red.hat: no slot \"hat\""},
         BadCase{R"({"bones": [{"name": "a"}], "animations": {"a": {"bones": {"a": {"rotaton": []}}}}})",
                 "animations.a.bones.a.rotaton: unknown bone timeline (expected translate, rotate or scale)"},
         BadCase{R"({"bones": [{"name": "a"}], "animations": {"a": {"bones": {"a": {"rotate": {}}}}}})",
                 "animations.a.bones.a.rotate: expected an array"},
-        BadCase{R"({"bones": [{"name": "a"}], "animations": {"a": {"bones": {"a": {"rotate": [{"time": 1}, {"time": 0.5}]}}}}})",
-                "animations.a.bones.a.rotate[1].time: keys must be in time order"},
-        BadCase{R"({"bones": [{"name": "a"}], "animations": {"a": {"bones": {"a": {"scale": [{"time": -1}]}}}}})",
-                "animations.a.bones.a.scale[0].time: negative time"},
-        BadCase{R"({"bones": [{"name": "a"}], "animations": {"a": {"bones": {"a": {"translate": [{"curve": "bezier"}]}}}}})",
-                "animations.a.bones.a.translate[0].curve: expected \"linear\" or \"stepped\", not \"bezier\""},
-        BadCase{R"({"bones": [{"name": "a"}], "animations": {"a": {"duration": 0.5, "events": [{"time": 1, "name": "e"}]}}})",
-                "animations.a.duration: ends before its last key at 1.000000 s"},
+        BadCase{
+            R"({"bones": [{"name": "a"}], "animations": {"a": {"bones": {"a": {"rotate": [{"time": 1}, {"time": 0.5}]}}}}})",
+            "animations.a.bones.a.rotate[1].time: keys must be in time order"},
+        BadCase{
+            R"({"bones": [{"name": "a"}], "animations": {"a": {"bones": {"a": {"scale": [{"time": -1}]}}}}})",
+            "animations.a.bones.a.scale[0].time: negative time"},
+        BadCase{
+            R"({"bones": [{"name": "a"}], "animations": {"a": {"bones": {"a": {"translate": [{"curve": "bezier"}]}}}}})",
+            "animations.a.bones.a.translate[0].curve: expected \"linear\" or \"stepped\", not \"bezier\""},
+        BadCase{
+            R"({"bones": [{"name": "a"}], "animations": {"a": {"duration": 0.5, "events": [{"time": 1, "name": "e"}]}}})",
+            "animations.a.duration: ends before its last key at 1.000000 s"},
         BadCase{R"({"bones": [{"name": "a"}], "animations": {"a": {"events": [{"time": 1}]}}})",
                 "animations.a.events[0].name: expected a non-empty string"},
-        BadCase{R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a"}], "animations": {"a": {"slots": {"s": {"attachment": [{"name": 3}]}}}}})",
-                "animations.a.slots.s.attachment[0].name: expected a string"}));
+        BadCase{
+            R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a"}], "animations": {"a": {"slots": {"s": {"attachment": [{"name": 3}]}}}}})",
+            "animations.a.slots.s.attachment[0].name: expected a string"}));
 
 }  // namespace
 }  // namespace engine

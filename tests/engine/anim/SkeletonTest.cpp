@@ -12,7 +12,9 @@ std::vector<std::string> Sprites(const Skeleton& skeleton) {
     std::vector<SkeletonDrawItem> items;
     skeleton.CollectDrawItems({}, items);
     std::vector<std::string> names;
-    for (const auto& item : items) names.emplace_back(item.sprite);
+    names.reserve(items.size());
+    for (const auto& item : items)
+        names.emplace_back(item.sprite);
     return names;
 }
 
@@ -39,7 +41,8 @@ TEST(Skeleton, DrawsVisibleSlotsInDrawOrderThroughTheSkin) {
     EXPECT_EQ(Sprites(skeleton), (std::vector<std::string>{"Sprites/plate", "Sprites/hand_default"}));
 
     ASSERT_TRUE(skeleton.SetSkin("red"));
-    EXPECT_EQ(Sprites(skeleton), (std::vector<std::string>{"Sprites/plate", "Sprites/arm_red", "Sprites/hand_red"}));
+    EXPECT_EQ(Sprites(skeleton),
+              (std::vector<std::string>{"Sprites/plate", "Sprites/arm_red", "Sprites/hand_red"}));
 
     std::vector<SkeletonDrawItem> items;
     skeleton.CollectDrawItems(Affine2D::TRS({10, 0}, 0, {1, 1}), items);
