@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "engine/anim/Skeleton.h"
+#include "engine/anim/SkeletonDataCache.h"
+#include "engine/platform/LogCapture.h"
+#include "engine/platform/Resources.h"
+
+namespace engine {
+namespace {
+
+/// The game plays these by name, and dresses these skins.
+struct Character {
+    const char* asset;
+    std::vector<const char*> animations;
+    std::vector<const char*> skins;
+    std::vector<const char*> events;
+};
+
+class SkeletonAssets : public ::testing::TestWithParam<Character> {};
+
+TEST_P(SkeletonAssets, LoadWithEverythingTheGameAsksFor) {
+    const Character& c = GetParam();
+    LogCapture capture;
+    auto data = SkeletonDataCache::Load(c.asset, Resources());
+    ASSERT_NE(data, nullptr) << capture.Errors().front();
+
+    for (const char* name : c.animations)
+        EXPECT_NE(data->FindAnimation(name), nullptr) << name;
+    std::vector<std::string> events;
+    for (const Animation& a : data->animations) {
+        for (const AnimationEvent& e : a.events)
+            events.push_back(e.name);
+    }
+    for (const char* name : c.events)
+        EXPECT_NE(std::find(events.begin(), events.end(), name), events.end()) << name;
+
+    // Every character skin dresses the same slots, most of them.
+    std::vector<size_t> dressed;
+    for (const char* name : c.skins) {
+        Skeleton skeleton(data);
+        ASSERT_TRUE(skeleton.SetSkin(name));
+        std::vector<SkeletonDrawItem> items;
+        skeleton.CollectDrawItems({}, items);
+        dressed.push_back(items.size());
+        EXPECT_EQ(items.size(), dressed.front()) << name;
+        for (const auto& item : items)
+            EXPECT_TRUE(item.sprite.starts_with("Sprites/")) << item.sprite;
+    }
+    EXPECT_GT(dressed.front() * 2, data->slots.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Characters, SkeletonAssets,
+    ::testing::Values(Character{"Skeletons/cat",
+                                {"run", "stop", "jump", "jump_super_R", "rocket_in", "rocket_ride",
+                                 "rocket_out", "hit", "hit_cry", "cry", "stand", "win", "main"},
+                                {"cat_1", "cat_2", "cat_3", "cat_4"},
+                                {"on_ground", "on_fx"}},
+                      Character{"Skeletons/dog",
+                                {"main", "start_1", "start_2", "start_3", "scan", "not_found", "hide",
+                                 "hide_2", "found", "idle", "main_down"},
+                                {"boss_1", "boss_2"},
+                                {}}));
+
+bool Draws(const Skeleton& skeleton, std::string_view sprite) {
+    std::vector<SkeletonDrawItem> items;
+    skeleton.CollectDrawItems({}, items);
+    return std::any_of(items.begin(), items.end(), [&](auto& i) { return i.sprite == sprite; });
+}
+
+TEST(SkeletonAssets, DogAccessoryShowsOnlyWhenLayeredOverItsSkin) {
+    auto data = SkeletonDataCache::Load("Skeletons/dog", Resources());
+    ASSERT_NE(data, nullptr);
+    Skeleton skeleton(data);
+    skeleton.SetSkin("boss_1");
+    EXPECT_FALSE(Draws(skeleton, "Sprites/dog/acc_1/hat"));
+
+    auto outfit = std::make_shared<Skin>("custom_skin");
+    outfit->AddSkin(*data->FindSkin("boss_1"));
+    outfit->AddSkin(*data->FindSkin("acc_1"));
+    skeleton.SetSkin(outfit);
+    EXPECT_TRUE(Draws(skeleton, "Sprites/dog/acc_1/hat"));
+    EXPECT_TRUE(Draws(skeleton, "Sprites/dog/boss_1/head"));
+}
+
+}  // namespace
+}  // namespace engine
