@@ -1,5 +1,6 @@
 #include "engine/EngineComponents.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentTypes.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -8,6 +9,7 @@
 namespace engine {
 
 void RegisterEngineComponents() {
+    ComponentTypes::Register<AudioSource>("AudioSource");
     ComponentTypes::Register<BoxCollider2D>("BoxCollider2D");
     ComponentTypes::Register<CircleCollider2D>("CircleCollider2D");
     ComponentTypes::Register<PolygonCollider2D>("PolygonCollider2D");

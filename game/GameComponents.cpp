@@ -3,6 +3,7 @@
 #include "engine/core/ComponentTypes.h"
 #include "game/data/DataManager.h"
 #include "game/foundation/SmartPool.h"
+#include "game/play/SoundController.h"
 
 namespace game {
 
@@ -10,6 +11,7 @@ void RegisterGameComponents() {
     using engine::ComponentTypes;
     ComponentTypes::Register<DataManager>("DataManager");
     ComponentTypes::Register<SmartPool>("SmartPool");
+    ComponentTypes::Register<SoundController>("SoundController");
 }
 
 }  // namespace game

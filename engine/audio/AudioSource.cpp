@@ -1,11 +1,20 @@
 #include "engine/audio/AudioSource.h"
 
+#include "engine/serial/FieldVisitor.h"
+
 #include <algorithm>
 #include <cmath>
 
 #include "engine/audio/AudioSystem.h"
 
 namespace engine {
+
+void AudioSource::VisitFields(FieldVisitor& v) {
+    v.Field("loop", loop);
+    v.Field("volume", volume);
+    v.Field("mute", mute);
+    v.Field("playOnAwake", playOnAwake);
+}
 
 AudioSource::AudioSource(const AudioSource& other)
     : Component(other),

@@ -34,6 +34,9 @@ public:
     bool mute = false;         ///< keeps playing, unheard
     bool playOnAwake = false;  ///< plays the clip each time the source becomes active and enabled
 
+    /// loop, volume, mute, playOnAwake.
+    void VisitFields(FieldVisitor& v) override;
+
     const AudioClipPtr& clip() const { return clip_; }
     /// A different clip (or none) stops the source; the clip it already holds changes nothing.
     void SetClip(AudioClipPtr clip);

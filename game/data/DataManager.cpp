@@ -1,5 +1,6 @@
 #include "game/data/DataManager.h"
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Clock.h"
@@ -56,6 +57,7 @@ void DataManager::OnApplicationQuit() { Save(); }
 void DataManager::LoadData() {
     LoadRecord();
     if (!LoadContent()) return;
+    LoadFolders();
     UpdateLoginDay(engine::Engine::Get().clock().Now().dayOfYear);
     AddStartingItems();
 }
@@ -95,6 +97,12 @@ bool DataManager::LoadContent() {
         return false;
     }
     return true;
+}
+
+void DataManager::LoadFolders() {
+    if (engine::AudioSystem* audio = engine::AudioSystem::Current()) {
+        for (engine::AudioClipPtr& clip : audio->LoadFolder("AudioClip")) audioClips[clip->name()] = clip;
+    }
 }
 
 void DataManager::Save() {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Ref.h"
 #include "game/data/DataModel.h"
 
@@ -32,6 +34,9 @@ public:
     /// Writes the player record to the preference store.
     void Save();
 
+    /// Every clip of the folder "AudioClip", by name.
+    std::map<std::string, engine::AudioClipPtr, std::less<>> audioClips;
+
 protected:
     void Awake() override;
     void Start() override;
@@ -41,6 +46,8 @@ protected:
 private:
     void LoadRecord();
     bool LoadContent();
+    /// The art, template, effect and sound folders; a missing folder gives an empty table.
+    void LoadFolders();
 
     static inline engine::Ref<DataManager> instance;
 };

@@ -1,0 +1,95 @@
+#include "game/play/SoundController.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/Log.h"
+#include "engine/serial/TemplateLibrary.h"
+#include "game/data/DataManager.h"
+
+namespace game {
+
+SoundController* SoundController::Instance() {
+    if (SoundController* current = instance.Get()) return current;
+    std::string error;
+    const engine::GameObject* tmpl = engine::Engine::Get().templates().Load(TEMPLATE_PATH, &error);
+    engine::GameObject* object = nullptr;
+    if (tmpl) {
+        object = engine::Instantiate(*tmpl);
+    } else {
+        // Without its template the game still runs, silently.
+        engine::Log::Error(error);
+        object = engine::GameObject::Create(TEMPLATE_PATH);
+    }
+    SoundController* controller = object->GetComponent<SoundController>();
+    if (!controller) controller = object->AddComponent<SoundController>();
+    engine::Engine::Get().scenes().DontDestroyOnLoad(object);
+    instance = controller;
+    return controller;
+}
+
+void SoundController::Awake() {
+    auto sourceOn = [this](const char* child) -> engine::AudioSource* {
+        engine::GameObject* holder = gameObject()->Find(child);
+        return holder ? holder->GetComponent<engine::AudioSource>() : nullptr;
+    };
+    sourceBGM = sourceOn("sourceBGM");
+    sourceSFX = sourceOn("sourceSFX");
+}
+
+bool SoundController::MusicOn() { return DataManager::Instance()->playerData.music; }
+
+bool SoundController::SoundOn() { return DataManager::Instance()->playerData.sound; }
+
+engine::AudioClipPtr SoundController::GetAudioClipByName(std::string_view name) {
+    auto& clips = DataManager::Instance()->audioClips;
+    if (auto it = clips.find(name); it != clips.end()) return it->second;
+    engine::Log::Error("dont exist audio clip");
+    return nullptr;
+}
+
+void SoundController::PlayBgMusicByName(std::string_view name, bool isLoop) {
+    if (!MusicOn()) return;
+    engine::AudioSource* source = sourceBGM.Get();
+    if (!source) return;
+    engine::AudioClipPtr clip = GetAudioClipByName(name);
+    // The same clip changes nothing on the source, so a tune already playing goes on.
+    source->SetClip(clip);
+    if (!clip) return;
+    if (clip->name() == name && source->isPlaying()) return;
+    source->Play();
+    source->loop = isLoop;
+}
+
+void SoundController::PlayOneShotClipByName(std::string_view name) {
+    if (!SoundOn()) return;
+    engine::AudioClipPtr clip = GetAudioClipByName(name);
+    if (clip && sourceSFX) sourceSFX->PlayOneShot(clip);
+}
+
+void SoundController::PlayObjectSound(engine::AudioSource* source, std::string_view name, bool loop) {
+    if (!SoundOn() || !source) return;
+    source->SetClip(GetAudioClipByName(name));
+    if (!source->isPlaying()) source->Play();
+    source->loop = loop;
+}
+
+void SoundController::PlayObjectSound(engine::AudioSource* source) {
+    if (SoundOn() && source) source->Play();
+}
+
+void SoundController::PauseBGM() {
+    if (sourceBGM) sourceBGM->Pause();
+}
+
+void SoundController::ResumeBGM() {
+    if (!MusicOn() || !sourceBGM) return;
+    // A paused tune carries on; one that never started starts.
+    if (sourceBGM->isPaused()) {
+        sourceBGM->UnPause();
+    } else if (!sourceBGM->isPlaying()) {
+        sourceBGM->Play();
+    }
+}
+
+}  // namespace game
