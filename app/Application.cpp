@@ -10,6 +10,8 @@
 #include <thread>
 
 #include "app/automation/ScriptRunner.h"
+#include "engine/EngineComponents.h"
+#include "engine/EngineSystems.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Clock.h"
@@ -68,6 +70,12 @@ bool Application::SetUp(std::string& error) {
     if (options_.seed) engine_->random().Seed(*options_.seed);
     SetUpClock();
 
+    engine::SystemsConfig systems;
+    systems.silent = options_.headless || options_.mute;
+    systems.assetsDir = engine_->resources().Root();
+    systems_ = std::make_unique<engine::EngineSystems>(*engine_, systems);
+
+    engine::RegisterEngineComponents();
     game::RegisterGameComponents();
     game::RegisterScenes(engine_->scenes());
     engine_->scenes().LoadScene(game::START_SCENE);
@@ -178,6 +186,8 @@ void Application::SetPaused(bool paused) {
 bool Application::Shutdown() {
     engine_->NotifyQuit();
     bool saved = preferences_->Save();
+    engine_->scenes().UnloadAll();
+    systems_.reset();
     engine_.reset();
     return saved;
 }

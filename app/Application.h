@@ -9,6 +9,7 @@
 namespace engine {
 class Engine;
 class PreferenceStore;
+class EngineSystems;
 }  // namespace engine
 
 namespace app {
@@ -46,6 +47,7 @@ private:
     Options options_;
     std::unique_ptr<engine::PreferenceStore> preferences_;
     std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<engine::EngineSystems> systems_;
     double wallClockCarry_ = 0;
 };
 

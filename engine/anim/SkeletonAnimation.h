@@ -10,6 +10,8 @@ public:
     /// Draw order among world renderers; higher draws later (in front).
     int sortingOrder = 0;
 
+    void VisitFields(FieldVisitor& v) override;
+
     Affine2D SkeletonToWorld() const override;
 };
 

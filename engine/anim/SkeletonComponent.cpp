@@ -1,5 +1,7 @@
 #include "engine/anim/SkeletonComponent.h"
 
+#include "engine/serial/FieldVisitor.h"
+
 #include <algorithm>
 
 #include "engine/anim/AnimationSystem.h"
@@ -9,6 +11,16 @@
 #include "engine/platform/Log.h"
 
 namespace engine {
+
+void SkeletonComponent::VisitFields(FieldVisitor& v) {
+    v.Field("skeletonDataAsset", skeletonDataAsset);
+    v.Field("initialSkin", initialSkin);
+    v.Field("initialAnimation", initialAnimation);
+    v.Field("loop", loop);
+    v.Field("timeScale", timeScale);
+    v.Field("useUnscaledTime", useUnscaledTime);
+}
+
 
 SkeletonComponent::SkeletonComponent(const SkeletonComponent& other)
     : Component(other),

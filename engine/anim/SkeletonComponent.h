@@ -31,6 +31,8 @@ public:
     /// Advance by real time, so the skeleton keeps moving while the game's time scale is 0.
     bool useUnscaledTime = false;
 
+    void VisitFields(FieldVisitor& v) override;
+
     /// Builds the skeleton and state from skeletonDataAsset unless already built (or when
     /// `overwrite`). Returns whether a skeleton is ready; a missing asset logs one error line.
     bool Initialize(bool overwrite = false);

@@ -10,6 +10,8 @@ class SkeletonGraphic : public SkeletonComponent {
 public:
     float pixelsPerUnit = 100;
 
+    void VisitFields(FieldVisitor& v) override;
+
     Affine2D SkeletonToWorld() const override;
 };
 
