@@ -8,6 +8,7 @@
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/Resources.h"
 #include "engine/serial/TemplateLibrary.h"
+#include "game/data/ResourceKey.h"
 
 namespace game {
 namespace {
@@ -99,7 +100,34 @@ bool DataManager::LoadContent() {
     return true;
 }
 
+void DataManager::LoadEffectFolder(std::string_view folder, std::string_view removed,
+                                   std::map<std::string, const engine::GameObject*, std::less<>>& out) {
+    engine::TemplateLibrary& templates = engine::Engine::Get().templates();
+    for (const std::string& name : engine::Engine::Get().resources().ListFolder(folder)) {
+        std::string error;
+        const engine::GameObject* t = templates.Load(std::string(folder) + "/" + name, &error);
+        if (!t) {
+            engine::Log::Error(error);
+            continue;
+        }
+        out[ResourceKey(name, removed)] = t;
+    }
+}
+
 void DataManager::LoadFolders() {
+    engine::TemplateLibrary& templates = engine::Engine::Get().templates();
+    for (MapRegion region : MAP_REGIONS) {
+        std::string regionName(MapRegionName(region));
+        std::vector<const engine::GameObject*> landmarks;
+        std::string error;
+        if (!templates.LoadFolder("NationalWonders/" + regionName, landmarks, &error)) engine::Log::Error(error);
+        if (!landmarks.empty()) nationalWonders[regionName] = std::move(landmarks);
+    }
+    LoadEffectFolder("Vfxs", "", vfxs);
+    LoadEffectFolder("CatVfxs", "fx_trail_", catVfxs);
+    LoadEffectFolder("CatVfxsUI", "fx_UI_trail_", catVfxUIs);
+    LoadEffectFolder("PetVfx", "fx_trail_", petVfxs);
+    LoadEffectFolder("PetVfxUI", "fx_UI_trail_", petVfxUIs);
     if (engine::AudioSystem* audio = engine::AudioSystem::Current()) {
         for (engine::AudioClipPtr& clip : audio->LoadFolder("AudioClip")) audioClips[clip->name()] = clip;
     }

@@ -2,11 +2,16 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Ref.h"
 #include "game/data/DataModel.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace game {
 
@@ -36,6 +41,10 @@ public:
 
     /// Every clip of the folder "AudioClip", by name.
     std::map<std::string, engine::AudioClipPtr, std::less<>> audioClips;
+    /// Landmark templates of each region, by the region's name.
+    std::map<std::string, std::vector<const engine::GameObject*>, std::less<>> nationalWonders;
+    /// Effect templates by name (keys drop the prefixes their folders give them).
+    std::map<std::string, const engine::GameObject*, std::less<>> vfxs, catVfxs, catVfxUIs, petVfxs, petVfxUIs;
 
 protected:
     void Awake() override;
@@ -48,6 +57,9 @@ private:
     bool LoadContent();
     /// The art, template, effect and sound folders; a missing folder gives an empty table.
     void LoadFolders();
+    /// Templates of `folder` by name less `removed`; a bad template is logged and skipped.
+    void LoadEffectFolder(std::string_view folder, std::string_view removed,
+                          std::map<std::string, const engine::GameObject*, std::less<>>& out);
 
     static inline engine::Ref<DataManager> instance;
 };
