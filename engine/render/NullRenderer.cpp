@@ -1,6 +1,7 @@
 #include "engine/render/NullRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -20,7 +21,19 @@ void NullRenderer::DrawTriangles(const Texture* texture, std::span<const Vertex>
         high = {std::max(high.x, v.position.x), std::max(high.y, v.position.y)};
     }
     calls.push_back({texture, static_cast<int>(vertices.size()), static_cast<int>(indices.size()),
-                     vertices.front().color, Rect::MinMax(low, high), clip_});
+                     vertices.front().color, Rect::MinMax(low, high), clip_,
+                     std::vector<Vertex>(vertices.begin(), vertices.end()),
+                     std::vector<int>(indices.begin(), indices.end())});
+}
+
+float NullRenderer::DrawCall::Area() const {
+    float area = 0;
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        Vec2 a = vertices[indices[i]].position, b = vertices[indices[i + 1]].position;
+        Vec2 c = vertices[indices[i + 2]].position;
+        area += std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5f;
+    }
+    return area;
 }
 
 void NullRenderer::SetClipRect(const RectInt* clip) {

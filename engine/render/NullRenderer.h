@@ -19,6 +19,11 @@ public:
         Color32 color;  ///< of the first vertex
         Rect bounds;    ///< around every vertex, screen pixels
         std::optional<RectInt> clip;
+        std::vector<Vertex> vertices;
+        std::vector<int> indices;
+
+        /// Screen area the triangles cover, in square pixels.
+        float Area() const;
     };
 
     explicit NullRenderer(SizeInt size = {540, 960}) : size_(size) {}

@@ -6,7 +6,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/platform/Log.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutController.h"
 #include "engine/ui/RectMask.h"
@@ -46,6 +48,12 @@ float Canvas::ScaleFactorFor(SizeInt screen, Vec2 reference) {
 
 Vec2 Canvas::size() const {
     return scale_ > 0 ? Vec2{screen_.width / scale_, screen_.height / scale_} : Vec2{};
+}
+
+void Canvas::Attach() {
+    Drawable::Attach();
+    RenderSystem* system = RenderSystem::Current();
+    Layout(system ? system->screenSize() : SizeInt{Screen::DESIGN_WIDTH, Screen::DESIGN_HEIGHT});
 }
 
 void Canvas::Layout(SizeInt screen) {

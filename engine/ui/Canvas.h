@@ -55,6 +55,10 @@ public:
 
     void Draw(DrawContext& context) override;
 
+protected:
+    /// Lays out at once, so sizes read before the first frame are already the screen's.
+    void Attach() override;
+
 private:
     void LayoutChildren(GameObject& node);
     void Collect(GameObject& node, std::optional<Rect> clip, std::vector<Item>& out) const;
