@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/render/Geometry.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -121,15 +122,16 @@ void Image::DrawGraphic(const CanvasDrawContext& context) {
         float fx = (points[i].x - rect.x) / rect.width, fy = (points[i].y - rect.y) / rect.height;
         vertices[i] = {toScreen.Apply(points[i]), tint, {math::Lerp(u0, u1, fx), math::Lerp(vBottom, vTop, fy)}};
     }
-    int indices[18];
+    int fan[18];
     int indexCount = 0;
     for (int i = 1; i + 1 < count; ++i) {
-        indices[indexCount++] = 0;
-        indices[indexCount++] = i;
-        indices[indexCount++] = i + 1;
+        fan[indexCount++] = 0;
+        fan[indexCount++] = i;
+        fan[indexCount++] = i + 1;
     }
-    context.renderer.DrawTriangles(s ? s->texture.get() : nullptr, std::span(vertices, count),
-                                   std::span(indices, indexCount));
+    // Four corners are a rectangle: split the way the software backend copies fastest.
+    std::span<const int> indices = count == 4 ? std::span<const int>(QUAD_INDICES) : std::span<const int>(fan, indexCount);
+    context.renderer.DrawTriangles(s ? s->texture.get() : nullptr, std::span(vertices, count), indices);
 }
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <vector>
 
 #include "engine/render/Camera.h"
 #include "engine/render/OffscreenRenderer.h"
@@ -60,6 +62,46 @@ TEST(OffscreenRendererTest, TexturedTrianglesAndClipping) {
     EXPECT_EQ(pixels.At(4, 4), (Color32{0, 0, 0, 255}));        // green times magenta
     EXPECT_EQ(pixels.At(28, 4), (Color32{255, 0, 255, 255}));   // white times magenta
     EXPECT_EQ(pixels.At(28, 24), (Color32{0, 0, 0, 255}));      // clipped away
+}
+
+TEST(OffscreenRendererTest, TranslucentFanBlendsEachPixelOnceAndInterpolatesColours) {
+    auto renderer = OffscreenRenderer::Create({100, 100});
+    ASSERT_TRUE(renderer);
+    renderer->BeginFrame(Color::Black());
+    // A fan of thin triangles round (50, 10), like a vision cone, at half opacity.
+    std::vector<Vertex> fan{{{50, 10}, {255, 255, 255, 128}, {}}};
+    std::vector<int> indices;
+    for (int i = 0; i <= 40; ++i) {
+        float angle = (30 + 120 * i / 40.0f) * engine::math::DEG_TO_RAD;
+        fan.push_back({{50 + 90 * std::cos(angle), 10 + 90 * std::sin(angle)}, {255, 255, 255, 128}, {}});
+        if (i > 0) indices.insert(indices.end(), {0, i, i + 1});
+    }
+    renderer->DrawTriangles(nullptr, fan, indices);
+    PixelBuffer pixels;
+    ASSERT_TRUE(renderer->ReadPixels(pixels));
+    int covered = 0;
+    for (int y = 0; y < 100; ++y) {
+        for (int x = 0; x < 100; ++x) {
+            uint8_t r = pixels.At(x, y).r;
+            ASSERT_TRUE(r == 0 || r == 128) << "pixel " << x << "," << y << " is " << int(r);
+            covered += r == 128;
+        }
+    }
+    EXPECT_GT(covered, 3000);
+
+    // One triangle from red to blue: each corner keeps its own colour.
+    renderer->BeginFrame(Color::Black());
+    const Vertex gradient[3] = {{{0, 0}, {255, 0, 0, 255}, {}}, {{100, 0}, {0, 0, 255, 255}, {}},
+                                {{0, 100}, {255, 0, 0, 255}, {}}};
+    const int one[3] = {0, 1, 2};
+    const engine::RectInt clip{0, 0, 100, 50};
+    renderer->SetClipRect(&clip);
+    renderer->DrawTriangles(nullptr, gradient, one);
+    ASSERT_TRUE(renderer->ReadPixels(pixels));
+    EXPECT_GT(pixels.At(2, 2).r, 245);
+    EXPECT_GT(pixels.At(90, 2).b, 220);
+    EXPECT_NEAR(pixels.At(50, 2).r, 128, 6);
+    EXPECT_EQ(pixels.At(5, 60), (Color32{0, 0, 0, 255}));  // below the clip
 }
 
 Color32 TexelAt(const engine::Texture& texture, int x, int y) {
