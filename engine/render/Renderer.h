@@ -1,0 +1,34 @@
+#pragma once
+
+#include <span>
+
+#include "engine/render/RenderTypes.h"
+
+namespace engine {
+
+class Texture;
+
+/// Where a frame is drawn: a window, an offscreen surface, or a recorder for tests.
+/// Positions are screen pixels of the drawing area, origin at the top-left, y down.
+/// Textures are uploaded by each backend on first use and released once the Texture
+/// is gone; callers only keep their Textures alive while they draw them.
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+
+    /// Size of the drawing area in pixels (on a window, the letterboxed view).
+    virtual SizeInt OutputSize() const = 0;
+    /// Starts a frame: clears the drawing area to `background` and drops any clip.
+    virtual void BeginFrame(Color background) = 0;
+    /// Draws indexed triangles, textured when `texture` is given, blended by alpha.
+    virtual void DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,
+                               std::span<const int> indices) = 0;
+    /// Limits drawing to `clip` (screen pixels); nullptr draws everywhere again.
+    virtual void SetClipRect(const RectInt* clip) = 0;
+    /// Shows the frame.
+    virtual void Present() = 0;
+    /// Reads the drawing area back; false (with one error line) when the backend cannot.
+    virtual bool ReadPixels(PixelBuffer& out) = 0;
+};
+
+}  // namespace engine

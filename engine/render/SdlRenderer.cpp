@@ -1,0 +1,109 @@
+#include "engine/render/SdlRenderer.h"
+
+#include <SDL.h>
+
+#include <cstddef>
+#include <string>
+
+#include "engine/platform/Log.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+// Vertices go to SDL_RenderGeometry as they are, so they must be laid out as SDL's.
+static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
+static_assert(offsetof(Vertex, position) == offsetof(SDL_Vertex, position));
+static_assert(offsetof(Vertex, color) == offsetof(SDL_Vertex, color));
+static_assert(offsetof(Vertex, uv) == offsetof(SDL_Vertex, tex_coord));
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+SdlRenderer::~SdlRenderer() { DestroyRenderer(); }
+
+void SdlRenderer::DestroyRenderer() {
+    if (!renderer_) return;
+    for (auto& [serial, upload] : uploads_) {
+        if (upload.texture) SDL_DestroyTexture(upload.texture);
+    }
+    uploads_.clear();
+    SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
+}
+
+SizeInt SdlRenderer::OutputSize() const {
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(renderer_, &viewport);
+    return {viewport.w, viewport.h};
+}
+
+void SdlRenderer::BeginFrame(Color background) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    Color32 c = Color32::From(background);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(renderer_);
+}
+
+void SdlRenderer::DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,
+                                std::span<const int> indices) {
+    if (vertices.empty() || indices.empty()) return;
+    SDL_Texture* uploaded = texture ? Uploaded(*texture) : nullptr;
+    if (texture && !uploaded) return;
+    SDL_RenderGeometry(renderer_, uploaded, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
+                       static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()));
+}
+
+void SdlRenderer::SetClipRect(const RectInt* clip) {
+    if (!clip) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    SDL_Rect rect{clip->x, clip->y, clip->width, clip->height};
+    SDL_RenderSetClipRect(renderer_, &rect);
+}
+
+void SdlRenderer::Present() {
+    SDL_RenderPresent(renderer_);
+    ReleaseStaleUploads();
+}
+
+bool SdlRenderer::ReadPixels(PixelBuffer& out) {
+    SizeInt size = OutputSize();
+    out.width = size.width;
+    out.height = size.height;
+    out.rgba.resize(static_cast<size_t>(size.width) * size.height * 4);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(), size.width * 4) != 0) {
+        Log::Error(std::string("cannot read the frame back: ") + SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+SDL_Texture* SdlRenderer::Uploaded(const Texture& texture) {
+    auto found = uploads_.find(texture.serial());
+    if (found != uploads_.end()) return found->second.texture;
+    SDL_Texture* uploaded = SDL_CreateTextureFromSurface(renderer_, texture.surface());
+    if (uploaded) {
+        SDL_SetTextureBlendMode(uploaded, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(uploaded, SDL_ScaleModeLinear);
+    } else {
+        // Kept as a failure so a texture that cannot be uploaded logs once, not every frame.
+        Log::Error(std::string("cannot upload a texture: ") + SDL_GetError());
+    }
+    uploads_.emplace(texture.serial(), Upload{texture.weak_from_this(), uploaded});
+    return uploaded;
+}
+
+void SdlRenderer::ReleaseStaleUploads() {
+    for (auto it = uploads_.begin(); it != uploads_.end();) {
+        if (it->second.source.expired()) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = uploads_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace engine

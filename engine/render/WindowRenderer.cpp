@@ -1,0 +1,96 @@
+#include "engine/render/WindowRenderer.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/platform/Log.h"
+
+namespace engine {
+
+std::unique_ptr<WindowRenderer> WindowRenderer::Create(const std::string& title, SizeInt size) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Log::Error(std::string("cannot start video: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          size.width, size.height, SDL_WINDOW_RESIZABLE);
+    if (!window) {
+        Log::Error(std::string("cannot open a window: ") + SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    bool accelerated = true;
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer) {
+        Log::Info(std::string("no hardware renderer, drawing in software: ") + SDL_GetError());
+        accelerated = false;
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!renderer) {
+        Log::Error(std::string("cannot make a renderer: ") + SDL_GetError());
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    return std::make_unique<WindowRenderer>(Key{}, window, renderer, accelerated);
+}
+
+RectInt WindowRenderer::Letterbox(SizeInt output, SizeInt aspect) {
+    if (output.width <= 0 || output.height <= 0) return {};
+    // Compare in integers so an exact 9:16 window keeps every pixel.
+    int width = output.width;
+    int height = output.height;
+    if (static_cast<int64_t>(output.width) * aspect.height > static_cast<int64_t>(output.height) * aspect.width) {
+        width = static_cast<int>(std::lround(static_cast<double>(output.height) * aspect.width / aspect.height));
+    } else {
+        height = static_cast<int>(std::lround(static_cast<double>(output.width) * aspect.height / aspect.width));
+    }
+    return {(output.width - width) / 2, (output.height - height) / 2, width, height};
+}
+
+WindowRenderer::WindowRenderer(Key, SDL_Window* window, SDL_Renderer* renderer, bool accelerated)
+    : SdlRenderer(renderer), window_(window), accelerated_(accelerated) {}
+
+WindowRenderer::~WindowRenderer() {
+    DestroyRenderer();
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+RectInt WindowRenderer::view() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(sdl(), &w, &h);
+    return Letterbox({w, h}, DESIGN_ASPECT);
+}
+
+SizeInt WindowRenderer::OutputSize() const {
+    RectInt v = view();
+    return {v.width, v.height};
+}
+
+void WindowRenderer::BeginFrame(Color background) {
+    SDL_RenderSetViewport(sdl(), nullptr);
+    SDL_RenderSetClipRect(sdl(), nullptr);
+    SDL_SetRenderDrawColor(sdl(), 0, 0, 0, 255);
+    SDL_RenderClear(sdl());
+    RectInt v = view();
+    SDL_Rect viewport{v.x, v.y, v.width, v.height};
+    SDL_RenderSetViewport(sdl(), &viewport);
+    Color32 c = Color32::From(background);
+    SDL_SetRenderDrawColor(sdl(), c.r, c.g, c.b, c.a);
+    SDL_RenderFillRect(sdl(), nullptr);
+}
+
+Vec2 WindowRenderer::WindowToScreen(Vec2 windowPoint) const {
+    int windowW = 0, windowH = 0, outputW = 0, outputH = 0;
+    SDL_GetWindowSize(window_, &windowW, &windowH);
+    SDL_GetRendererOutputSize(sdl(), &outputW, &outputH);
+    float scaleX = windowW > 0 ? static_cast<float>(outputW) / windowW : 1.0f;
+    float scaleY = windowH > 0 ? static_cast<float>(outputH) / windowH : 1.0f;
+    RectInt v = view();
+    return {windowPoint.x * scaleX - v.x, windowPoint.y * scaleY - v.y};
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/render/SdlRenderer.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+/// A resizable desktop window that shows the game letterboxed to the portrait design
+/// aspect: the drawing area is the largest 9:16 rectangle that fits, centred, with black
+/// bars around it. Hardware accelerated when a GPU driver is there, software otherwise.
+class WindowRenderer final : public SdlRenderer {
+    struct Key {};
+
+public:
+    static constexpr SizeInt DEFAULT_SIZE{540, 960};
+    static constexpr SizeInt DESIGN_ASPECT{9, 16};
+
+    /// Opens the window. nullptr, after one error line, when there is no display.
+    static std::unique_ptr<WindowRenderer> Create(const std::string& title, SizeInt size = DEFAULT_SIZE);
+    /// The largest rectangle of `aspect` that fits centred in `output`.
+    static RectInt Letterbox(SizeInt output, SizeInt aspect);
+
+    WindowRenderer(Key, SDL_Window* window, SDL_Renderer* renderer, bool accelerated);
+    ~WindowRenderer() override;
+
+    SizeInt OutputSize() const override;
+    void BeginFrame(Color background) override;
+
+    /// The drawing area inside the window, in the window's output pixels.
+    RectInt view() const;
+    /// A point in window coordinates (as mouse events give it) in the drawing area's
+    /// pixels; points in the bars fall outside 0..OutputSize().
+    Vec2 WindowToScreen(Vec2 windowPoint) const;
+    bool accelerated() const { return accelerated_; }
+    SDL_Window* window() const { return window_; }
+
+private:
+    SDL_Window* window_;
+    bool accelerated_;
+};
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/core/Rect.h"
+#include "engine/render/Drawable.h"
+
+namespace engine {
+
+class GameObject;
+class Graphic;
+class RectTransform;
+
+/// The root of a user interface, drawn over the world. Placed on a root object with a
+/// RectTransform. It is laid out in canvas units on a reference resolution of 1080 x 1920,
+/// scaled to fit the screen: the reference always fits whole, and on a screen of another
+/// shape the canvas grows along the longer side. Its world space is screen pixels with the
+/// origin at the bottom-left, y up; each element's world matrix maps into it.
+class Canvas final : public Drawable {
+public:
+    static constexpr Vec2 REFERENCE_RESOLUTION{1080, 1920};
+
+    /// A graphic to draw, with the screen rectangle (pixels, y down) that masks above it
+    /// allow it; none when nothing clips it.
+    struct Item {
+        Graphic* graphic;
+        std::optional<Rect> clip;
+    };
+
+    Vec2 referenceResolution = REFERENCE_RESOLUTION;
+
+    /// Screen pixels per canvas unit on a screen of `screen` size.
+    static float ScaleFactorFor(SizeInt screen, Vec2 referenceResolution);
+
+    Space space() const override { return Space::Screen; }
+
+    /// Covers a screen of `screen` pixels and lays out every active element, parents
+    /// before children. Run before each draw and each pointer event.
+    void Layout(SizeInt screen);
+    /// From the last layout: pixels per canvas unit, the canvas size in canvas units, and
+    /// the screen it covers.
+    float scaleFactor() const { return scale_; }
+    Vec2 size() const;
+    SizeInt screen() const { return screen_; }
+
+    /// The active and enabled graphics in drawing order.
+    void CollectGraphics(std::vector<Item>& out) const;
+
+    /// Between screen pixels (y down) and canvas world space (y up).
+    Vec2 ScreenToWorld(Vec2 screenPoint) const;
+    Vec2 WorldToScreen(Vec2 worldPoint) const;
+    /// The screen rectangle (pixels, y down) around an element, as last laid out.
+    Rect ScreenRect(const RectTransform& element) const;
+
+    void Draw(DrawContext& context) override;
+
+protected:
+    /// Lays out at once, so sizes read before the first frame are already the screen's.
+    void Attach() override;
+
+private:
+    void LayoutChildren(GameObject& node);
+    void Collect(GameObject& node, std::optional<Rect> clip, std::vector<Item>& out) const;
+
+    float scale_ = 1;
+    SizeInt screen_{static_cast<int>(REFERENCE_RESOLUTION.x), static_cast<int>(REFERENCE_RESOLUTION.y)};
+    std::vector<Item> items_;  ///< reused every frame
+    bool reportedNoRect_ = false;
+};
+
+}  // namespace engine

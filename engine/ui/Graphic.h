@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/ui/CanvasDrawContext.h"
+
+namespace engine {
+
+class RectTransform;
+
+/// Something drawn in a canvas element's rectangle. Drawn parent before children and
+/// siblings in order; the topmost one under the pointer that is a raycast target takes
+/// the pointer's events, whether or not anything handles them.
+class Graphic : public Component {
+public:
+    Color color = Color::White();
+    bool raycastTarget = true;
+
+    /// Set by the selectable that shows its state through this graphic; multiplies `color`.
+    Color tint() const { return tint_; }
+    void SetTint(Color tint) { tint_ = tint; }
+
+    RectTransform* rectTransform() const;
+    /// The colour the graphic is drawn in.
+    Color drawColor() const;
+
+    /// Draws the graphic for this frame. Only called while active and enabled.
+    virtual void DrawGraphic(const CanvasDrawContext& context) = 0;
+    /// True when a point of canvas world space falls on the graphic.
+    virtual bool Raycast(Vec2 worldPoint) const;
+
+private:
+    Color tint_ = Color::White();
+};
+
+}  // namespace engine

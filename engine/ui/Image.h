@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/render/SpriteSlot.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+/// A sprite (or, without one, a plain colour) stretched over the element's rectangle,
+/// whole or filled part way: across, up, or round like a clock hand.
+class Image : public Graphic {
+public:
+    enum class Type { Simple, Filled };
+    enum class FillMethod { Horizontal, Vertical, Radial360 };
+
+    Type type = Type::Simple;
+    FillMethod fillMethod = FillMethod::Radial360;
+    /// Where the fill starts. Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top.
+    /// Radial360: 0 bottom, 1 right, 2 top, 3 left.
+    int fillOrigin = 0;
+    /// The part shown, 0..1 (values outside are clamped).
+    float fillAmount = 1;
+    bool fillClockwise = true;
+
+    const Sprite* sprite() const { return sprite_.Get(); }
+    const std::string& spriteName() const { return sprite_.name(); }
+    void SetSprite(std::shared_ptr<const Sprite> sprite) { sprite_.Set(std::move(sprite)); }
+    /// Looks the sprite up by name ("UI/coin") when it is first needed.
+    void SetSprite(std::string_view name) { sprite_.SetName(name); }
+
+    /// Makes the element the size of the sprite's pixels (one per canvas unit), its
+    /// anchors drawn together at the minimum anchor. Nothing without a sprite.
+    void SetNativeSize();
+
+    void DrawGraphic(const CanvasDrawContext& context) override;
+
+private:
+    /// The shape to draw in the element's space, as a fan of triangles round its first
+    /// point. Returns the number of points.
+    int Outline(const Rect& rect, Vec2 (&points)[8]) const;
+    int RadialOutline(const Rect& rect, float amount, Vec2 (&points)[8]) const;
+
+    SpriteSlot sprite_;
+};
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "engine/render/WindowRenderer.h"
+
+using engine::RectInt;
+using engine::SizeInt;
+using engine::WindowRenderer;
+
+namespace {
+
+TEST(WindowRendererTest, LetterboxKeepsTheDesignAspectCentred) {
+    struct Case {
+        SizeInt window;
+        RectInt view;
+    };
+    const Case cases[] = {
+        {{540, 960}, {0, 0, 540, 960}},     // exactly 9:16
+        {{1000, 960}, {230, 0, 540, 960}},  // too wide: bars left and right
+        {{540, 1200}, {0, 120, 540, 960}},  // too tall: bars above and below
+        {{1080, 2400}, {0, 240, 1080, 1920}},
+        {{0, 0}, {0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(WindowRenderer::Letterbox(c.window, WindowRenderer::DESIGN_ASPECT), c.view)
+            << c.window.width << "x" << c.window.height;
+    }
+}
+
+/// A window on SDL's dummy video driver, which needs no display.
+class DummyWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override { SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy"); }
+    void TearDown() override { SDL_ResetHint(SDL_HINT_VIDEODRIVER); }
+};
+
+TEST_F(DummyWindowTest, DrawsIntoTheLetterboxedView) {
+    auto window = WindowRenderer::Create("test", {600, 960});
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->OutputSize(), (SizeInt{540, 960}));
+    EXPECT_EQ(window->view(), (RectInt{30, 0, 540, 960}));
+    engine::Vec2 inView = window->WindowToScreen({30, 10});
+    EXPECT_FLOAT_EQ(inView.x, 0);
+    EXPECT_FLOAT_EQ(inView.y, 10);
+
+    window->BeginFrame({1, 1, 1, 1});
+    engine::Vertex quad[4] = {{{0, 0}, {255, 0, 0, 255}, {}}, {{10, 0}, {255, 0, 0, 255}, {}},
+                              {{10, 10}, {255, 0, 0, 255}, {}}, {{0, 10}, {255, 0, 0, 255}, {}}};
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    window->DrawTriangles(nullptr, quad, indices);
+    engine::PixelBuffer pixels;
+    ASSERT_TRUE(window->ReadPixels(pixels));
+    EXPECT_EQ(pixels.width, 540);
+    EXPECT_EQ(pixels.At(5, 5), (engine::Color32{255, 0, 0, 255}));  // the view's own origin
+    EXPECT_EQ(pixels.At(100, 100), (engine::Color32{255, 255, 255, 255}));
+    window->Present();
+}
+
+}  // namespace
