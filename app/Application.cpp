@@ -9,10 +9,14 @@
 #include <sstream>
 #include <thread>
 
+#include "app/SdlEventPump.h"
 #include "app/automation/ScriptRunner.h"
 #include "engine/EngineComponents.h"
 #include "engine/EngineSystems.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
@@ -71,9 +75,17 @@ bool Application::SetUp(std::string& error) {
     SetUpClock();
 
     engine::SystemsConfig systems;
+    // Headless frames draw nothing; a screenshot draws the frame it is asked for.
+    systems.display = options_.headless ? engine::SystemsConfig::Display::None : engine::SystemsConfig::Display::Window;
+    systems.size = {options_.width, options_.height};
     systems.silent = options_.headless || options_.mute;
     systems.assetsDir = engine_->resources().Root();
     systems_ = std::make_unique<engine::EngineSystems>(*engine_, systems);
+    if (!systems_->ok()) {
+        error = "no display for a window (use --headless)";
+        return false;
+    }
+    if (systems_->window()) pump_ = std::make_unique<SdlEventPump>(*engine_, *this, *systems_->window());
 
     engine::RegisterEngineComponents();
     game::RegisterGameComponents();
@@ -113,6 +125,7 @@ void Application::RunFrame() {
         }
         return;
     }
+    if (pump_) pump_->Poll();
     using SteadyClock = std::chrono::steady_clock;
     static auto last = SteadyClock::now();
     auto now = SteadyClock::now();
@@ -187,22 +200,37 @@ bool Application::Shutdown() {
     engine_->NotifyQuit();
     bool saved = preferences_->Save();
     engine_->scenes().UnloadAll();
+    pump_.reset();
     systems_.reset();
     engine_.reset();
     return saved;
 }
 
-std::string Application::Screenshot(const std::string&) { return "screenshots need the renderer, not built yet"; }
+std::string Application::Screenshot(const std::string& file) { return systems_->Screenshot(file); }
 
 std::string Application::RecordJson() {
     game::DataManager* data = game::DataManager::Existing();
     return data ? data->PlayerRecordText() : "";
 }
 
-std::string Application::Click(engine::GameObject&) { return "not a button"; }
+std::string Application::Click(engine::GameObject& object) {
+    auto* button = object.GetComponent<engine::Button>();
+    if (!button) return "not a button";
+    if (!button->interactable()) return "not interactable";
+    button->Press();
+    return "";
+}
 
-bool Application::IsInteractable(engine::GameObject&) { return false; }
+bool Application::IsInteractable(engine::GameObject& object) {
+    auto* selectable = object.GetComponent<engine::Selectable>();
+    return selectable && selectable->interactable();
+}
 
-bool Application::TextOf(engine::GameObject&, std::string&) { return false; }
+bool Application::TextOf(engine::GameObject& object, std::string& text) {
+    auto* label = object.GetComponent<engine::Text>();
+    if (!label) return false;
+    text = label->text;
+    return true;
+}
 
 }  // namespace app

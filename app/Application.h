@@ -13,6 +13,10 @@ class EngineSystems;
 }  // namespace engine
 
 namespace app {
+class SdlEventPump;
+}
+
+namespace app {
 
 /// The desktop application around the engine and the game: set-up from the options,
 /// the main loop, the app's lifecycle (background, foreground, quit) and the script host.
@@ -48,6 +52,7 @@ private:
     std::unique_ptr<engine::PreferenceStore> preferences_;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<engine::EngineSystems> systems_;
+    std::unique_ptr<SdlEventPump> pump_;
     double wallClockCarry_ = 0;
 };
 

@@ -5,6 +5,7 @@
 #include "app/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Input.h"
+#include "engine/render/WindowRenderer.h"
 
 namespace app {
 namespace {
@@ -27,15 +28,17 @@ int SDLCALL FilterLifecycle(void* userdata, SDL_Event* event) {
 
 }  // namespace
 
-SdlEventPump::SdlEventPump(engine::Engine& engine, Application& app, float screenWidth, float screenHeight)
-    : engine_(engine), app_(app) {
-    engine_.input().SetScreenSize(screenWidth, screenHeight);
+SdlEventPump::SdlEventPump(engine::Engine& engine, Application& app, engine::WindowRenderer& window)
+    : engine_(engine), app_(app), window_(window) {
     SDL_SetEventFilter(FilterLifecycle, &app_);
 }
 
 SdlEventPump::~SdlEventPump() { SDL_SetEventFilter(nullptr, nullptr); }
 
 void SdlEventPump::Poll() {
+    engine::Input& input = engine_.input();
+    engine::SizeInt screen = window_.OutputSize();
+    input.SetScreenSize(static_cast<float>(screen.width), static_cast<float>(screen.height));
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
@@ -45,13 +48,27 @@ void SdlEventPump::Poll() {
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) app_.SetPaused(true);
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) app_.SetPaused(false);
-                if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                    engine_.input().SetScreenSize(static_cast<float>(event.window.data1),
-                                                  static_cast<float>(event.window.data2));
-                }
                 break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: {
+                // Window points become drawing-area pixels, past the letterbox bars.
+                engine::Vec2 p = window_.WindowToScreen(
+                    {static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
+                event.button.x = static_cast<Sint32>(p.x);
+                event.button.y = static_cast<Sint32>(p.y);
+                input.HandleSdlEvent(event);
+                break;
+            }
+            case SDL_MOUSEMOTION: {
+                engine::Vec2 p = window_.WindowToScreen(
+                    {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
+                event.motion.x = static_cast<Sint32>(p.x);
+                event.motion.y = static_cast<Sint32>(p.y);
+                input.HandleSdlEvent(event);
+                break;
+            }
             default:
-                engine_.input().HandleSdlEvent(event);
+                input.HandleSdlEvent(event);
                 break;
         }
     }

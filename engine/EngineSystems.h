@@ -2,6 +2,9 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
+
+#include "engine/render/RenderTypes.h"
 
 namespace engine {
 
@@ -9,16 +12,27 @@ class Engine;
 class Physics;
 class AnimationSystem;
 class AudioSystem;
+class RenderSystem;
+class Renderer;
+class WindowRenderer;
+class EventSystem;
 
 /// What the systems of a running game are set up with.
 struct SystemsConfig {
-    bool silent = true;  ///< no sound device: the null audio backend
+    enum class Display {
+        Window,     ///< a desktop window (fails without a display)
+        Offscreen,  ///< drawn in memory, for screenshots without a display
+        None,       ///< nothing drawn each frame (headless runs, tests); screenshots still work
+    };
+    Display display = Display::None;
+    SizeInt size{540, 960};  ///< window or offscreen size in pixels
+    bool silent = true;      ///< no sound device: the null audio backend
     std::filesystem::path assetsDir;
 };
 
-/// The engine's media systems for one run — physics, skeletal animation, sound — created
-/// in the order their frame hooks must run and taken down in reverse. The app makes one
-/// beside its engine; scene tests make one too.
+/// The engine's media systems for one run — physics, skeletal animation, UI events,
+/// drawing, sound — created in the order their frame hooks must run and taken down in
+/// reverse. The app makes one beside its engine; scene tests make one too.
 class EngineSystems {
 public:
     EngineSystems(Engine& engine, const SystemsConfig& config);
@@ -26,14 +40,29 @@ public:
     EngineSystems(const EngineSystems&) = delete;
     EngineSystems& operator=(const EngineSystems&) = delete;
 
+    /// False when the display asked for could not be opened (one error line was logged).
+    bool ok() const { return ok_; }
+
     Physics& physics() { return *physics_; }
     AnimationSystem& animation() { return *animation_; }
     AudioSystem& audio() { return *audio_; }
+    RenderSystem& render() { return *render_; }
+    EventSystem& events() { return *events_; }
+    /// The window, when the display is one.
+    WindowRenderer* window() const { return window_; }
+
+    /// Writes what the screen shows now as a PNG; "" on success, else what failed.
+    std::string Screenshot(const std::filesystem::path& file);
 
 private:
     Engine& engine_;
+    bool ok_ = true;
+    std::unique_ptr<Renderer> renderer_;
+    WindowRenderer* window_ = nullptr;
     std::unique_ptr<Physics> physics_;
     std::unique_ptr<AnimationSystem> animation_;
+    std::unique_ptr<EventSystem> events_;
+    std::unique_ptr<RenderSystem> render_;
     std::unique_ptr<AudioSystem> audio_;
 };
 
