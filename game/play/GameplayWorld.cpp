@@ -1,0 +1,7 @@
+#include "game/play/GameplayWorld.h"
+
+namespace game {
+
+void BuildGameplayWorld() {}
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/ui/GameplayUi.h"
+
+namespace game {
+
+void BuildGameplayUi() {}
+
+}  // namespace game
