@@ -34,7 +34,8 @@ protected:
 
     std::vector<int> DrawnTags() const {
         std::vector<int> tags;
-        for (const auto& call : renderer.calls) tags.push_back(call.color.r);
+        for (const auto& call : renderer.calls)
+            tags.push_back(call.color.r);
         return tags;
     }
 };
@@ -53,7 +54,8 @@ TEST_F(RenderSystemTest, WorldDrawsBySortingOrderThenDepthThenEnableOrder) {
 TEST_F(RenderSystemTest, CanvasDrawsAfterTheWorldWhateverItsOrder) {
     engine::Canvas* canvas = MakeCanvas();
     canvas->sortingOrder = -100;
-    auto* image = MakeBox("image", canvas->gameObject(), {}, {100, 100})->gameObject()->AddComponent<engine::Image>();
+    auto* image =
+        MakeBox("image", canvas->gameObject(), {}, {100, 100})->gameObject()->AddComponent<engine::Image>();
     image->color = {9 / 255.0f, 1, 1, 1};
     MakeSprite(1, 100);
     Frames(1);
@@ -106,7 +108,8 @@ TEST_F(RenderSystemTest, SpriteQuadFollowsPivotFlipAndPixelsPerUnit) {
 
 TEST_F(RenderSystemTest, MeshDrawsItsTrianglesAndRefusesBadIndices) {
     auto* mesh = GameObject::Create("cone")->AddComponent<engine::MeshRenderer>();
-    mesh->vertices = {{{0, 0}, Color{1, 0, 0, 0.5f}}, {{1, 0}, Color{1, 0, 0, 0.5f}}, {{0, 1}, Color{1, 0, 0, 0.5f}}};
+    mesh->vertices = {
+        {{0, 0}, Color{1, 0, 0, 0.5f}}, {{1, 0}, Color{1, 0, 0, 0.5f}}, {{0, 1}, Color{1, 0, 0, 0.5f}}};
     mesh->AddTriangle(0, 1, 2);
     Frames(1);
     ASSERT_EQ(renderer.calls.size(), 1u);
