@@ -43,7 +43,8 @@ void Text::DrawGraphic(const CanvasDrawContext& context) {
     if (toScreen.b == 0 && toScreen.c == 0) {
         // Upright text lands on whole pixels, so its glyphs are not blurred by filtering.
         Vec2 snap = Vec2{std::round(quad[1].position.x), std::round(quad[1].position.y)} - quad[1].position;
-        for (Vertex& v : quad) v.position += snap;
+        for (Vertex& v : quad)
+            v.position += snap;
     }
     if (OutsideScreen(quad, context.screen)) return;
     context.renderer.DrawTriangles(texture, quad, QUAD_INDICES);

@@ -123,7 +123,8 @@ TEST(OffscreenRendererTest, TranslucentFanBlendsEachPixelOnceAndInterpolatesColo
 
 Color32 TexelAt(const engine::Texture& texture, int x, int y) {
     const SDL_Surface* surface = texture.surface();
-    const auto* p = static_cast<const uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch + x * 4;
+    const auto* p =
+        static_cast<const uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch + x * 4;
     return {p[0], p[1], p[2], p[3]};
 }
 

@@ -4,6 +4,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRenderer.h"
 #include "engine/ui/Image.h"
 #include "support/RenderFixture.h"
 
@@ -119,6 +120,22 @@ TEST_F(RenderSystemTest, MeshDrawsItsTrianglesAndRefusesBadIndices) {
     mesh->AddTriangle(0, 2, 3);
     Frames(1);
     EXPECT_TRUE(renderer.calls.empty());
+}
+
+TEST_F(RenderSystemTest, WorldTextSitsOnItsPositionByItsAlignment) {
+    auto* label = GameObject::Create("label")->AddComponent<engine::TextRenderer>();
+    label->text = "Boo";
+    label->transform()->SetPosition({1, -1, 0});  // screen (370, 580)
+    Frames(1);
+    ASSERT_EQ(renderer.calls.size(), 1u);
+    ASSERT_NE(renderer.calls[0].texture, nullptr);
+    EXPECT_NEAR(renderer.calls[0].bounds.center().x, 370, 0.5f);
+    EXPECT_NEAR(renderer.calls[0].bounds.center().y, 580, 0.5f);
+
+    label->alignment = engine::TextAnchor::LowerLeft;
+    Frames(1);
+    EXPECT_FLOAT_EQ(renderer.calls[0].bounds.x, 370);
+    EXPECT_FLOAT_EQ(renderer.calls[0].bounds.max().y, 580);
 }
 
 TEST_F(RenderSystemTest, SafeAreaIsTheWholeScreenUntilSet) {
