@@ -37,13 +37,9 @@ void SoundController::Awake() {
     sourceSFX = sourceOn("sourceSFX");
 }
 
-bool SoundController::MusicOn() {
-    return DataManager::Instance()->playerData.music;
-}
+bool SoundController::MusicOn() { return DataManager::Instance()->playerData.music; }
 
-bool SoundController::SoundOn() {
-    return DataManager::Instance()->playerData.sound;
-}
+bool SoundController::SoundOn() { return DataManager::Instance()->playerData.sound; }
 
 engine::AudioClipPtr SoundController::GetAudioClipByName(std::string_view name) {
     auto& clips = DataManager::Instance()->audioClips;
