@@ -6,8 +6,14 @@
 #include "engine/platform/Log.h"
 #include "engine/render/Geometry.h"
 #include "engine/render/Renderer.h"
+#include "engine/serial/FieldVisitor.h"
 
 namespace engine {
+
+void MeshRenderer::VisitFields(FieldVisitor& v) {
+    v.Field("color", color);
+    v.Field("sortingOrder", sortingOrder);
+}
 
 bool MeshRenderer::IndicesValid() const {
     const int count = static_cast<int>(vertices.size());

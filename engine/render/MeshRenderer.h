@@ -29,6 +29,9 @@ public:
     }
     void AddTriangle(int a, int b, int c) { indices.insert(indices.end(), {a, b, c}); }
 
+    /// color and sortingOrder; the mesh itself is built by its owner at run time.
+    void VisitFields(FieldVisitor& v) override;
+
     void Draw(DrawContext& context) override;
 
 private:

@@ -98,7 +98,9 @@ void FieldOfView::Rebuild() {
     if (!mesh || static_cast<int>(mesh->vertices.size()) != VERTEX_COUNT) return;
     engine::Physics* physics = engine::Physics::Current();
     const engine::Vec2 apex = origin.xy();
-    mesh->vertices[APEX].position = apex;
+    // Rays are cast in the world; the mesh is drawn at the cone object's pose.
+    const engine::Affine2D toLocal = transform()->WorldMatrix().Inverse();
+    mesh->vertices[APEX].position = toLocal.Apply(apex);
     float angle = startingAngle;
     for (int i = 0; i < RAY_COUNT; ++i) {
         const engine::Vec2 direction = GetVectorFromAngle(angle).xy();
@@ -108,9 +110,9 @@ void FieldOfView::Rebuild() {
         if (hit) length = hit->distance;
         const engine::Vec2 end = hit ? hit->point : apex + direction * viewDistance;
         const float rim = std::fmin(edgeWidth, std::fmax(length, 0.0f));
-        mesh->vertices[FIRST_END + i].position = end;
-        mesh->vertices[FIRST_RIM_OUTER + i].position = end;
-        mesh->vertices[FIRST_RIM_INNER + i].position = end - direction * rim;
+        mesh->vertices[FIRST_END + i].position = toLocal.Apply(end);
+        mesh->vertices[FIRST_RIM_OUTER + i].position = toLocal.Apply(end);
+        mesh->vertices[FIRST_RIM_INNER + i].position = toLocal.Apply(end - direction * rim);
         angle -= fov / (RAY_COUNT - 1);
     }
 }

@@ -19,9 +19,9 @@ namespace game {
 /// where the rays end, so it visibly stops at cover. A ray that meets the level's cat first
 /// loses the run; one that meets a bird first startles it.
 ///
-/// The rays are cast and the mesh is built in world coordinates: the cone's object sits at
-/// the world origin, unrotated and unscaled. The mesh buffers are sized once, so a rebuild
-/// allocates nothing.
+/// `origin` and the rays are in world coordinates wherever the cone's object sits; the mesh
+/// is mapped into that object's space for drawing. The mesh buffers are sized once, so a
+/// rebuild allocates nothing.
 class FieldOfView : public engine::Behaviour {
 public:
     static constexpr int RAY_COUNT = 101;

@@ -86,6 +86,19 @@ TEST_F(FieldOfViewTest, ConeFollowsItsFieldsEachFrameInTheSameBuffers) {
     EXPECT_EQ(mesh().indices.data(), indices);
 }
 
+TEST_F(FieldOfViewTest, ConeOnAMovedObjectStillReachesTheSameWorldPoints) {
+    engine::GameObject* holder = engine::GameObject::Create("watcher");
+    holder->transform()->SetPosition({-2, 3});
+    holder->transform()->SetLocalScale({2, 2, 1});
+    cone->gameObject()->SetParent(holder);
+    Box("cover", {0, 0.5f}, {1, 1}, false, COVER);
+    Step();
+    const engine::Transform& drawnAt = *cone->transform();
+    ExpectNear(drawnAt.TransformPoint(mesh().vertices[0].position), {0, 5}, "apex");
+    ExpectNear(drawnAt.TransformPoint(End(50)), {0, 1}, "stopped by the cover");
+    ExpectNear(drawnAt.TransformPoint(End(0)), Expected(-70, 8), "full length");
+}
+
 TEST_F(FieldOfViewTest, ResettingTheOriginShortensTheCone) {
     cone->SetOrigin({1, 2, -0.02f}, true);
     EXPECT_EQ(cone->GetOrigin(), (Vec3{1, 2, -0.02f}));
