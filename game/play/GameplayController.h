@@ -117,8 +117,6 @@ public:
     void OnContinue();
     /// The cat reached `totalDistance`.
     void OnPlayerFinish();
-    void OnEnterPortal();
-    void OnExitPortal();
     /// The level on the street is the player's next level to complete.
     bool IsCompleteNewLevel() const;
     /// One point in endless mode; nothing in a normal run.
@@ -137,19 +135,25 @@ protected:
 
 private:
     void BindScene();
+    /// The cat, the pet and the watcher of the scene, where not found yet.
+    void BindActors();
+    engine::Routine GenerateObjectEndlessMode();
     void MoveMoon();
     void RecyclePieces(std::vector<engine::Ref<engine::SpriteRenderer>>& pieces, std::int32_t& index,
                        float overlap, bool localZ);
     void ShowRegionObjects(MapRegion region);
     void DressRegion(MapRegion region);
+    /// The region's ambient effect and one of its landmarks, from the pool.
+    void PlaceAmbience(MapRegion region);
     void PlaceStartMarker(MapRegion region);
-    void SpawnLevelObject(const engine::GameObject& tmpl, const Milestone& milestone);
-    void PlaceSpecialItem(const Level& level);
-    void NoteExitPortal(const Level& level, const Milestone& entry);
+    /// A copy of `tmpl` from the pool on the object layer at distance `at`.
+    void SpawnLevelObject(const engine::GameObject& tmpl, float at);
+    /// OnDisableObject on every spawned object that is active and enabled.
+    void DisableActiveObjects();
+    bool GiftCollected(const Level& level) const;
     void ResumeOnTap();
 
     engine::RoutineHandle placement;
-    engine::RoutineHandle continueDelay;
 };
 
 }  // namespace game
