@@ -3,6 +3,8 @@
 #include "engine/core/ComponentTypes.h"
 #include "game/data/DataManager.h"
 #include "game/foundation/SmartPool.h"
+#include "game/play/Enermy.h"
+#include "game/play/FieldOfView.h"
 #include "game/play/SoundController.h"
 #include "game/services/SafeArea.h"
 
@@ -13,6 +15,8 @@ void RegisterGameComponents() {
     ComponentTypes::Register<DataManager>("DataManager");
     ComponentTypes::Register<SmartPool>("SmartPool");
     ComponentTypes::Register<SoundController>("SoundController");
+    ComponentTypes::Register<Enermy>("Enermy");
+    ComponentTypes::Register<FieldOfView>("FieldOfView");
     ComponentTypes::Register<SafeArea>("SafeArea");
 }
 

@@ -7,9 +7,12 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Log.h"
 #include "engine/serial/FieldVisitor.h"
+#include "game/play/GameplayController.h"
+#include "game/play/PlayerController.h"
 
 namespace game {
 
@@ -107,13 +110,24 @@ void FieldOfView::Rebuild() {
         float length = viewDistance;
         std::optional<engine::RaycastHit2D> hit;
         if (physics) hit = physics->Raycast(apex, direction, viewDistance, layerMask);
-        if (hit) length = hit->distance;
+        if (hit) {
+            length = hit->distance;
+            OnRayHit(*hit->collider);
+        }
         const engine::Vec2 end = hit ? hit->point : apex + direction * viewDistance;
         const float rim = std::fmin(edgeWidth, std::fmax(length, 0.0f));
         mesh->vertices[FIRST_END + i].position = toLocal.Apply(end);
         mesh->vertices[FIRST_RIM_OUTER + i].position = toLocal.Apply(end);
         mesh->vertices[FIRST_RIM_INNER + i].position = toLocal.Apply(end - direction * rim);
         angle -= fov / (RAY_COUNT - 1);
+    }
+}
+
+void FieldOfView::OnRayHit(engine::Collider2D& collider) {
+    engine::GameObject* seen = collider.gameObject();
+    if (PlayerController* cat = seen->GetComponentInParent<PlayerController>()) {
+        // The cat of a bonus street is never caught.
+        if (!cat->travelCharacter) GameplayController::Instance()->OnPlayerLose(true);
     }
 }
 

@@ -89,6 +89,8 @@ protected:
     void LateUpdate() override;
 
 private:
+    /// Reacts to what a ray met first: the level's cat is seen, a bird flies off.
+    void OnRayHit(engine::Collider2D& collider);
     void BuildTriangles(engine::MeshRenderer& mesh) const;
     void PaintVertices(engine::MeshRenderer& mesh) const;
 };
