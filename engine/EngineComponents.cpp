@@ -7,6 +7,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/PolygonCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace engine {
 
@@ -17,6 +18,7 @@ void RegisterEngineComponents() {
     ComponentTypes::Register<BoxCollider2D>("BoxCollider2D");
     ComponentTypes::Register<CircleCollider2D>("CircleCollider2D");
     ComponentTypes::Register<PolygonCollider2D>("PolygonCollider2D");
+    ComponentTypes::Register<SpriteRenderer>("SpriteRenderer");
 }
 
 }  // namespace engine

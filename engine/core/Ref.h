@@ -10,7 +10,9 @@ template <class T>
 class Ref {
 public:
     Ref() = default;
-    Ref(T* object) : id_(object ? object->id() : ObjectId{}) {}  // NOLINT: as easy to pass as a pointer
+    /// Reads the identity through EngineObject, so a component may have a field named `id`.
+    Ref(T* object)  // NOLINT: as easy to pass as a pointer
+        : id_(object ? static_cast<const EngineObject*>(object)->id() : ObjectId{}) {}
 
     /// The object, or nullptr when it was never set or has been destroyed.
     T* Get() const { return static_cast<T*>(ObjectRegistry::Resolve(id_)); }

@@ -17,7 +17,9 @@ void Selectable::Awake() {
     ApplyTint();
 }
 
-void Selectable::OnEnable() { ApplyTint(); }
+void Selectable::OnEnable() {
+    ApplyTint();
+}
 
 void Selectable::OnDisable() {
     pressed_ = false;

@@ -7,8 +7,11 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/Resources.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/serial/TemplateLibrary.h"
 #include "game/data/ResourceKey.h"
+#include "game/play/objects/Object.h"
 
 namespace game {
 namespace {
@@ -47,13 +50,17 @@ void DataManager::Awake() {
     LoadData();
 }
 
-void DataManager::Start() { SetDataAchievement(); }
+void DataManager::Start() {
+    SetDataAchievement();
+}
 
 void DataManager::OnApplicationPause(bool paused) {
     if (paused) Save();
 }
 
-void DataManager::OnApplicationQuit() { Save(); }
+void DataManager::OnApplicationQuit() {
+    Save();
+}
 
 void DataManager::LoadData() {
     LoadRecord();
@@ -114,22 +121,82 @@ void DataManager::LoadEffectFolder(std::string_view folder, std::string_view rem
     }
 }
 
+void DataManager::LoadSpriteFolder(std::string_view folder, std::string_view removed, SpriteTable& out) {
+    engine::RenderSystem* render = engine::RenderSystem::Current();
+    if (!render) return;
+    for (std::shared_ptr<const engine::Sprite>& sprite : render->sprites().LoadFolder(folder)) {
+        std::string_view name = sprite->name;
+        name = name.substr(name.rfind('/') + 1);
+        out[ResourceKey(name, removed)] = std::move(sprite);
+    }
+}
+
+void DataManager::LoadObjects() {
+    static constexpr std::string_view FOLDER = "Objects";
+    engine::TemplateLibrary& templates = engine::Engine::Get().templates();
+    std::map<std::int32_t, std::string> files;
+    for (const std::string& name : engine::Engine::Get().resources().ListFolder(FOLDER)) {
+        std::string path = std::string(FOLDER) + "/" + name;
+        std::string error;
+        const engine::GameObject* t = templates.Load(path, &error);
+        if (!t) {
+            engine::Log::Error(error);
+            continue;
+        }
+        const Object* object = t->GetComponent<Object>();
+        if (!object) continue;
+        auto [at, added] = files.emplace(object->id, path);
+        if (!added) {
+            engine::Log::Error(path + ": object id " + std::to_string(object->id) + " is already used by " +
+                               at->second + "; skipped");
+            continue;
+        }
+        objects[object->id] = t;
+    }
+}
+
+const engine::GameObject* DataManager::GetObject(std::int32_t id) const {
+    auto found = objects.find(id);
+    if (found != objects.end()) return found->second;
+    engine::Log::Error("dont exist npc id " + std::to_string(id));
+    return nullptr;
+}
+
+std::shared_ptr<const engine::Sprite> DataManager::GetSprite(std::int32_t id) const {
+    if (const ItemData* item = FindItem(id)) {
+        auto found = itemsImg.find(item->name);
+        if (found != itemsImg.end()) return found->second;
+    }
+    engine::Log::Error("Item id " + std::to_string(id) + " do not exist icon");
+    return nullptr;
+}
+
 void DataManager::LoadFolders() {
+    LoadSpriteFolder("IconShop", "", itemsImg);
+    LoadSpriteFolder("Roads", "_farl_buildings", streetBgs);
+    LoadSpriteFolder("Bgs", "_farl_buildings", bgs);
+    LoadSpriteFolder("MovingBgs", "_tall_buildings", movingBgs);
+    LoadSpriteFolder("Decos", "_houses", decos);
+    LoadObjects();
     engine::TemplateLibrary& templates = engine::Engine::Get().templates();
     for (MapRegion region : MAP_REGIONS) {
         std::string regionName(MapRegionName(region));
         std::vector<const engine::GameObject*> landmarks;
         std::string error;
-        if (!templates.LoadFolder("NationalWonders/" + regionName, landmarks, &error)) engine::Log::Error(error);
+        if (!templates.LoadFolder("NationalWonders/" + regionName, landmarks, &error))
+            engine::Log::Error(error);
         if (!landmarks.empty()) nationalWonders[regionName] = std::move(landmarks);
     }
+    LoadSpriteFolder("Flags", "", flags);
+    LoadSpriteFolder("MapPreviews", "", mapPreviews);
     LoadEffectFolder("Vfxs", "", vfxs);
     LoadEffectFolder("CatVfxs", "fx_trail_", catVfxs);
     LoadEffectFolder("CatVfxsUI", "fx_UI_trail_", catVfxUIs);
     LoadEffectFolder("PetVfx", "fx_trail_", petVfxs);
     LoadEffectFolder("PetVfxUI", "fx_UI_trail_", petVfxUIs);
     if (engine::AudioSystem* audio = engine::AudioSystem::Current()) {
-        for (engine::AudioClipPtr& clip : audio->LoadFolder("AudioClip")) audioClips[clip->name()] = clip;
+        for (engine::AudioClipPtr& clip : audio->LoadFolder("AudioClip"))
+            audioClips[clip->name()] = clip;
     }
 }
 

@@ -1,0 +1,159 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/routine/Routine.h"
+#include "engine/ui/Signal.h"
+#include "game/data/ItemData.h"
+#include "game/data/Level.h"
+#include "game/foundation/Singleton.h"
+
+namespace engine {
+class GameObject;
+class SpriteRenderer;
+class Transform;
+}  // namespace engine
+
+namespace game {
+
+class Enermy;
+class Object;
+class PetController;
+class PlayerController;
+
+/// Runs one level of the normal mode: dresses the street, places the level's objects just
+/// before the cat reaches them, scrolls the street in three layers towards the cat (which
+/// stays at world x 0), and drives the finish, loss and continue.
+///
+/// Distances are world units along the street; `DistanceTraveled()` is how far the object
+/// layer has scrolled left, so an object placed at distance d passes the cat when it is d.
+class GameplayController : public Singleton<GameplayController> {
+public:
+    /// How far ahead of the cat an object is spawned, in world units: off-screen right.
+    static constexpr float SPAWN_LEAD = 7.0f;
+    /// Milestone ids with their own handling.
+    static constexpr std::int32_t GIFT_BOX_ID = 1;
+    static constexpr std::int32_t HINT_NEAR_ID = 404;
+    static constexpr std::int32_t HINT_TO_END_ID = 405;
+    static constexpr std::int32_t FINISH_ID = 0;
+
+    // --- run state, read by the cat, the objects, the watcher and the screens ---
+    /// Every level object spawned in this scene, in spawn order; entries are never removed.
+    std::vector<engine::Ref<Object>> objects;
+    engine::Ref<PlayerController> playerController;
+    engine::Ref<PetController> petController;
+    engine::Ref<Enermy> enermy;
+    bool hasLose = false;
+    bool isPlaying = false;
+    bool isContinue = false;
+    bool hasFinish = false;
+    bool loseByEnemy = false;
+    Level curLevelData;
+    ItemData haveGiftItem;
+
+    // --- the street (bound by child name in Awake) ---
+    engine::Ref<engine::SpriteRenderer> bg;
+    engine::Transform* playerShadow = nullptr;
+    engine::Transform* obTrf = nullptr;
+    std::vector<engine::Ref<engine::SpriteRenderer>> roads;
+    std::vector<engine::Ref<engine::GameObject>> usaRoadObj, japanRoadObj, franceRoadObj;
+    engine::Vec3 roadPos;
+    std::int32_t curRoadIndex = 0;
+    engine::Ref<engine::GameObject> startItem;
+    engine::Ref<Object> startItemObj;
+    std::vector<engine::Ref<engine::SpriteRenderer>> movingBgs;
+    std::int32_t curBgIndex = 0;
+    engine::Vec3 movingBgPos;
+    engine::Transform* movingBgTrf = nullptr;
+    std::vector<engine::Ref<engine::SpriteRenderer>> decos;
+    std::int32_t curDecoIndex = 0;
+    engine::Transform* decoTrf = nullptr;
+    engine::Vec3 decoPos;
+    engine::Transform* moonTrf = nullptr;
+    engine::Vec3 moonPos;
+    engine::Ref<engine::GameObject> starBlinkVfx;
+    /// How far the moon moves left per physics step, world units (template).
+    float speedMoveSun = 0.002f;
+    engine::Ref<engine::GameObject> nationalWonders;
+    engine::Ref<engine::GameObject> vfx;
+    float exitPointPortal = 0.0f;
+    /// How far the world moves back on a continue after an obstacle hit (template).
+    engine::Vec3 backPosContinue{6, 0, 0};
+    std::int32_t portalInId = 0;
+
+    // --- endless mode ---
+    std::int32_t endlessScore = 0;
+    /// Raised after every change of `endlessScore`.
+    engine::Signal<> OnScoreChange;
+    Level curEndlessLv;
+
+    /// |local x of the object layer|: how far the cat has run, world units.
+    float DistanceTraveled() const;
+    /// Puts the run at `v` (the way back from a portal): the object layer and the road.
+    void SetDistanceTraveled(float v);
+    const Level& CurLevelData() const { return curLevelData; }
+    const ItemData& HaveGiftItem() const { return haveGiftItem; }
+    void SetHaveGiftItem(const ItemData& item) { haveGiftItem = item; }
+    std::int32_t EndlessScore() const { return endlessScore; }
+    void SetEndlessScore(std::int32_t value);
+
+    /// Dresses the street for `level` and makes it the current level.
+    void GenerateMap(const Level& level);
+    /// Starts a normal run; the caller has set `isPlaying`.
+    void OnStartGame();
+    /// Starts an endless run; the caller has set `isPlaying`.
+    void OnStartEndlessMode();
+    /// The placement routine of a normal run.
+    engine::Routine GenerateObstacle(Level level);
+    /// Scrolls the world by `speed` (units per second) for one physics step. Safe to call
+    /// from FixedUpdate and contact callbacks; allocates nothing.
+    void MoveRelativeToThePlayer(float speed);
+    /// The cat is caught (`byEnemy`) or hit an obstacle; only the first call of a loss acts.
+    void OnPlayerLose(bool byEnemy);
+    /// A continue was granted: the run resumes at the player's next tap.
+    void OnContinue();
+    /// The cat reached `totalDistance`.
+    void OnPlayerFinish();
+    /// The level on the street is the player's next level to complete.
+    bool IsCompleteNewLevel() const;
+    /// One point in endless mode; nothing in a normal run.
+    void SetPlayerScore();
+    engine::Routine CameraFocusPlayer();
+    /// `type` is a TutType value (hide 0, jump 1).
+    engine::Routine StartTut(std::int32_t type);
+
+    void VisitFields(engine::FieldVisitor& v) override;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void FixedUpdate() override;
+
+private:
+    void BindScene();
+    /// The cat, the pet and the watcher of the scene, where not found yet.
+    void BindActors();
+    engine::Routine GenerateObjectEndlessMode();
+    void MoveMoon();
+    void RecyclePieces(std::vector<engine::Ref<engine::SpriteRenderer>>& pieces, std::int32_t& index,
+                       float overlap, bool localZ);
+    void ShowRegionObjects(MapRegion region);
+    void DressRegion(MapRegion region);
+    /// The region's ambient effect and one of its landmarks, from the pool.
+    void PlaceAmbience(MapRegion region);
+    void PlaceStartMarker(MapRegion region);
+    /// A copy of `tmpl` from the pool on the object layer at distance `at`.
+    void SpawnLevelObject(const engine::GameObject& tmpl, float at);
+    /// OnDisableObject on every spawned object that is active and enabled.
+    void DisableActiveObjects();
+    bool GiftCollected(const Level& level) const;
+    void ResumeOnTap();
+
+    engine::RoutineHandle placement;
+};
+
+}  // namespace game
