@@ -4,6 +4,7 @@
 
 #include "engine/render/Geometry.h"
 #include "engine/render/Renderer.h"
+#include "engine/serial/FieldVisitor.h"
 
 namespace engine {
 
@@ -12,6 +13,16 @@ Vec2 SpriteRenderer::size() const {
     if (!s) return {};
     const RectInt& r = region.width > 0 && region.height > 0 ? region : s->region;
     return Vec2{static_cast<float>(r.width), static_cast<float>(r.height)} / s->pixelsPerUnit;
+}
+
+void SpriteRenderer::VisitFields(FieldVisitor& v) {
+    std::string name = spriteName();
+    v.Field("sprite", name);
+    if (v.IsReading() && name != spriteName()) SetSprite(std::string_view(name));
+    v.Field("color", color);
+    v.Field("flipX", flipX);
+    v.Field("flipY", flipY);
+    v.Field("sortingOrder", sortingOrder);
 }
 
 void SpriteRenderer::Draw(DrawContext& context) {

@@ -30,6 +30,8 @@ public:
     Vec2 size() const;
 
     void Draw(DrawContext& context) override;
+    /// Template fields: "sprite" (a sprite name), "color", "flipX", "flipY", "sortingOrder".
+    void VisitFields(FieldVisitor& v) override;
 
 private:
     SpriteSlot sprite_;
