@@ -209,8 +209,8 @@ bool Application::Shutdown() {
 std::string Application::Screenshot(const std::string& file) { return systems_->Screenshot(file); }
 
 std::string Application::RecordJson() {
-    game::DataManager* data = game::DataManager::Existing();
-    return data ? data->PlayerRecordText() : "";
+    // The record is the game's: asking for it loads it, as any first use in the game does.
+    return game::DataManager::Instance()->PlayerRecordText();
 }
 
 std::string Application::Click(engine::GameObject& object) {

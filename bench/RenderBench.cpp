@@ -45,7 +45,8 @@ void AddCone(Vec2 eye) {
     }
 }
 
-engine::RectTransform* AddElement(const char* name, GameObject* parent, Vec2 anchor, Vec2 position, Vec2 size) {
+engine::RectTransform* AddElement(const char* name, GameObject* parent, Vec2 anchor, Vec2 position,
+                                  Vec2 size) {
     auto* rect = GameObject::Create(name, parent, GameObject::TransformKind::Rect)->rectTransform();
     rect->anchorMin = rect->anchorMax = anchor;
     rect->anchoredPosition = position;
@@ -54,7 +55,8 @@ engine::RectTransform* AddElement(const char* name, GameObject* parent, Vec2 anc
 }
 
 engine::Text* AddLabel(GameObject* parent, const char* text, int size, Vec2 anchor, Vec2 position, Vec2 box) {
-    auto* label = AddElement("label", parent, anchor, position, box)->gameObject()->AddComponent<engine::Text>();
+    auto* label =
+        AddElement("label", parent, anchor, position, box)->gameObject()->AddComponent<engine::Text>();
     label->text = text;
     label->fontSize = size;
     label->alignment = engine::TextAnchor::MiddleCenter;
@@ -66,9 +68,12 @@ void BuildStreet() {
     auto* camera = GameObject::Create("camera")->AddComponent<engine::Camera>();
     camera->orthographicSize = 9.6f;
     AddSprite("Sprites/moon", {3, 7}, -10, 1.5f);
-    for (int i = 0; i < 4; ++i) AddSprite("Sprites/house_brick", {-4.2f + i * 4.1f, -2.6f}, 0);
-    for (int i = 0; i < 8; ++i) AddSprite("Sprites/crate", {-5 + i * 1.5f, -5.6f}, 5);
-    for (int i = 0; i < 24; ++i) AddSprite("Sprites/coin", {-5 + i * 0.45f, -3.4f + std::sin(i * 0.5f)}, 6, 0.6f);
+    for (int i = 0; i < 4; ++i)
+        AddSprite("Sprites/house_brick", {-4.2f + i * 4.1f, -2.6f}, 0);
+    for (int i = 0; i < 8; ++i)
+        AddSprite("Sprites/crate", {-5 + i * 1.5f, -5.6f}, 5);
+    for (int i = 0; i < 24; ++i)
+        AddSprite("Sprites/coin", {-5 + i * 0.45f, -3.4f + std::sin(i * 0.5f)}, 6, 0.6f);
     AddSprite("Sprites/cat", {-1.5f, -5.5f}, 10);
     AddCone({-1, 6});
     AddCone({2, 6});
@@ -85,7 +90,8 @@ void BuildStreet() {
     AddLabel(bar->gameObject(), "Level 12", 56, {1, 0.5f}, {-200, 0}, {360, 120});
     auto* panel = AddElement("Panel", canvas, {0.5f, 0.5f}, {0, 300}, {720, 480});
     panel->gameObject()->AddComponent<engine::Image>()->SetSprite("UI/panel");
-    AddLabel(panel->gameObject(), "Tiptoe", 96, {0.5f, 0.5f}, {0, 80}, {640, 140})->color = {0.45f, 0.27f, 0.15f, 1};
+    AddLabel(panel->gameObject(), "Tiptoe", 96, {0.5f, 0.5f}, {0, 80}, {640, 140})->color = {0.45f, 0.27f,
+                                                                                             0.15f, 1};
     auto* progress = AddElement("Progress", panel->gameObject(), {0.5f, 0.5f}, {0, -40}, {560, 40})
                          ->gameObject()
                          ->AddComponent<engine::Image>();
@@ -105,7 +111,8 @@ void BM_SoftwareFrame(benchmark::State& state) {
     engine::RenderSystem system(engine, offscreen.get(), TIPTOE_ASSETS_DIR);
     BuildStreet();
     system.Render();  // textures read, uploaded and text drawn once, as after the first frame
-    for (auto _ : state) system.Render();
+    for (auto _ : state)
+        system.Render();
 }
 BENCHMARK(BM_SoftwareFrame)->Unit(benchmark::kMillisecond);
 

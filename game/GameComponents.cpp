@@ -4,6 +4,7 @@
 #include "game/data/DataManager.h"
 #include "game/foundation/SmartPool.h"
 #include "game/play/SoundController.h"
+#include "game/services/SafeArea.h"
 
 namespace game {
 
@@ -12,6 +13,7 @@ void RegisterGameComponents() {
     ComponentTypes::Register<DataManager>("DataManager");
     ComponentTypes::Register<SmartPool>("SmartPool");
     ComponentTypes::Register<SoundController>("SoundController");
+    ComponentTypes::Register<SafeArea>("SafeArea");
 }
 
 }  // namespace game

@@ -21,7 +21,9 @@ struct Rect {
     constexpr Vec2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
 
     /// Minimum edges inside, maximum edges outside, so tiled rectangles never share a point.
-    constexpr bool Contains(Vec2 p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
+    constexpr bool Contains(Vec2 p) const {
+        return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height;
+    }
 
     constexpr bool operator==(const Rect&) const = default;
 };

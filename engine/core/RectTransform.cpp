@@ -7,7 +7,9 @@
 namespace engine {
 namespace {
 
-Vec2 Scale(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
+Vec2 Scale(Vec2 a, Vec2 b) {
+    return {a.x * b.x, a.y * b.y};
+}
 
 }  // namespace
 

@@ -9,7 +9,9 @@
 namespace engine {
 namespace {
 
-SizeInt CurrentScreen() { return {Screen::width(), Screen::height()}; }
+SizeInt CurrentScreen() {
+    return {Screen::width(), Screen::height()};
+}
 
 /// Depth-first among active objects, as FindObjectOfType, skipping disabled cameras.
 Camera* FirstEnabledCamera(const GameObject& object) {
@@ -31,7 +33,8 @@ Camera* Camera::main() {
     if (!Engine::Exists()) return nullptr;
     Camera* found = nullptr;
     Engine::Get().scenes().ForEachLoadedScene([&](const Scene& scene) {
-        for (size_t i = 0; i < scene.rootCount() && !found; ++i) found = FirstEnabledCamera(*scene.GetRoot(i));
+        for (size_t i = 0; i < scene.rootCount() && !found; ++i)
+            found = FirstEnabledCamera(*scene.GetRoot(i));
     });
     return found;
 }
@@ -47,7 +50,9 @@ Affine2D Camera::WorldToScreenMatrix(SizeInt screen) const {
     return toScreen * pose.Inverse();
 }
 
-Vec2 Camera::WorldToScreenPoint(Vec2 world) const { return WorldToScreenMatrix(CurrentScreen()).Apply(world); }
+Vec2 Camera::WorldToScreenPoint(Vec2 world) const {
+    return WorldToScreenMatrix(CurrentScreen()).Apply(world);
+}
 
 Vec2 Camera::ScreenToWorldPoint(Vec2 screen) const {
     return WorldToScreenMatrix(CurrentScreen()).Inverse().Apply(screen);

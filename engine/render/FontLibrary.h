@@ -1,16 +1,10 @@
 #pragma once
 
 #include <filesystem>
-#include <map>
 #include <memory>
-#include <set>
-#include <string>
 #include <string_view>
-#include <utility>
 
 #include "engine/render/Texture.h"
-
-struct _TTF_Font;
 
 namespace engine {
 
@@ -35,16 +29,11 @@ public:
     /// opened.
     std::shared_ptr<Texture> RenderText(std::string_view font, int pixelSize, std::string_view text,
                                         int wrapWidth, TextLineAlignment alignment);
-    /// Height of one line in pixels, or 0 when the font cannot be opened.
-    int LineHeight(std::string_view font, int pixelSize);
 
 private:
-    _TTF_Font* Open(std::string_view font, int pixelSize);
+    struct OpenFonts;
 
-    std::filesystem::path root_;
-    std::map<std::pair<std::string, int>, _TTF_Font*> open_;
-    std::set<std::string, std::less<>> missing_;
-    bool ready_;
+    std::unique_ptr<OpenFonts> fonts_;
 };
 
 }  // namespace engine

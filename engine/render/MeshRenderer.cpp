@@ -31,14 +31,16 @@ bool MeshRenderer::IndicesValid() const {
 void MeshRenderer::Draw(DrawContext& context) {
     if (vertices.empty() || indices.empty()) return;
     if (!IndicesValid()) {
-        if (!reportedBadIndex_) Log::Error("mesh of " + gameObject()->name + " has triangles outside its vertices");
+        if (!reportedBadIndex_)
+            Log::Error("mesh of " + gameObject()->name + " has triangles outside its vertices");
         reportedBadIndex_ = true;
         return;
     }
     Affine2D toScreen = context.worldToScreen * transform()->WorldMatrix();
     screen_.resize(vertices.size());
     for (size_t i = 0; i < vertices.size(); ++i) {
-        screen_[i] = {toScreen.Apply(vertices[i].position), Color32::From(Multiply(vertices[i].color, color)), {}};
+        screen_[i] = {
+            toScreen.Apply(vertices[i].position), Color32::From(Multiply(vertices[i].color, color)), {}};
     }
     if (OutsideScreen(screen_, context.screen)) return;
     context.renderer.DrawTriangles(nullptr, screen_, indices);

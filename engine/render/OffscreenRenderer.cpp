@@ -49,7 +49,8 @@ void OffscreenRenderer::DrawTriangles(const Texture* texture, std::span<const Ve
     // SDL's own fill goes through a scratch surface per triangle, which is slow for cones.
     SDL_RenderFlush(sdl());
     if (SDL_MUSTLOCK(surface_)) SDL_LockSurface(surface_);
-    PixelTarget target{static_cast<uint32_t*>(surface_->pixels), surface_->w, surface_->h, surface_->pitch / 4};
+    PixelTarget target{static_cast<uint32_t*>(surface_->pixels), surface_->w, surface_->h,
+                       surface_->pitch / 4};
     FillTriangles(target, clip_, vertices, indices);
     if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
 }

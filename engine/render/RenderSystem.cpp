@@ -23,7 +23,7 @@ void SwapRemove(std::vector<T*>& list, T* item) {
 
 }  // namespace
 
-RenderSystem::RenderSystem(Engine& engine, Renderer* renderer, std::filesystem::path assetsRoot)
+RenderSystem::RenderSystem(Engine& engine, Renderer* renderer, const std::filesystem::path& assetsRoot)
     : engine_(engine), renderer_(renderer), sprites_(assetsRoot), fonts_(assetsRoot), previous_(current) {
     current = this;
     engine_.AddSystem(this);
@@ -32,12 +32,16 @@ RenderSystem::RenderSystem(Engine& engine, Renderer* renderer, std::filesystem::
 
 RenderSystem::~RenderSystem() {
     engine_.RemoveSystem(this);
-    for (Drawable* d : drawables_) d->membership_.system = nullptr;
-    for (Camera* c : cameras_) c->membership_.system = nullptr;
+    for (Drawable* d : drawables_)
+        d->membership_.system = nullptr;
+    for (Camera* c : cameras_)
+        c->membership_.system = nullptr;
     current = previous_;
 }
 
-RenderSystem* RenderSystem::Current() { return current; }
+RenderSystem* RenderSystem::Current() {
+    return current;
+}
 
 void RenderSystem::JoinEnabledComponents() {
     std::vector<Drawable*> drawables;
@@ -67,7 +71,6 @@ Rect RenderSystem::safeArea() const {
 }
 
 void RenderSystem::Add(Drawable* drawable) {
-    drawable->membership_ = {};
     drawable->membership_.system = this;
     drawable->membership_.order = nextOrder_++;
     drawables_.push_back(drawable);
@@ -128,7 +131,8 @@ void RenderSystem::DrawFrame(Renderer& target) {
     DrawContext context{target, screen, camera ? camera->WorldToScreenMatrix(screen) : Affine2D{}};
     if (camera) {
         SortInto(worldOrder_, Drawable::Space::World);
-        for (Drawable* d : worldOrder_) d->Draw(context);
+        for (Drawable* d : worldOrder_)
+            d->Draw(context);
     }
     for (Drawable* d : ScreenDrawablesInOrder()) {
         target.SetClipRect(nullptr);

@@ -24,7 +24,7 @@ class RenderSystem final : public EngineSystem {
 public:
     /// Joins `engine`'s frame and draws into `renderer` (not owned; nullptr draws nothing;
     /// tests that read laid-out positions give a NullRenderer).
-    RenderSystem(Engine& engine, Renderer* renderer, std::filesystem::path assetsRoot);
+    RenderSystem(Engine& engine, Renderer* renderer, const std::filesystem::path& assetsRoot);
     RenderSystem(const RenderSystem&) = delete;
     RenderSystem& operator=(const RenderSystem&) = delete;
     ~RenderSystem() override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -14,14 +15,16 @@ struct Color32 {
     constexpr bool operator==(const Color32&) const = default;
 
     /// Channels clamped to 0..1 and rounded to the nearest step.
-    static constexpr Color32 From(Color c) {
-        auto channel = [](float v) { return static_cast<uint8_t>(math::Clamp01(v) * 255.0f + 0.5f); };
+    static Color32 From(Color c) {
+        auto channel = [](float v) { return static_cast<uint8_t>(std::lround(math::Clamp01(v) * 255.0f)); };
         return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
     }
 };
 
 /// Channel by channel product, as tints combine.
-constexpr Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+constexpr Color Multiply(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 
 /// One corner of a triangle sent to a backend: a position in screen pixels (origin at the
 /// top-left, y down), a colour that modulates the texture, and a texture coordinate in

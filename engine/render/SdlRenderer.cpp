@@ -20,7 +20,9 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
-SdlRenderer::~SdlRenderer() { DestroyRenderer(); }
+SdlRenderer::~SdlRenderer() {
+    DestroyRenderer();
+}
 
 void SdlRenderer::DestroyRenderer() {
     if (!renderer_) return;
@@ -73,7 +75,8 @@ bool SdlRenderer::ReadPixels(PixelBuffer& out) {
     out.width = size.width;
     out.height = size.height;
     out.rgba.resize(static_cast<size_t>(size.width) * size.height * 4);
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(), size.width * 4) != 0) {
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(), size.width * 4) !=
+        0) {
         Log::Error(std::string("cannot read the frame back: ") + SDL_GetError());
         return false;
     }

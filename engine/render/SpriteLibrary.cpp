@@ -39,7 +39,8 @@ std::shared_ptr<const Sprite> SpriteLibrary::Read(const std::string& name) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) return nullptr;
     std::shared_ptr<Texture> texture = Texture::Load(file);
-    return Sprite::Create(std::move(texture), {}, {0.5f, 0.5f}, std::filesystem::path(name).filename().string());
+    return Sprite::Create(std::move(texture), {}, {0.5f, 0.5f},
+                          std::filesystem::path(name).filename().string());
 }
 
 std::vector<std::shared_ptr<const Sprite>> SpriteLibrary::LoadFolder(std::string_view folder) {
@@ -48,7 +49,8 @@ std::vector<std::shared_ptr<const Sprite>> SpriteLibrary::LoadFolder(std::string
     if (IsContentName(folder)) {
         for (const auto& entry : std::filesystem::directory_iterator(root_ / std::string(folder), ec)) {
             const std::filesystem::path& path = entry.path();
-            if (entry.is_regular_file(ec) && path.extension() == EXTENSION && path.stem().string()[0] != '.') {
+            if (entry.is_regular_file(ec) && path.extension() == EXTENSION &&
+                path.stem().string()[0] != '.') {
                 names.push_back(std::string(folder) + "/" + path.stem().string());
             }
         }

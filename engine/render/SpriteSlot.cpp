@@ -14,7 +14,9 @@ const std::shared_ptr<const Sprite>& SpriteSlot::shared() const {
     return sprite_;
 }
 
-const Sprite* SpriteSlot::Get() const { return shared().get(); }
+const Sprite* SpriteSlot::Get() const {
+    return shared().get();
+}
 
 void SpriteSlot::Set(std::shared_ptr<const Sprite> sprite) {
     name_ = sprite ? sprite->name : std::string();

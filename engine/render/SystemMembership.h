@@ -15,7 +15,7 @@ struct SystemMembership {
 
     SystemMembership() = default;
     SystemMembership(const SystemMembership&) {}
-    SystemMembership& operator=(const SystemMembership&) { return *this; }
+    SystemMembership& operator=(const SystemMembership&) = delete;
 };
 
 }  // namespace engine

@@ -4,8 +4,8 @@ namespace engine {
 
 const Texture* TextCache::Get(FontLibrary& fonts, std::string_view font, int pixelSize, std::string_view text,
                               int wrapWidth, TextLineAlignment alignment) {
-    bool same = valid_ && text == text_ && font == font_ && pixelSize == pixelSize_ && wrapWidth == wrapWidth_ &&
-                alignment == alignment_;
+    bool same = valid_ && text == text_ && font == font_ && pixelSize == pixelSize_ &&
+                wrapWidth == wrapWidth_ && alignment == alignment_;
     if (!same) {
         text_ = text;
         font_ = font;

@@ -20,7 +20,8 @@ void TextRenderer::Draw(DrawContext& context) {
     Color32 tint = Color32::From(color);
     if (tint.a == 0) return;
 
-    Vec2 extent = Vec2{static_cast<float>(texture->width()), static_cast<float>(texture->height())} / pixelsPerUnit;
+    Vec2 extent =
+        Vec2{static_cast<float>(texture->width()), static_cast<float>(texture->height())} / pixelsPerUnit;
     Vec2 low{-AnchorX(alignment) * extent.x, -AnchorY(alignment) * extent.y};
     Vec2 high = low + extent;
     Affine2D toScreen = view * transform()->WorldMatrix();

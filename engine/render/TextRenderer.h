@@ -4,8 +4,8 @@
 
 #include "engine/render/Drawable.h"
 #include "engine/render/FontLibrary.h"
-#include "engine/render/TextCache.h"
 #include "engine/render/TextAnchor.h"
+#include "engine/render/TextCache.h"
 
 namespace engine {
 

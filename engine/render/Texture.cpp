@@ -18,7 +18,9 @@ uint64_t nextSerial = 1;
 Texture::Texture(Key, SDL_Surface* surface)
     : surface_(surface), width_(surface->w), height_(surface->h), serial_(nextSerial++) {}
 
-Texture::~Texture() { SDL_FreeSurface(surface_); }
+Texture::~Texture() {
+    SDL_FreeSurface(surface_);
+}
 
 std::shared_ptr<Texture> Texture::Adopt(SDL_Surface* surface) {
     if (!surface) return nullptr;

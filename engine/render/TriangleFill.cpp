@@ -8,13 +8,17 @@ namespace engine {
 namespace {
 
 /// x / 255 rounded, exact for 0..255*255.
-inline uint32_t Div255(uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
+inline uint32_t Div255(uint32_t x) {
+    return (x + 1 + (x >> 8)) >> 8;
+}
 
 /// A colour ready to be laid over pixels: its channels already weighted by its alpha.
 struct Source {
     uint32_t r, g, b, a, inverse;
 
-    static Source From(uint32_t r, uint32_t g, uint32_t b, uint32_t a) { return {r * a, g * a, b * a, a, 255 - a}; }
+    static Source From(uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
+        return {r * a, g * a, b * a, a, 255 - a};
+    }
 
     uint32_t Over(uint32_t dst) const {
         uint32_t outR = Div255(r + ((dst >> 16) & 0xff) * inverse);
@@ -45,7 +49,8 @@ struct Channels {
 };
 
 Channels ToChannels(Color32 c) {
-    return {{static_cast<float>(c.r), static_cast<float>(c.g), static_cast<float>(c.b), static_cast<float>(c.a)}};
+    return {
+        {static_cast<float>(c.r), static_cast<float>(c.g), static_cast<float>(c.b), static_cast<float>(c.a)}};
 }
 
 void FillTriangle(const PixelTarget& target, const RectInt& clip, const Vertex& v0, Vertex v1, Vertex v2) {
@@ -94,7 +99,8 @@ void FillTriangle(const PixelTarget& target, const RectInt& clip, const Vertex& 
         uint32_t* row = target.pixels + static_cast<size_t>(y) * target.pitch;
         if (uniform) {
             const Source source = Source::From(v0.color.r, v0.color.g, v0.color.b, v0.color.a);
-            for (int x = first; x < last; ++x) row[x] = source.Over(row[x]);
+            for (int x = first; x < last; ++x)
+                row[x] = source.Over(row[x]);
             continue;
         }
         for (int x = first; x < last; ++x) {

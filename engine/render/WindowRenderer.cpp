@@ -42,10 +42,13 @@ RectInt WindowRenderer::Letterbox(SizeInt output, SizeInt aspect) {
     // Compare in integers so an exact 9:16 window keeps every pixel.
     int width = output.width;
     int height = output.height;
-    if (static_cast<int64_t>(output.width) * aspect.height > static_cast<int64_t>(output.height) * aspect.width) {
-        width = static_cast<int>(std::lround(static_cast<double>(output.height) * aspect.width / aspect.height));
+    if (static_cast<int64_t>(output.width) * aspect.height >
+        static_cast<int64_t>(output.height) * aspect.width) {
+        width =
+            static_cast<int>(std::lround(static_cast<double>(output.height) * aspect.width / aspect.height));
     } else {
-        height = static_cast<int>(std::lround(static_cast<double>(output.width) * aspect.height / aspect.width));
+        height =
+            static_cast<int>(std::lround(static_cast<double>(output.width) * aspect.height / aspect.width));
     }
     return {(output.width - width) / 2, (output.height - height) / 2, width, height};
 }

@@ -22,7 +22,8 @@ void RunLayoutControllers(GameObject& node) {
         for (size_t i = 0; i < node.componentCount(); ++i) {
             Component* c = node.GetComponentAt(i);
             auto* controller = dynamic_cast<ILayoutController*>(c);
-            if (controller && c->isActiveAndEnabled() && controller->layoutRole() == role) controller->SetLayout();
+            if (controller && c->isActiveAndEnabled() && controller->layoutRole() == role)
+                controller->SetLayout();
         }
     }
 }
@@ -102,16 +103,21 @@ void Canvas::Collect(GameObject& node, std::optional<Rect> clip, std::vector<Ite
         if (graphic && graphic->isActiveAndEnabled()) out.push_back({graphic, clip});
     }
     auto* mask = node.GetComponent<RectMask>();
-    if (mask && mask->isActiveAndEnabled() && node.rectTransform()) clip = Intersect(clip, ScreenRect(*node.rectTransform()));
+    if (mask && mask->isActiveAndEnabled() && node.rectTransform())
+        clip = Intersect(clip, ScreenRect(*node.rectTransform()));
     for (size_t i = 0; i < node.childCount(); ++i) {
         GameObject& child = *node.GetChild(i);
         if (child.activeSelf()) Collect(child, clip, out);
     }
 }
 
-Vec2 Canvas::ScreenToWorld(Vec2 p) const { return {p.x, screen_.height - p.y}; }
+Vec2 Canvas::ScreenToWorld(Vec2 p) const {
+    return {p.x, screen_.height - p.y};
+}
 
-Vec2 Canvas::WorldToScreen(Vec2 p) const { return {p.x, screen_.height - p.y}; }
+Vec2 Canvas::WorldToScreen(Vec2 p) const {
+    return {p.x, screen_.height - p.y};
+}
 
 Rect Canvas::ScreenRect(const RectTransform& element) const {
     Vec2 corners[4];

@@ -16,7 +16,8 @@ class RectTransform;
 /// RectTransform. It is laid out in canvas units on a reference resolution of 1080 x 1920,
 /// scaled to fit the screen: the reference always fits whole, and on a screen of another
 /// shape the canvas grows along the longer side. Its world space is screen pixels with the
-/// origin at the bottom-left, y up; each element's world matrix maps into it.
+/// origin at the bottom-left, y up; each element's world matrix maps into it. The canvas
+/// owns its root's pose: it sets the root's position, scale and size on every layout.
 class Canvas final : public Drawable {
 public:
     static constexpr Vec2 REFERENCE_RESOLUTION{1080, 1920};

@@ -15,9 +15,13 @@ Handler* As(const Ref<Component>& ref) {
 
 }  // namespace
 
-EventSystem::EventSystem(Engine& engine) : engine_(engine) { engine_.AddSystem(this); }
+EventSystem::EventSystem(Engine& engine) : engine_(engine) {
+    engine_.AddSystem(this);
+}
 
-EventSystem::~EventSystem() { engine_.RemoveSystem(this); }
+EventSystem::~EventSystem() {
+    engine_.RemoveSystem(this);
+}
 
 void EventSystem::BeginFrame() {
     if (source_) Process(source_());
@@ -61,7 +65,9 @@ GameObject* EventSystem::Raycast(Vec2 screenPoint) {
     return nullptr;
 }
 
-PointerEventData EventSystem::EventAt(Vec2 position) const { return {position, pressPosition_, delta_}; }
+PointerEventData EventSystem::EventAt(Vec2 position) const {
+    return {position, pressPosition_, delta_};
+}
 
 void EventSystem::Process(const PointerState& state) {
     if (!state.down && !state.held && !state.up && !pressed_) {
@@ -84,7 +90,8 @@ void EventSystem::Press(const PointerState& state) {
     pressHandler_ = FindHandler<IPointerDownHandler>(hit);
     clickHandler_ = FindHandler<IPointerClickHandler>(hit);
     dragHandler_ = FindHandler<IDragHandler>(hit);
-    if (auto* handler = As<IPointerDownHandler>(pressHandler_)) handler->OnPointerDown(EventAt(state.position));
+    if (auto* handler = As<IPointerDownHandler>(pressHandler_))
+        handler->OnPointerDown(EventAt(state.position));
 }
 
 void EventSystem::Move(const PointerState& state) {
@@ -95,7 +102,8 @@ void EventSystem::Move(const PointerState& state) {
         // A drag is not a tap: the press lets go and no click will follow.
         clickHandler_.Reset();
         if (pressHandler_.Get() != dragHandler_.Get()) {
-            if (auto* handler = As<IPointerUpHandler>(pressHandler_)) handler->OnPointerUp(EventAt(state.position));
+            if (auto* handler = As<IPointerUpHandler>(pressHandler_))
+                handler->OnPointerUp(EventAt(state.position));
             pressHandler_.Reset();
         }
         if (auto* handler = As<IDragHandler>(dragHandler_)) handler->OnBeginDrag(EventAt(state.position));

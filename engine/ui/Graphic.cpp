@@ -12,9 +12,13 @@ void Graphic::VisitFields(FieldVisitor& v) {
     v.Field("raycastTarget", raycastTarget);
 }
 
-RectTransform* Graphic::rectTransform() const { return gameObject()->rectTransform(); }
+RectTransform* Graphic::rectTransform() const {
+    return gameObject()->rectTransform();
+}
 
-Color Graphic::drawColor() const { return Multiply(color, tint_); }
+Color Graphic::drawColor() const {
+    return Multiply(color, tint_);
+}
 
 bool Graphic::Raycast(Vec2 worldPoint) const {
     RectTransform* rect = rectTransform();

@@ -21,7 +21,8 @@ int GridLayoutGroup::ColumnCount() const {
     if (constraintCount > 0) return constraintCount;
     RectTransform* self = gameObject()->rectTransform();
     float inner = self ? self->rect().width - padding.left - padding.right : 0;
-    int fit = static_cast<int>(std::floor((inner + spacing.x) / std::max(cellSize.x + spacing.x, 1e-3f) + 1e-4f));
+    int fit =
+        static_cast<int>(std::floor((inner + spacing.x) / std::max(cellSize.x + spacing.x, 1e-3f) + 1e-4f));
     return std::max(1, fit);
 }
 
@@ -29,7 +30,9 @@ Vec2 GridLayoutGroup::PreferredSize() const {
     int count = ActiveChildCount();
     int columns = std::min(ColumnCount(), std::max(count, 1));
     int rows = count > 0 ? (count + columns - 1) / columns : 0;
-    auto span = [](int cells, float cell, float gap) { return cells > 0 ? cells * cell + (cells - 1) * gap : 0; };
+    auto span = [](int cells, float cell, float gap) {
+        return cells > 0 ? cells * cell + (cells - 1) * gap : 0;
+    };
     return {padding.left + padding.right + span(columns, cellSize.x, spacing.x),
             padding.top + padding.bottom + span(rows, cellSize.y, spacing.y)};
 }
@@ -54,7 +57,8 @@ void GridLayoutGroup::SetLayout() {
         cell->sizeDelta = cellSize;
         float left = startX + column * (cellSize.x + spacing.x);
         float top = startY + row * (cellSize.y + spacing.y);
-        cell->anchoredPosition = {left + cell->pivot.x * cellSize.x, -(top + (1 - cell->pivot.y) * cellSize.y)};
+        cell->anchoredPosition = {left + cell->pivot.x * cellSize.x,
+                                  -(top + (1 - cell->pivot.y) * cellSize.y)};
     }
 }
 

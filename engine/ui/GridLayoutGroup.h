@@ -2,8 +2,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/ui/LayoutController.h"
 #include "engine/render/TextAnchor.h"
+#include "engine/ui/LayoutController.h"
 
 namespace engine {
 

@@ -70,13 +70,15 @@ int Image::RadialOutline(const Rect& rect, float amount, Vec2 (&points)[8]) cons
         if (offset < sweep) corners[cornerCount++] = {offset, corner};
     }
     for (int i = 1; i < cornerCount; ++i) {
-        for (int j = i; j > 0 && corners[j].offset < corners[j - 1].offset; --j) std::swap(corners[j], corners[j - 1]);
+        for (int j = i; j > 0 && corners[j].offset < corners[j - 1].offset; --j)
+            std::swap(corners[j], corners[j - 1]);
     }
 
     int n = 0;
     points[n++] = rect.center();
     points[n++] = EdgePoint(rect, start);
-    for (int i = 0; i < cornerCount; ++i) points[n++] = corners[i].point;
+    for (int i = 0; i < cornerCount; ++i)
+        points[n++] = corners[i].point;
     points[n++] = EdgePoint(rect, start + sign * sweep);
     return n;
 }
@@ -133,7 +135,8 @@ void Image::DrawGraphic(const CanvasDrawContext& context) {
     Vertex vertices[8];
     for (int i = 0; i < count; ++i) {
         float fx = (points[i].x - rect.x) / rect.width, fy = (points[i].y - rect.y) / rect.height;
-        vertices[i] = {toScreen.Apply(points[i]), tint, {math::Lerp(u0, u1, fx), math::Lerp(vBottom, vTop, fy)}};
+        vertices[i] = {
+            toScreen.Apply(points[i]), tint, {math::Lerp(u0, u1, fx), math::Lerp(vBottom, vTop, fy)}};
     }
     int fan[18];
     int indexCount = 0;
@@ -143,7 +146,8 @@ void Image::DrawGraphic(const CanvasDrawContext& context) {
         fan[indexCount++] = i + 1;
     }
     // Four corners are a rectangle: split the way the software backend copies fastest.
-    std::span<const int> indices = count == 4 ? std::span<const int>(QUAD_INDICES) : std::span<const int>(fan, indexCount);
+    std::span<const int> indices =
+        count == 4 ? std::span<const int>(QUAD_INDICES) : std::span<const int>(fan, indexCount);
     context.renderer.DrawTriangles(s ? s->texture.get() : nullptr, std::span(vertices, count), indices);
 }
 

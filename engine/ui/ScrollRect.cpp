@@ -53,15 +53,19 @@ void ScrollRect::OnEnable() {
     lastNormalized_ = normalizedPosition();
 }
 
-void ScrollRect::OnDisable() { StopListening(); }
+void ScrollRect::OnDisable() {
+    StopListening();
+}
 
 void ScrollRect::Listen() {
     StopListening();
     if (Scrollbar* bar = horizontalBar_.Get()) {
-        horizontalListener_ = bar->onValueChanged.AddListener([this](float v) { SetHorizontalNormalizedPosition(v); });
+        horizontalListener_ =
+            bar->onValueChanged.AddListener([this](float v) { SetHorizontalNormalizedPosition(v); });
     }
     if (Scrollbar* bar = verticalBar_.Get()) {
-        verticalListener_ = bar->onValueChanged.AddListener([this](float v) { SetVerticalNormalizedPosition(v); });
+        verticalListener_ =
+            bar->onValueChanged.AddListener([this](float v) { SetVerticalNormalizedPosition(v); });
     }
 }
 
@@ -93,9 +97,13 @@ RectTransform* ScrollRect::viewport() const {
     return view ? view->rectTransform() : gameObject()->rectTransform();
 }
 
-void ScrollRect::SetContent(RectTransform* content) { content_ = content ? content->gameObject() : nullptr; }
+void ScrollRect::SetContent(RectTransform* content) {
+    content_ = content ? content->gameObject() : nullptr;
+}
 
-void ScrollRect::SetViewport(RectTransform* viewport) { viewport_ = viewport ? viewport->gameObject() : nullptr; }
+void ScrollRect::SetViewport(RectTransform* viewport) {
+    viewport_ = viewport ? viewport->gameObject() : nullptr;
+}
 
 ScrollRect::Bounds ScrollRect::ComputeBounds() const {
     RectTransform* view = viewport();
@@ -164,7 +172,9 @@ Vec2 ScrollRect::PointerInViewport(Vec2 screenPoint) const {
     return view->InverseTransformPoint(canvas->ScreenToWorld(screenPoint));
 }
 
-void ScrollRect::OnBeginDrag(const PointerEventData& event) { lastPointer_ = PointerInViewport(event.position); }
+void ScrollRect::OnBeginDrag(const PointerEventData& event) {
+    lastPointer_ = PointerInViewport(event.position);
+}
 
 void ScrollRect::OnDrag(const PointerEventData& event) {
     Vec2 pointer = PointerInViewport(event.position);

@@ -4,8 +4,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Signal.h"

@@ -7,7 +7,9 @@
 
 namespace engine {
 
-Scrollbar::Scrollbar() { targetGraphicPath = "Handle"; }
+Scrollbar::Scrollbar() {
+    targetGraphicPath = "Handle";
+}
 
 Scrollbar::Scrollbar(const Scrollbar& other)
     : Selectable(other),
@@ -32,9 +34,13 @@ void Scrollbar::SetHandleRect(RectTransform* handle) {
     UpdateHandle();
 }
 
-void Scrollbar::SetValue(float value) { Set(value, true); }
+void Scrollbar::SetValue(float value) {
+    Set(value, true);
+}
 
-void Scrollbar::SetValueWithoutNotify(float value) { Set(value, false); }
+void Scrollbar::SetValueWithoutNotify(float value) {
+    Set(value, false);
+}
 
 void Scrollbar::Set(float value, bool notify) {
     value = math::Clamp01(value);
@@ -68,7 +74,8 @@ float Scrollbar::PointerAlongTrack(Vec2 screenPoint) const {
     if (!canvas || !track) return -1;
     Vec2 local = track->InverseTransformPoint(canvas->ScreenToWorld(screenPoint));
     Rect r = track->rect();
-    float along = horizontal() ? (local.x - r.x) / std::max(r.width, 1e-6f) : (local.y - r.y) / std::max(r.height, 1e-6f);
+    float along = horizontal() ? (local.x - r.x) / std::max(r.width, 1e-6f)
+                               : (local.y - r.y) / std::max(r.height, 1e-6f);
     return reversed() ? 1 - along : along;
 }
 
@@ -89,7 +96,9 @@ void Scrollbar::OnPointerDown(const PointerEventData& event) {
     if (!onHandle) SetValue(ValueForHandleCentre(along));
 }
 
-void Scrollbar::OnBeginDrag(const PointerEventData& event) { OnDrag(event); }
+void Scrollbar::OnBeginDrag(const PointerEventData& event) {
+    OnDrag(event);
+}
 
 void Scrollbar::OnDrag(const PointerEventData& event) {
     if (!interactable()) return;

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/core/Ref.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Signal.h"
 
@@ -43,8 +43,12 @@ protected:
     void Awake() override;
 
 private:
-    bool horizontal() const { return direction == Direction::LeftToRight || direction == Direction::RightToLeft; }
-    bool reversed() const { return direction == Direction::RightToLeft || direction == Direction::TopToBottom; }
+    bool horizontal() const {
+        return direction == Direction::LeftToRight || direction == Direction::RightToLeft;
+    }
+    bool reversed() const {
+        return direction == Direction::RightToLeft || direction == Direction::TopToBottom;
+    }
     /// Puts the handle where the value and size say.
     void UpdateHandle();
     /// The pointer's place along the track, 0 at the start and 1 at the end, or -1

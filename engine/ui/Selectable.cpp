@@ -32,7 +32,9 @@ void Selectable::Awake() {
     ApplyTint();
 }
 
-void Selectable::OnEnable() { ApplyTint(); }
+void Selectable::OnEnable() {
+    ApplyTint();
+}
 
 void Selectable::OnDisable() {
     pressed_ = false;

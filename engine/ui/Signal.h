@@ -35,7 +35,8 @@ public:
     void Invoke(Args... args) const {
         if (listeners_.empty()) return;
         std::vector<Entry> running = listeners_;
-        for (const Entry& e : running) e.listener(args...);
+        for (const Entry& e : running)
+            e.listener(args...);
     }
 
 private:

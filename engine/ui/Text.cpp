@@ -30,7 +30,8 @@ void Text::DrawGraphic(const CanvasDrawContext& context) {
     int wrapWidth = horizontalOverflow == HorizontalWrapMode::Wrap
                         ? std::max(1, static_cast<int>(std::floor(rect.width * context.scaleFactor)))
                         : 0;
-    const Texture* texture = cache_.Get(system->fonts(), font, pixelSize, text, wrapWidth, static_cast<TextLineAlignment>(AnchorColumn(alignment)));
+    const Texture* texture = cache_.Get(system->fonts(), font, pixelSize, text, wrapWidth,
+                                        static_cast<TextLineAlignment>(AnchorColumn(alignment)));
     if (!texture) {
         renderedSize_ = {};
         return;
@@ -50,6 +51,12 @@ void Text::DrawGraphic(const CanvasDrawContext& context) {
         {toScreen.Apply(high), tint, {1, 0}},
         {toScreen.Apply({high.x, low.y}), tint, {1, 1}},
     };
+    if (toScreen.b == 0 && toScreen.c == 0) {
+        // Upright text lands on whole pixels, so its glyphs are not blurred by filtering.
+        Vec2 snap = Vec2{std::round(quad[1].position.x), std::round(quad[1].position.y)} - quad[1].position;
+        for (Vertex& v : quad)
+            v.position += snap;
+    }
     if (OutsideScreen(quad, context.screen)) return;
     context.renderer.DrawTriangles(texture, quad, QUAD_INDICES);
 }

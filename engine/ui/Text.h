@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/render/FontLibrary.h"
+#include "engine/render/TextAnchor.h"
 #include "engine/render/TextCache.h"
 #include "engine/ui/Graphic.h"
-#include "engine/render/TextAnchor.h"
 
 namespace engine {
 

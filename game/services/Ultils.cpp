@@ -1,6 +1,12 @@
 #include "game/services/Ultils.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "engine/platform/AppInfo.h"
 #include "engine/tween/Tweens.h"
 
@@ -31,6 +37,41 @@ void Ultils::ScaleHideFx(engine::Transform* btn, std::function<void()> callBack)
             btn->gameObject()->SetActive(false);
         });
     });
+}
+
+namespace {
+engine::Ref<engine::Camera> mainCam;
+}
+
+engine::Camera* Ultils::MainCam() {
+    if (!mainCam) {
+        engine::RenderSystem* render = engine::RenderSystem::Current();
+        mainCam = render ? render->mainCamera() : nullptr;
+    }
+    return mainCam.Get();
+}
+
+std::shared_ptr<const engine::Sprite> Ultils::GetSprite(std::shared_ptr<engine::Texture> texture,
+                                                        const engine::RectInt& rect) {
+    return engine::Sprite::Create(std::move(texture), rect, {0, 0});
+}
+
+void Ultils::FadeVfx(engine::Text* image) {
+    if (!image) return;
+    image->color = {1, 1, 1, 1};
+    Tweens::To([image] { return image->color; }, [image](engine::Color c) { image->color = c; },
+               engine::Color{1, 1, 1, 0}, 1.0f)
+        .SetTarget(image)
+        .SetLink(image)
+        .SetLoops(-1, engine::LoopType::Yoyo);
+}
+
+void Ultils::ReadyBtn(engine::Button* btn) {
+    engine::Transform* t = btn->transform();
+    t->SetLocalScale({1, 1, 1});
+    // Killed first either way, so a second call never stacks a second pulse.
+    Tweens::Kill(t);
+    if (btn->interactable()) Tweens::Scale(t, 0.9f, 1.0f).SetLoops(-1, engine::LoopType::Yoyo);
 }
 
 bool Ultils::Random() { return engine::Engine::Get().random().Range(0, 2) == 1; }

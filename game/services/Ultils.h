@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,8 +11,14 @@
 #include "engine/platform/Random.h"
 
 namespace engine {
+class Button;
+class Camera;
+class Text;
+class Texture;
 class Transform;
-}
+struct RectInt;
+struct Sprite;
+}  // namespace engine
 
 namespace game {
 
@@ -28,6 +35,18 @@ public:
     /// Pops `btn` out: up to 1.2 in 0.2 s, down to 0 in 0.2 s, on real time; then
     /// `callBack`, then the object is deactivated.
     static void ScaleHideFx(engine::Transform* btn, std::function<void()> callBack = {});
+
+    /// The scene's main camera, looked up again whenever the one it holds is gone.
+    static engine::Camera* MainCam();
+    /// A sprite showing `rect` (texture pixels) of `texture`, pivot at its bottom-left.
+    static std::shared_ptr<const engine::Sprite> GetSprite(std::shared_ptr<engine::Texture> texture,
+                                                           const engine::RectInt& rect);
+    /// Blinks a label for ever: opaque white to clear and back, 1 s each way. Nothing
+    /// without a label.
+    static void FadeVfx(engine::Text* image);
+    /// A ready button pulses (to 0.9 and back, 1 s each way, for ever); an unusable one
+    /// stands still at full size.
+    static void ReadyBtn(engine::Button* btn);
 
     /// Shuffles in place (Fisher–Yates from the end) with the game's random source.
     template <class T>

@@ -68,4 +68,22 @@ TEST_F(CommandLineTest, BadOptionsAndScriptsExitNonZeroWithOneLine) {
     }
 }
 
+TEST_F(CommandLineTest, TheSameSeedClockAndScriptGiveTheSameOutputAndRecord) {
+    std::string script = Script("play.txt",
+                                "wait 1\n"
+                                "clock +86400\n"
+                                "wait 0.5\n"
+                                "record\n"
+                                "log\n");
+    auto run = [&](const char* dataName) {
+        return RunGame("--headless --seed 42 --clock 2026-12-23T10:00:00 --data-dir " +
+                       (folder.Path() / dataName).string() + " --script " + script + " 2>/dev/null");
+    };
+    RunResult first = run("a");
+    RunResult second = run("b");
+    EXPECT_EQ(first.status, 0) << first.output;
+    EXPECT_NE(first.output.find("\"dayLoginCount\":0"), std::string::npos) << first.output;
+    EXPECT_EQ(first.output, second.output);
+}
+
 }  // namespace

@@ -19,8 +19,9 @@ protected:
         return root->AddComponent<engine::Canvas>();
     }
     /// An element under `parent` with the given anchors, pivot, offset and size delta.
-    static engine::RectTransform* MakeElement(const char* name, engine::GameObject* parent, engine::Vec2 anchorMin,
-                                              engine::Vec2 anchorMax, engine::Vec2 pivot, engine::Vec2 position,
+    static engine::RectTransform* MakeElement(const char* name, engine::GameObject* parent,
+                                              engine::Vec2 anchorMin, engine::Vec2 anchorMax,
+                                              engine::Vec2 pivot, engine::Vec2 position,
                                               engine::Vec2 sizeDelta) {
         auto* go = engine::GameObject::Create(name, parent, engine::GameObject::TransformKind::Rect);
         engine::RectTransform* rect = go->rectTransform();

@@ -50,8 +50,8 @@ TEST_F(CameraTest, ConversionsRoundTrip) {
         camera->transform()->SetPosition(c.position);
         camera->transform()->SetRotation(c.rotation);
         for (Vec2 p : points) {
-            SCOPED_TRACE(testing::Message() << "size " << c.size << " rotation " << c.rotation << " point " << p.x
-                                            << "," << p.y);
+            SCOPED_TRACE(testing::Message() << "size " << c.size << " rotation " << c.rotation << " point "
+                                            << p.x << "," << p.y);
             ExpectNear(camera->WorldToScreenPoint(camera->ScreenToWorldPoint(p)), p, 2e-3f);
         }
         engine::Destroy(camera->gameObject());

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "engine/render/Camera.h"
+#include "engine/render/NullRenderer.h"
 #include "engine/render/OffscreenRenderer.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
-#include "engine/render/NullRenderer.h"
-#include "engine/render/RenderSystem.h"
 #include "support/EngineFixture.h"
 
 using engine::Color;
@@ -24,7 +24,9 @@ namespace {
 
 void DrawQuad(engine::Renderer& renderer, float x0, float y0, float x1, float y1, Color32 color,
               const engine::Texture* texture = nullptr) {
-    Vertex quad[4] = {{{x0, y0}, color, {0, 0}}, {{x1, y0}, color, {1, 0}}, {{x1, y1}, color, {1, 1}},
+    Vertex quad[4] = {{{x0, y0}, color, {0, 0}},
+                      {{x1, y0}, color, {1, 0}},
+                      {{x1, y1}, color, {1, 1}},
                       {{x0, y1}, color, {0, 1}}};
     const int indices[6] = {0, 1, 2, 0, 2, 3};
     renderer.DrawTriangles(texture, quad, indices);
@@ -59,9 +61,24 @@ TEST(OffscreenRendererTest, TexturedTrianglesAndClipping) {
     DrawQuad(*renderer, 0, 0, 32, 32, {255, 0, 255, 255}, texture.get());  // tinted magenta
     PixelBuffer pixels;
     ASSERT_TRUE(renderer->ReadPixels(pixels));
-    EXPECT_EQ(pixels.At(4, 4), (Color32{0, 0, 0, 255}));        // green times magenta
-    EXPECT_EQ(pixels.At(28, 4), (Color32{255, 0, 255, 255}));   // white times magenta
-    EXPECT_EQ(pixels.At(28, 24), (Color32{0, 0, 0, 255}));      // clipped away
+    EXPECT_EQ(pixels.At(4, 4), (Color32{0, 0, 0, 255}));       // green times magenta
+    EXPECT_EQ(pixels.At(28, 4), (Color32{255, 0, 255, 255}));  // white times magenta
+    EXPECT_EQ(pixels.At(28, 24), (Color32{0, 0, 0, 255}));     // clipped away
+}
+
+TEST(OffscreenRendererTest, UploadsGoOnceTheirTextureIsGone) {
+    auto renderer = OffscreenRenderer::Create({16, 16});
+    ASSERT_TRUE(renderer);
+    const uint8_t texel[] = {255, 255, 255, 255};
+    auto texture = engine::Texture::FromPixels(1, 1, texel);
+    renderer->BeginFrame(Color::Black());
+    DrawQuad(*renderer, 0, 0, 8, 8, {255, 255, 255, 255}, texture.get());
+    DrawQuad(*renderer, 8, 8, 16, 16, {255, 255, 255, 255}, texture.get());
+    renderer->Present();
+    EXPECT_EQ(renderer->uploadedTextureCount(), 1u);
+    texture.reset();  // as when a label's text changes
+    renderer->Present();
+    EXPECT_EQ(renderer->uploadedTextureCount(), 0u);
 }
 
 TEST(OffscreenRendererTest, TranslucentFanBlendsEachPixelOnceAndInterpolatesColours) {
@@ -91,8 +108,8 @@ TEST(OffscreenRendererTest, TranslucentFanBlendsEachPixelOnceAndInterpolatesColo
 
     // One triangle from red to blue: each corner keeps its own colour.
     renderer->BeginFrame(Color::Black());
-    const Vertex gradient[3] = {{{0, 0}, {255, 0, 0, 255}, {}}, {{100, 0}, {0, 0, 255, 255}, {}},
-                                {{0, 100}, {255, 0, 0, 255}, {}}};
+    const Vertex gradient[3] = {
+        {{0, 0}, {255, 0, 0, 255}, {}}, {{100, 0}, {0, 0, 255, 255}, {}}, {{0, 100}, {255, 0, 0, 255}, {}}};
     const int one[3] = {0, 1, 2};
     const engine::RectInt clip{0, 0, 100, 50};
     renderer->SetClipRect(&clip);
@@ -106,7 +123,8 @@ TEST(OffscreenRendererTest, TranslucentFanBlendsEachPixelOnceAndInterpolatesColo
 
 Color32 TexelAt(const engine::Texture& texture, int x, int y) {
     const SDL_Surface* surface = texture.surface();
-    const auto* p = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch + x * 4;
+    const auto* p =
+        static_cast<const uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch + x * 4;
     return {p[0], p[1], p[2], p[3]};
 }
 

@@ -4,6 +4,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRenderer.h"
 #include "engine/ui/Image.h"
 #include "support/RenderFixture.h"
 
@@ -34,7 +35,8 @@ protected:
 
     std::vector<int> DrawnTags() const {
         std::vector<int> tags;
-        for (const auto& call : renderer.calls) tags.push_back(call.color.r);
+        for (const auto& call : renderer.calls)
+            tags.push_back(call.color.r);
         return tags;
     }
 };
@@ -53,7 +55,8 @@ TEST_F(RenderSystemTest, WorldDrawsBySortingOrderThenDepthThenEnableOrder) {
 TEST_F(RenderSystemTest, CanvasDrawsAfterTheWorldWhateverItsOrder) {
     engine::Canvas* canvas = MakeCanvas();
     canvas->sortingOrder = -100;
-    auto* image = MakeBox("image", canvas->gameObject(), {}, {100, 100})->gameObject()->AddComponent<engine::Image>();
+    auto* image =
+        MakeBox("image", canvas->gameObject(), {}, {100, 100})->gameObject()->AddComponent<engine::Image>();
     image->color = {9 / 255.0f, 1, 1, 1};
     MakeSprite(1, 100);
     Frames(1);
@@ -106,7 +109,8 @@ TEST_F(RenderSystemTest, SpriteQuadFollowsPivotFlipAndPixelsPerUnit) {
 
 TEST_F(RenderSystemTest, MeshDrawsItsTrianglesAndRefusesBadIndices) {
     auto* mesh = GameObject::Create("cone")->AddComponent<engine::MeshRenderer>();
-    mesh->vertices = {{{0, 0}, Color{1, 0, 0, 0.5f}}, {{1, 0}, Color{1, 0, 0, 0.5f}}, {{0, 1}, Color{1, 0, 0, 0.5f}}};
+    mesh->vertices = {
+        {{0, 0}, Color{1, 0, 0, 0.5f}}, {{1, 0}, Color{1, 0, 0, 0.5f}}, {{0, 1}, Color{1, 0, 0, 0.5f}}};
     mesh->AddTriangle(0, 1, 2);
     Frames(1);
     ASSERT_EQ(renderer.calls.size(), 1u);
@@ -116,6 +120,22 @@ TEST_F(RenderSystemTest, MeshDrawsItsTrianglesAndRefusesBadIndices) {
     mesh->AddTriangle(0, 2, 3);
     Frames(1);
     EXPECT_TRUE(renderer.calls.empty());
+}
+
+TEST_F(RenderSystemTest, WorldTextSitsOnItsPositionByItsAlignment) {
+    auto* label = GameObject::Create("label")->AddComponent<engine::TextRenderer>();
+    label->text = "Boo";
+    label->transform()->SetPosition({1, -1, 0});  // screen (370, 580)
+    Frames(1);
+    ASSERT_EQ(renderer.calls.size(), 1u);
+    ASSERT_NE(renderer.calls[0].texture, nullptr);
+    EXPECT_NEAR(renderer.calls[0].bounds.center().x, 370, 0.5f);
+    EXPECT_NEAR(renderer.calls[0].bounds.center().y, 580, 0.5f);
+
+    label->alignment = engine::TextAnchor::LowerLeft;
+    Frames(1);
+    EXPECT_FLOAT_EQ(renderer.calls[0].bounds.x, 370);
+    EXPECT_FLOAT_EQ(renderer.calls[0].bounds.max().y, 580);
 }
 
 TEST_F(RenderSystemTest, SafeAreaIsTheWholeScreenUntilSet) {

@@ -28,7 +28,8 @@ TEST(SpriteLibraryTest, FolderLoadsEveryPictureInNameOrder) {
     SpriteLibrary library(TIPTOE_ASSETS_DIR);
     auto sprites = library.LoadFolder("Sprites");
     ASSERT_GE(sprites.size(), 3u);
-    for (size_t i = 1; i < sprites.size(); ++i) EXPECT_LT(sprites[i - 1]->name, sprites[i]->name);
+    for (size_t i = 1; i < sprites.size(); ++i)
+        EXPECT_LT(sprites[i - 1]->name, sprites[i]->name);
     EXPECT_TRUE(library.LoadFolder("NoSuchFolder").empty());
 }
 

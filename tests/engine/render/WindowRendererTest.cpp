@@ -18,8 +18,7 @@ TEST(WindowRendererTest, LetterboxKeepsTheDesignAspectCentred) {
         {{540, 960}, {0, 0, 540, 960}},     // exactly 9:16
         {{1000, 960}, {230, 0, 540, 960}},  // too wide: bars left and right
         {{540, 1200}, {0, 120, 540, 960}},  // too tall: bars above and below
-        {{1080, 2400}, {0, 240, 1080, 1920}},
-        {{0, 0}, {0, 0, 0, 0}},
+        {{1080, 2400}, {0, 240, 1080, 1920}}, {{0, 0}, {0, 0, 0, 0}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(WindowRenderer::Letterbox(c.window, WindowRenderer::DESIGN_ASPECT), c.view)
@@ -44,8 +43,10 @@ TEST_F(DummyWindowTest, DrawsIntoTheLetterboxedView) {
     EXPECT_FLOAT_EQ(inView.y, 10);
 
     window->BeginFrame({1, 1, 1, 1});
-    engine::Vertex quad[4] = {{{0, 0}, {255, 0, 0, 255}, {}}, {{10, 0}, {255, 0, 0, 255}, {}},
-                              {{10, 10}, {255, 0, 0, 255}, {}}, {{0, 10}, {255, 0, 0, 255}, {}}};
+    engine::Vertex quad[4] = {{{0, 0}, {255, 0, 0, 255}, {}},
+                              {{10, 0}, {255, 0, 0, 255}, {}},
+                              {{10, 10}, {255, 0, 0, 255}, {}},
+                              {{0, 10}, {255, 0, 0, 255}, {}}};
     const int indices[6] = {0, 1, 2, 0, 2, 3};
     window->DrawTriangles(nullptr, quad, indices);
     engine::PixelBuffer pixels;

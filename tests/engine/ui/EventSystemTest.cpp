@@ -12,8 +12,8 @@ using engine::Vec2;
 
 namespace {
 
-constexpr Vec2 OVERLAP{270, 480};    // inside both buttons
-constexpr Vec2 BACK_ONLY{50, 50};    // only the full-screen button
+constexpr Vec2 OVERLAP{270, 480};  // inside both buttons
+constexpr Vec2 BACK_ONLY{50, 50};  // only the full-screen button
 
 /// A full-screen button with a smaller button over its middle, both counting clicks.
 class EventSystemTest : public testsupport::RenderFixture {
@@ -21,11 +21,12 @@ protected:
     void SetUp() override {
         canvas = MakeCanvas();
         back = MakeButton("back", canvas->gameObject(), {0, 0}, {1, 1}, {0, 0}, &backClicks);
-        front = MakeButton("front", canvas->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {400, 400}, &frontClicks);
+        front =
+            MakeButton("front", canvas->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {400, 400}, &frontClicks);
     }
 
-    Button* MakeButton(const char* name, engine::GameObject* parent, Vec2 anchorMin, Vec2 anchorMax, Vec2 size,
-                       int* clicks) {
+    Button* MakeButton(const char* name, engine::GameObject* parent, Vec2 anchorMin, Vec2 anchorMax,
+                       Vec2 size, int* clicks) {
         auto* go = MakeElement(name, parent, anchorMin, anchorMax, {0.5f, 0.5f}, {}, size)->gameObject();
         go->AddComponent<Image>();
         auto* button = go->AddComponent<Button>();

@@ -66,7 +66,8 @@ TEST_F(GridLayoutGroupTest, SizeFitterGrowsTheContainerWithItsRows) {
     container->gameObject()->AddComponent<engine::ContentSizeFitter>();
     canvas->Layout({1080, 1920});
     EXPECT_EQ(container->size(), (Vec2{340, 290}));
-    for (int i = 0; i < 4; ++i) MakeBox("more", container->gameObject(), {}, {1, 1});
+    for (int i = 0; i < 4; ++i)
+        MakeBox("more", container->gameObject(), {}, {1, 1});
     canvas->Layout({1080, 1920});
     EXPECT_EQ(container->size(), (Vec2{340, 390}));
 }

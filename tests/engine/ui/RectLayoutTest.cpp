@@ -37,8 +37,8 @@ TEST_F(RectLayoutTest, AnchorsPivotsAndOffsetsPlaceElementsOnScreen) {
     };
     engine::Canvas* canvas = MakeCanvas();
     for (const Case& c : cases) {
-        RectTransform* rect =
-            MakeElement(c.what, canvas->gameObject(), c.anchorMin, c.anchorMax, c.pivot, c.position, c.sizeDelta);
+        RectTransform* rect = MakeElement(c.what, canvas->gameObject(), c.anchorMin, c.anchorMax, c.pivot,
+                                          c.position, c.sizeDelta);
         canvas->Layout({540, 960});
         SCOPED_TRACE(c.what);
         ExpectRect(canvas->ScreenRect(*rect), c.screen);
@@ -47,9 +47,12 @@ TEST_F(RectLayoutTest, AnchorsPivotsAndOffsetsPlaceElementsOnScreen) {
 
 TEST_F(RectLayoutTest, ChildrenLayOutInTheirParentsRect) {
     engine::Canvas* canvas = MakeCanvas();
-    RectTransform* frame = MakeElement("frame", canvas->gameObject(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {-100, -200});
-    RectTransform* corner = MakeElement("corner", frame->gameObject(), {1, 1}, {1, 1}, {1, 1}, {}, {100, 100});
-    RectTransform* inner = MakeElement("inner", corner->gameObject(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {-20, -20});
+    RectTransform* frame =
+        MakeElement("frame", canvas->gameObject(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {-100, -200});
+    RectTransform* corner =
+        MakeElement("corner", frame->gameObject(), {1, 1}, {1, 1}, {1, 1}, {}, {100, 100});
+    RectTransform* inner =
+        MakeElement("inner", corner->gameObject(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {-20, -20});
     canvas->Layout({540, 960});
     ExpectRect(canvas->ScreenRect(*corner), {465, 50, 50, 50});
     ExpectRect(canvas->ScreenRect(*inner), {470, 55, 40, 40});
@@ -90,7 +93,8 @@ TEST_F(RectLayoutTest, CanvasScalesToFitScreensOfAnyShape) {
 
 TEST_F(RectLayoutTest, MovesThroughTheTransformAreTakenUpByTheAnchoredPosition) {
     engine::Canvas* canvas = MakeCanvas();
-    RectTransform* box = MakeElement("box", canvas->gameObject(), {0, 0}, {0, 0}, {0.5f, 0.5f}, {100, 100}, {50, 50});
+    RectTransform* box =
+        MakeElement("box", canvas->gameObject(), {0, 0}, {0, 0}, {0.5f, 0.5f}, {100, 100}, {50, 50});
     canvas->Layout({540, 960});
     Vec2 start = box->position().xy();
     EXPECT_EQ(start, (Vec2{50, 50}));  // canvas world space is screen pixels from the bottom-left

@@ -20,7 +20,8 @@ protected:
     void SetUp() override {
         engine::Canvas* canvas = MakeCanvas();
         GameObject* view = MakeBox("Scroll", canvas->gameObject(), {}, {600, 600})->gameObject();
-        GameObject* viewport = MakeElement("Viewport", view, {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {})->gameObject();
+        GameObject* viewport =
+            MakeElement("Viewport", view, {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {})->gameObject();
         viewport->AddComponent<engine::Image>();
         viewport->AddComponent<engine::RectMask>();
         content = MakeElement("Content", viewport, {0, 1}, {1, 1}, {0.5f, 1}, {}, {0, 1800});
@@ -28,7 +29,9 @@ protected:
         lowButton = MakeButton("Low", content->gameObject(), {0, -900}, &lowClicks);
 
         GameObject* bar = MakeElement("Bar", view, {1, 0}, {1, 1}, {1, 0.5f}, {}, {40, 0})->gameObject();
-        MakeElement("Handle", bar, {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {})->gameObject()->AddComponent<engine::Image>();
+        MakeElement("Handle", bar, {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {})
+            ->gameObject()
+            ->AddComponent<engine::Image>();
         scrollbar = bar->AddComponent<engine::Scrollbar>();
         scrollbar->direction = engine::Scrollbar::Direction::BottomToTop;
 
@@ -41,7 +44,8 @@ protected:
     }
 
     engine::Button* MakeButton(const char* name, GameObject* parent, Vec2 position, int* clicks) {
-        auto* go = MakeElement(name, parent, {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, position, {200, 100})->gameObject();
+        auto* go =
+            MakeElement(name, parent, {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, position, {200, 100})->gameObject();
         go->AddComponent<engine::Image>();
         auto* button = go->AddComponent<engine::Button>();
         button->onClick.AddListener([clicks] { ++*clicks; });
@@ -54,7 +58,8 @@ protected:
         Vec2 start = from + by.Normalized() * 12;
         events.Process({from, true, true, false});
         events.Process({start, false, true, false});
-        for (int step = 1; step <= 3; ++step) events.Process({start + (from + by - start) * (step / 3.0f), false, true, false});
+        for (int step = 1; step <= 3; ++step)
+            events.Process({start + (from + by - start) * (step / 3.0f), false, true, false});
         events.Process({from + by, false, false, true});
         Frames(1);
     }

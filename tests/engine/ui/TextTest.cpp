@@ -15,7 +15,8 @@ protected:
     /// (170, 405) on screen.
     Text* MakeText(const char* content) {
         engine::Canvas* canvas = MakeCanvas();
-        auto* text = MakeBox("label", canvas->gameObject(), {}, {400, 300})->gameObject()->AddComponent<Text>();
+        auto* text =
+            MakeBox("label", canvas->gameObject(), {}, {400, 300})->gameObject()->AddComponent<Text>();
         text->text = content;
         return text;
     }

@@ -2,7 +2,11 @@
 
 #include "engine/platform/Random.h"
 #include "game/services/Ultils.h"
-#include "support/EngineFixture.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "support/RenderFixture.h"
 
 using game::Ultils;
 
@@ -50,6 +54,41 @@ TEST_F(UltilsTest, PopsPlayOnRealTimeAndASecondShowRestartsFromNothing) {
     Frames(25);
     EXPECT_TRUE(hidden);
     EXPECT_FALSE(button->activeSelf());
+}
+
+using UltilsUiTest = testsupport::RenderFixture;
+
+TEST_F(UltilsUiTest, BlinkingTextAndReadyButtonsLoopUntilStopped) {
+    engine::Canvas* canvas = MakeCanvas();
+    auto* label = MakeBox("continueTxtIcon", canvas->gameObject(), {0, 0}, {300, 80})
+                      ->gameObject()->AddComponent<engine::Text>();
+    Ultils::FadeVfx(label);
+    Ultils::FadeVfx(nullptr);
+    Frames(60);
+    EXPECT_LT(label->color.a, 0.05f);  // clear after a second
+    Frames(60);
+    EXPECT_GT(label->color.a, 0.95f);  // and back again
+
+    auto* btnObject = MakeBox("adsBtn", canvas->gameObject(), {0, 0}, {200, 200})->gameObject();
+    auto* button = btnObject->AddComponent<engine::Button>();
+    Ultils::ReadyBtn(button);
+    Ultils::ReadyBtn(button);  // a second call does not add a second pulse
+    EXPECT_EQ(engine::Tweens::Kill(btnObject->transform()), 1);
+    button->SetInteractable(false);
+    Ultils::ReadyBtn(button);
+    Frames(10);
+    EXPECT_FLOAT_EQ(btnObject->transform()->localScale().x, 1.0f);
+}
+
+TEST_F(UltilsUiTest, MainCameraIsFoundAgainAfterItIsGone) {
+    auto* first = engine::GameObject::Create("Main Camera");
+    first->AddComponent<engine::Camera>();
+    EXPECT_EQ(Ultils::MainCam(), first->GetComponent<engine::Camera>());
+    engine::Destroy(first);
+    Frames(1);
+    auto* second = engine::GameObject::Create("Main Camera");
+    second->AddComponent<engine::Camera>();
+    EXPECT_EQ(Ultils::MainCam(), second->GetComponent<engine::Camera>());
 }
 
 TEST(UltilsStore, LinkNamesTheApp) { EXPECT_EQ(Ultils::GetUrlGameOnStore().rfind("market://details?id=", 0), 0u); }
