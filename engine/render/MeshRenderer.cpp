@@ -10,7 +10,14 @@
 
 namespace engine {
 
+void MeshVertex::VisitFields(FieldVisitor& v) {
+    v.Field("position", position);
+    v.Field("color", color);
+}
+
 void MeshRenderer::VisitFields(FieldVisitor& v) {
+    v.Field("vertices", vertices);
+    v.Field("indices", indices);
     v.Field("color", color);
     v.Field("sortingOrder", sortingOrder);
 }

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/EngineComponents.h"
+#include "engine/EngineSystems.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/platform/Resources.h"
+#include "engine/render/Camera.h"
+#include "game/GameComponents.h"
+#include "game/data/DataManager.h"
+#include "game/foundation/Scenes.h"
+#include "game/play/GameplayController.h"
+#include "game/play/PlayerController.h"
+#include "support/EngineFixture.h"
+#include "support/TempFolder.h"
+
+namespace testsupport {
+
+/// The scene "Gameplay" built from the shipped content, with headless media systems and
+/// a preference store of its own. Frames are 1/60 s, as in the headless app.
+class RunFixture : public EngineFixture {
+protected:
+    void SetUp() override {
+        engine.resources().SetRoot(TIPTOE_ASSETS_DIR);
+        store = std::make_unique<engine::PreferenceStore>(data.Path());
+        engine.SetPreferences(store.get());
+        engine::SystemsConfig config;
+        config.assetsDir = TIPTOE_ASSETS_DIR;
+        systems = std::make_unique<engine::EngineSystems>(engine, config);
+        engine::RegisterEngineComponents();
+        game::RegisterGameComponents();
+        game::RegisterScenes(engine.scenes());
+    }
+    void TearDown() override {
+        engine.scenes().UnloadAll();
+        systems.reset();
+    }
+
+    /// Loads the street with level `level` of the USA as the record's next level.
+    void LoadLevel(int level) {
+        game::DataManager::Instance()->playerData.usaLevel = level;
+        engine.scenes().LoadScene(game::GAMEPLAY_SCENE);
+        Frames(2);
+    }
+    /// What the start button does.
+    void StartRun() {
+        Run()->isPlaying = true;
+        Run()->OnStartGame();
+        Frames(1);
+    }
+
+    game::GameplayController* Run() { return game::GameplayController::Instance(); }
+    game::PlayerController* Cat() { return Run()->playerController.Get(); }
+
+    /// Presses the pointer on the screen point showing world x `worldX` at the cat's height.
+    void Press(float worldX) {
+        engine::Vec2 screen = engine::Camera::main()->WorldToScreenPoint({worldX, 0.5f});
+        engine.input().Press(screen.x, screen.y);
+    }
+    /// Press and release on two frames.
+    void Tap(float worldX) {
+        Press(worldX);
+        Frames(1);
+        engine.input().Release();
+        Frames(1);
+    }
+    /// Frames until `done` holds or `maxFrames` have run; whether it held.
+    bool RunUntil(const std::function<bool()>& done, int maxFrames) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (done()) return true;
+            Frames(1);
+        }
+        return done();
+    }
+
+    tiptoe_test::TempFolder data;
+    std::unique_ptr<engine::PreferenceStore> store;
+    std::unique_ptr<engine::EngineSystems> systems;
+};
+
+}  // namespace testsupport
