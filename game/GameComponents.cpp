@@ -14,6 +14,7 @@
 #include "game/play/objects/JumpObject.h"
 #include "game/play/objects/MultiCoinObject.h"
 #include "game/play/objects/ObstacleObject.h"
+#include "game/play/objects/RealBirdObject.h"
 #include "game/services/SafeArea.h"
 
 namespace game {
@@ -33,6 +34,7 @@ void RegisterGameComponents() {
     ComponentTypes::Register<JumpObject>("JumpObject");
     ComponentTypes::Register<CoinObject>("CoinObject");
     ComponentTypes::Register<MultiCoinObject>("MultiCoinObject");
+    ComponentTypes::Register<RealBirdObject>("RealBirdObject");
     ComponentTypes::Register<SafeArea>("SafeArea");
 }
 

@@ -13,6 +13,7 @@
 #include "engine/serial/FieldVisitor.h"
 #include "game/play/GameplayController.h"
 #include "game/play/PlayerController.h"
+#include "game/play/objects/RealBirdObject.h"
 
 namespace game {
 
@@ -128,6 +129,8 @@ void FieldOfView::OnRayHit(engine::Collider2D& collider) {
     if (PlayerController* cat = seen->GetComponentInParent<PlayerController>()) {
         // The cat of a bonus street is never caught.
         if (!cat->travelCharacter) GameplayController::Instance()->OnPlayerLose(true);
+    } else if (RealBirdObject* bird = seen->GetComponentInParent<RealBirdObject>()) {
+        bird->OnAction();
     }
 }
 
