@@ -2,12 +2,23 @@
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonGraphic.h"
+#include "engine/anim/SkeletonGraphicRenderer.h"
+#include "engine/anim/SkeletonRenderer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentTypes.h"
+#include "engine/fx/ParticleRenderer.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/fx/UIParticleRenderer.h"
+#include "engine/fx/UIParticleSystem.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/PolygonCollider2D.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 
@@ -19,6 +30,17 @@ void RegisterEngineComponents() {
     ComponentTypes::Register<CircleCollider2D>("CircleCollider2D");
     ComponentTypes::Register<PolygonCollider2D>("PolygonCollider2D");
     ComponentTypes::Register<SpriteRenderer>("SpriteRenderer");
+    ComponentTypes::Register<MeshRenderer>("MeshRenderer");
+    ComponentTypes::Register<SkeletonRenderer>("SkeletonRenderer");
+    ComponentTypes::Register<SkeletonGraphicRenderer>("SkeletonGraphicRenderer");
+    ComponentTypes::Register<ParticleSystem>("ParticleSystem");
+    ComponentTypes::Register<ParticleRenderer>("ParticleRenderer");
+    ComponentTypes::Register<UIParticleSystem>("UIParticleSystem");
+    ComponentTypes::Register<UIParticleRenderer>("UIParticleRenderer");
+    ComponentTypes::Register<Canvas>("Canvas");
+    ComponentTypes::Register<Image>("Image");
+    ComponentTypes::Register<Text>("Text");
+    ComponentTypes::Register<Button>("Button");
 }
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 #include "engine/core/ComponentTypes.h"
 #include "game/data/DataManager.h"
 #include "game/foundation/SmartPool.h"
+#include "game/play/Enermy.h"
+#include "game/play/FieldOfView.h"
 #include "game/play/GameplayController.h"
 #include "game/play/PetController.h"
 #include "game/play/PlayerController.h"
@@ -12,6 +14,7 @@
 #include "game/play/objects/JumpObject.h"
 #include "game/play/objects/MultiCoinObject.h"
 #include "game/play/objects/ObstacleObject.h"
+#include "game/play/objects/RealBirdObject.h"
 #include "game/services/SafeArea.h"
 
 namespace game {
@@ -21,6 +24,8 @@ void RegisterGameComponents() {
     ComponentTypes::Register<DataManager>("DataManager");
     ComponentTypes::Register<SmartPool>("SmartPool");
     ComponentTypes::Register<SoundController>("SoundController");
+    ComponentTypes::Register<Enermy>("Enermy");
+    ComponentTypes::Register<FieldOfView>("FieldOfView");
     ComponentTypes::Register<GameplayController>("GameplayController");
     ComponentTypes::Register<PlayerController>("PlayerController");
     ComponentTypes::Register<PetController>("PetController");
@@ -29,6 +34,7 @@ void RegisterGameComponents() {
     ComponentTypes::Register<JumpObject>("JumpObject");
     ComponentTypes::Register<CoinObject>("CoinObject");
     ComponentTypes::Register<MultiCoinObject>("MultiCoinObject");
+    ComponentTypes::Register<RealBirdObject>("RealBirdObject");
     ComponentTypes::Register<SafeArea>("SafeArea");
 }
 

@@ -6,10 +6,15 @@
 
 namespace engine {
 
+class FieldVisitor;
+
 /// A value picked uniformly between two bounds for each particle.
 struct FloatRange {
     float min = 0;
     float max = 0;
+
+    /// Serialized as {"min": .., "max": ..}.
+    void VisitFields(FieldVisitor& v);
 };
 
 /// A value that runs linearly from `start` at a particle's birth to `end` at its death.
@@ -19,12 +24,18 @@ struct OverLife {
     T end;
 
     constexpr T At(float lifeFraction) const { return math::Lerp(start, end, lifeFraction); }
+
+    /// Serialized as {"start": .., "end": ..}; made for float and Color.
+    void VisitFields(FieldVisitor& v);
 };
 
 /// A number of particles emitted at once, at `time` seconds into every cycle.
 struct Burst {
     float time = 0;  ///< seconds, in [0, duration)
     int count = 0;
+
+    /// Serialized as {"time": .., "count": ..}.
+    void VisitFields(FieldVisitor& v);
 };
 
 /// How an emitter looks and moves; plain data, set on a template or in code. Distances
@@ -53,6 +64,9 @@ struct ParticleSettings {
 
     OverLife<Color> colorOverLife{Color::White(), Color::White()};  ///< multiplies startColor
     OverLife<float> sizeOverLife{1, 1};                             ///< multiplies startSize
+
+    /// Every field above under its own name; ranges, bursts and curves as nested objects.
+    void VisitFields(FieldVisitor& v);
 };
 
 }  // namespace engine

@@ -4,8 +4,11 @@
 
 namespace engine {
 
-/// A particle effect in the world: positions and sizes in world units, drawn by the
-/// world renderer among sprites.
-class ParticleSystem final : public ParticleSystemBase {};
+/// A particle effect in the world: positions and sizes in world units, drawn among sprites
+/// by the ParticleRenderer on its object, which it adds when it wakes if there is none.
+class ParticleSystem final : public ParticleSystemBase {
+protected:
+    void Awake() override;
+};
 
 }  // namespace engine

@@ -1,8 +1,17 @@
 #include "engine/fx/ParticleSystemBase.h"
 
 #include "engine/core/Time.h"
+#include "engine/serial/FieldVisitor.h"
 
 namespace engine {
+
+void ParticleSystemBase::VisitFields(FieldVisitor& v) {
+    v.Field("playOnAwake", playOnAwake);
+    v.Field("useUnscaledTime", useUnscaledTime);
+    v.Field("simulationSpace", simulationSpace);
+    v.Field("randomSeed", randomSeed);
+    settings().VisitFields(v);
+}
 
 void ParticleSystemBase::Play() {
     if (emitter_.isEmitting()) return;

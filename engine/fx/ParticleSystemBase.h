@@ -33,6 +33,10 @@ public:
     SimulationSpace simulationSpace = SimulationSpace::Local;
     uint32_t randomSeed = 1;  ///< each Play from rest draws the same effect for the same seed
 
+    /// Template fields: "playOnAwake", "useUnscaledTime", "simulationSpace" (0 local,
+    /// 1 world), "randomSeed", then the settings' own fields beside them.
+    void VisitFields(FieldVisitor& v) override;
+
     ParticleSettings& settings() { return emitter_.settings(); }
     ParticleEmitter& emitter() { return emitter_; }
     const ParticleEmitter& emitter() const { return emitter_; }

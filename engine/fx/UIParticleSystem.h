@@ -5,8 +5,12 @@
 namespace engine {
 
 /// A particle effect on a canvas: positions and sizes in canvas units (the 1080x1920
-/// reference), drawn by the canvas renderer in its element's place among siblings.
-/// Effects of panels that run while the game is paused set `useUnscaledTime`.
-class UIParticleSystem final : public ParticleSystemBase {};
+/// reference), drawn in its element's place among siblings by the UIParticleRenderer on its
+/// object, which it adds when it wakes if there is none. Effects of panels that run while the
+/// game is paused set `useUnscaledTime`.
+class UIParticleSystem final : public ParticleSystemBase {
+protected:
+    void Awake() override;
+};
 
 }  // namespace engine

@@ -6,8 +6,21 @@
 #include "engine/platform/Log.h"
 #include "engine/render/Geometry.h"
 #include "engine/render/Renderer.h"
+#include "engine/serial/FieldVisitor.h"
 
 namespace engine {
+
+void MeshVertex::VisitFields(FieldVisitor& v) {
+    v.Field("position", position);
+    v.Field("color", color);
+}
+
+void MeshRenderer::VisitFields(FieldVisitor& v) {
+    v.Field("vertices", vertices);
+    v.Field("indices", indices);
+    v.Field("color", color);
+    v.Field("sortingOrder", sortingOrder);
+}
 
 bool MeshRenderer::IndicesValid() const {
     const int count = static_cast<int>(vertices.size());

@@ -10,6 +10,9 @@ namespace engine {
 struct MeshVertex {
     Vec2 position;
     Color color = Color::White();
+
+    /// Serialized as {"position": {..}, "color": {..}}.
+    void VisitFields(FieldVisitor& v);
 };
 
 /// Draws coloured triangles in the world at its object's pose. The owner rebuilds the
@@ -28,6 +31,9 @@ public:
         indices.clear();
     }
     void AddTriangle(int a, int b, int c) { indices.insert(indices.end(), {a, b, c}); }
+
+    /// Template fields: "vertices", "indices", "color", "sortingOrder".
+    void VisitFields(FieldVisitor& v) override;
 
     void Draw(DrawContext& context) override;
 

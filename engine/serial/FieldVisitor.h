@@ -106,6 +106,7 @@ public:
 
     void Field(std::string_view key, bool& value) { VisitBool(key, value); }
     void Field(std::string_view key, std::int32_t& value) { VisitIntegral(key, value); }
+    void Field(std::string_view key, std::uint32_t& value) { VisitIntegral(key, value); }
     void Field(std::string_view key, std::int64_t& value) { VisitIntegral(key, value); }
     void Field(std::string_view key, float& value) { VisitFloat(key, value); }
     void Field(std::string_view key, double& value) { VisitDouble(key, value); }

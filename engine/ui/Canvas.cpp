@@ -9,6 +9,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/serial/FieldVisitor.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutController.h"
 #include "engine/ui/RectMask.h"
@@ -41,6 +42,11 @@ RectInt ToPixels(const Rect& r) {
 }
 
 }  // namespace
+
+void Canvas::VisitFields(FieldVisitor& v) {
+    v.Field("referenceResolution", referenceResolution);
+    v.Field("sortingOrder", sortingOrder);
+}
 
 float Canvas::ScaleFactorFor(SizeInt screen, Vec2 reference) {
     if (reference.x <= 0 || reference.y <= 0) return 1;

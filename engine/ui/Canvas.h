@@ -34,6 +34,9 @@ public:
     /// Screen pixels per canvas unit on a screen of `screen` size.
     static float ScaleFactorFor(SizeInt screen, Vec2 referenceResolution);
 
+    /// Template fields: "referenceResolution", "sortingOrder".
+    void VisitFields(FieldVisitor& v) override;
+
     Space space() const override { return Space::Screen; }
 
     /// Covers a screen of `screen` pixels and lays out every active element, parents

@@ -3,8 +3,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/serial/FieldVisitor.h"
 
 namespace engine {
+
+void Graphic::VisitFields(FieldVisitor& v) {
+    v.Field("color", color);
+    v.Field("raycastTarget", raycastTarget);
+}
 
 RectTransform* Graphic::rectTransform() const {
     return gameObject()->rectTransform();

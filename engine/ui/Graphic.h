@@ -20,6 +20,9 @@ public:
     Color tint() const { return tint_; }
     void SetTint(Color tint) { tint_ = tint; }
 
+    /// Template fields: "color", "raycastTarget".
+    void VisitFields(FieldVisitor& v) override;
+
     RectTransform* rectTransform() const;
     /// The colour the graphic is drawn in.
     Color drawColor() const;

@@ -7,6 +7,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/render/Geometry.h"
 #include "engine/render/Renderer.h"
+#include "engine/serial/FieldVisitor.h"
 
 namespace engine {
 namespace {
@@ -29,6 +30,18 @@ float Wrap360(float degrees) {
 }
 
 }  // namespace
+
+void Image::VisitFields(FieldVisitor& v) {
+    std::string name = spriteName();
+    v.Field("sprite", name);
+    if (v.IsReading() && name != spriteName()) SetSprite(std::string_view(name));
+    v.Field("type", type);
+    v.Field("fillMethod", fillMethod);
+    v.Field("fillOrigin", fillOrigin);
+    v.Field("fillAmount", fillAmount);
+    v.Field("fillClockwise", fillClockwise);
+    Graphic::VisitFields(v);
+}
 
 void Image::SetNativeSize() {
     const Sprite* s = sprite();

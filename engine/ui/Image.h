@@ -35,6 +35,11 @@ public:
     /// anchors drawn together at the minimum anchor. Nothing without a sprite.
     void SetNativeSize();
 
+    /// Template fields: "sprite" (a sprite name; none for a plain colour), "type" (0 simple,
+    /// 1 filled), "fillMethod" (0 horizontal, 1 vertical, 2 radial), "fillOrigin",
+    /// "fillAmount", "fillClockwise", and the graphic's.
+    void VisitFields(FieldVisitor& v) override;
+
     void DrawGraphic(const CanvasDrawContext& context) override;
 
 private:

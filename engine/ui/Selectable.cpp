@@ -1,8 +1,23 @@
 #include "engine/ui/Selectable.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/serial/FieldVisitor.h"
 
 namespace engine {
+
+void ColorBlock::VisitFields(FieldVisitor& v) {
+    v.Field("normalColor", normalColor);
+    v.Field("pressedColor", pressedColor);
+    v.Field("disabledColor", disabledColor);
+}
+
+void Selectable::VisitFields(FieldVisitor& v) {
+    v.Field("colors", colors);
+    v.Field("targetGraphicPath", targetGraphicPath);
+    bool isInteractable = interactable_;
+    v.Field("interactable", isInteractable);
+    if (v.IsReading()) SetInteractable(isInteractable);
+}
 
 Selectable::Selectable(const Selectable& other)
     : Behaviour(other),

@@ -14,6 +14,9 @@ struct ColorBlock {
     Color normalColor = Color::White();
     Color pressedColor{0.78f, 0.78f, 0.78f, 1};
     Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+
+    /// Serialized as {"normalColor": .., "pressedColor": .., "disabledColor": ..}.
+    void VisitFields(FieldVisitor& v);
 };
 
 /// A control the player presses: it may be switched off (not interactable), and shows its
@@ -28,6 +31,9 @@ public:
     ColorBlock colors;
     /// The child, by path, whose graphic shows the state; empty: this object's graphic.
     std::string targetGraphicPath;
+
+    /// Template fields: "colors", "targetGraphicPath", "interactable".
+    void VisitFields(FieldVisitor& v) override;
 
     bool interactable() const { return interactable_; }
     void SetInteractable(bool interactable);

@@ -7,8 +7,19 @@
 #include "engine/render/Geometry.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
+#include "engine/serial/FieldVisitor.h"
 
 namespace engine {
+
+void Text::VisitFields(FieldVisitor& v) {
+    v.Field("text", text);
+    v.Field("font", font);
+    v.Field("fontSize", fontSize);
+    v.Field("alignment", alignment);
+    v.Field("horizontalOverflow", horizontalOverflow);
+    Graphic::VisitFields(v);
+}
+
 void Text::DrawGraphic(const CanvasDrawContext& context) {
     RenderSystem* system = RenderSystem::Current();
     RectTransform* rectTransform = this->rectTransform();

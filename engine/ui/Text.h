@@ -24,6 +24,10 @@ public:
     TextAnchor alignment = TextAnchor::UpperLeft;
     HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
 
+    /// Template fields: "text", "font", "fontSize", "alignment" (TextAnchor, 0 upper left to
+    /// 8 lower right), "horizontalOverflow" (0 wrap, 1 overflow), and the graphic's.
+    void VisitFields(FieldVisitor& v) override;
+
     /// The size the text took when last drawn, in canvas units.
     Vec2 renderedSize() const { return renderedSize_; }
     const TextCache& cache() const { return cache_; }

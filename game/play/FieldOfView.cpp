@@ -1,0 +1,167 @@
+#include "game/play/FieldOfView.h"
+
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics.h"
+#include "engine/platform/Log.h"
+#include "engine/serial/FieldVisitor.h"
+#include "game/play/GameplayController.h"
+#include "game/play/PlayerController.h"
+#include "game/play/objects/RealBirdObject.h"
+
+namespace game {
+
+namespace {
+
+constexpr int APEX = 0;
+constexpr int FIRST_END = 1;
+constexpr int FIRST_RIM_INNER = FIRST_END + FieldOfView::RAY_COUNT;
+constexpr int FIRST_RIM_OUTER = FIRST_RIM_INNER + FieldOfView::RAY_COUNT;
+
+std::vector<std::int32_t> LayersOf(engine::LayerMask mask) {
+    std::vector<std::int32_t> layers;
+    for (int layer = 0; layer < engine::LAYER_COUNT; ++layer) {
+        if (mask & engine::LayerBit(layer)) layers.push_back(layer);
+    }
+    return layers;
+}
+
+engine::LayerMask MaskOf(const std::vector<std::int32_t>& layers) {
+    engine::LayerMask mask = 0;
+    for (std::int32_t layer : layers) {
+        if (engine::LayerBit(layer) == 0) engine::Log::Error("vision cone: layer " + std::to_string(layer) + " is not 0..31");
+        mask |= engine::LayerBit(layer);
+    }
+    return mask;
+}
+
+}  // namespace
+
+FieldOfView::FieldOfView(const FieldOfView& other)
+    : Behaviour(other),
+      layerMask(other.layerMask),
+      fov(other.fov),
+      viewDistance(other.viewDistance),
+      origin(other.origin),
+      startingAngle(other.startingAngle),
+      fillColor(other.fillColor),
+      edgeColor(other.edgeColor),
+      edgeWidth(other.edgeWidth) {}
+
+void FieldOfView::VisitFields(engine::FieldVisitor& v) {
+    // Content lists layer numbers; a bit mask would be unreadable in a template.
+    std::vector<std::int32_t> layers = LayersOf(layerMask);
+    v.Field("layerMask", layers);
+    if (v.IsReading()) layerMask = MaskOf(layers);
+    v.Field("fov", fov);
+    v.Field("fillColor", fillColor);
+    v.Field("edgeColor", edgeColor);
+    v.Field("edgeWidth", edgeWidth);
+}
+
+void FieldOfView::Awake() {
+    engine::MeshRenderer* mesh = gameObject()->GetComponent<engine::MeshRenderer>();
+    if (!mesh) mesh = gameObject()->AddComponent<engine::MeshRenderer>();
+    MeshRenderer = mesh;
+    triangle = gameObject()->Find("triangle");
+    mesh->vertices.assign(VERTEX_COUNT, engine::MeshVertex{});
+    PaintVertices(*mesh);
+    BuildTriangles(*mesh);
+}
+
+void FieldOfView::PaintVertices(engine::MeshRenderer& mesh) const {
+    engine::Color innerRim = edgeColor;
+    innerRim.a = 0;  // the rim fades in towards the far end of the rays
+    for (int i = 0; i < FIRST_RIM_INNER; ++i) mesh.vertices[i].color = fillColor;
+    for (int i = 0; i < RAY_COUNT; ++i) {
+        mesh.vertices[FIRST_RIM_INNER + i].color = innerRim;
+        mesh.vertices[FIRST_RIM_OUTER + i].color = edgeColor;
+    }
+}
+
+void FieldOfView::BuildTriangles(engine::MeshRenderer& mesh) const {
+    mesh.indices.clear();
+    for (int i = FIRST_END; i < FIRST_END + RAY_COUNT - 1; ++i) mesh.AddTriangle(APEX, i, i + 1);
+    for (int i = 0; i < RAY_COUNT - 1; ++i) {
+        int inner = FIRST_RIM_INNER + i, outer = FIRST_RIM_OUTER + i;
+        mesh.AddTriangle(inner, outer, outer + 1);
+        mesh.AddTriangle(inner, outer + 1, inner + 1);
+    }
+}
+
+void FieldOfView::LateUpdate() { Rebuild(); }
+
+void FieldOfView::Rebuild() {
+    engine::MeshRenderer* mesh = MeshRenderer.Get();
+    if (!mesh || static_cast<int>(mesh->vertices.size()) != VERTEX_COUNT) return;
+    engine::Physics* physics = engine::Physics::Current();
+    const engine::Vec2 apex = origin.xy();
+    // Rays are cast in the world; the mesh is drawn at the cone object's pose.
+    const engine::Affine2D toLocal = transform()->WorldMatrix().Inverse();
+    mesh->vertices[APEX].position = toLocal.Apply(apex);
+    float angle = startingAngle;
+    for (int i = 0; i < RAY_COUNT; ++i) {
+        const engine::Vec2 direction = GetVectorFromAngle(angle).xy();
+        float length = viewDistance;
+        std::optional<engine::RaycastHit2D> hit;
+        if (physics) hit = physics->Raycast(apex, direction, viewDistance, layerMask);
+        if (hit) {
+            length = hit->distance;
+            OnRayHit(*hit->collider);
+        }
+        const engine::Vec2 end = hit ? hit->point : apex + direction * viewDistance;
+        const float rim = std::fmin(edgeWidth, std::fmax(length, 0.0f));
+        mesh->vertices[FIRST_END + i].position = toLocal.Apply(end);
+        mesh->vertices[FIRST_RIM_OUTER + i].position = toLocal.Apply(end);
+        mesh->vertices[FIRST_RIM_INNER + i].position = toLocal.Apply(end - direction * rim);
+        angle -= fov / (RAY_COUNT - 1);
+    }
+}
+
+void FieldOfView::OnRayHit(engine::Collider2D& collider) {
+    engine::GameObject* seen = collider.gameObject();
+    if (PlayerController* cat = seen->GetComponentInParent<PlayerController>()) {
+        // The cat of a bonus street is never caught.
+        if (!cat->travelCharacter) GameplayController::Instance()->OnPlayerLose(true);
+    } else if (RealBirdObject* bird = seen->GetComponentInParent<RealBirdObject>()) {
+        bird->OnAction();
+    }
+}
+
+void FieldOfView::SetOrigin(engine::Vec3 newOrigin, bool resetViewDistance) {
+    origin = newOrigin;
+    if (resetViewDistance) viewDistance = RESET_VIEW_DISTANCE;
+}
+
+void FieldOfView::SetAimDirection(engine::Vec3 aimDirection) {
+    startingAngle = GetAngleFromVectorFloat(aimDirection) + fov / 2;
+}
+
+void FieldOfView::SetMaterial(engine::Color material) {
+    if (engine::MeshRenderer* mesh = MeshRenderer.Get()) mesh->color = material;
+}
+
+void FieldOfView::SetTriangleRotation(float degrees) {
+    if (engine::GameObject* decoration = triangle.Get()) decoration->transform()->SetLocalRotation(degrees);
+}
+
+engine::Vec3 FieldOfView::GetVectorFromAngle(float degrees) {
+    const float radians = degrees * (engine::math::PI / 180.0f);
+    return {std::cos(radians), std::sin(radians), 0};
+}
+
+float FieldOfView::GetAngleFromVectorFloat(engine::Vec3 direction) {
+    const float length = std::sqrt(direction.x * direction.x + direction.y * direction.y + direction.z * direction.z);
+    if (length <= 0.00001f) return 0;
+    float angle = std::atan2(direction.y / length, direction.x / length) * (180.0f / engine::math::PI);
+    if (angle < 0) angle += 360;
+    return angle;
+}
+
+}  // namespace game

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Signal.h"
+#include "game/ui/FxShow.h"
+
+namespace engine {
+class RectTransform;
+}
+
+namespace game {
+
+/// Base of every full screen (`...Panel`) and dialog (`...Popup`). A panel is shown with
+/// Show, closed with Hide and asked with IsShowing; everyone reaches it through the
+/// matching field of UIController. Hiding only deactivates the object, so fields keep
+/// their values between openings.
+///
+/// `targetFx` is the child named "targetFx" when the template has one; without it the
+/// panel opens and closes at once whatever `fxShow` says. The pop effects run on real
+/// time (they play during a freeze); the slide runs on game time.
+class BasePanel : public engine::Behaviour {
+public:
+    FxShow fxShow = FxShow::None;
+    /// The part of the panel the effect scales or slides; found in Awake.
+    engine::Ref<engine::RectTransform> targetFx;
+    /// Runs when a Scale opening settles and when a Scale or MoveUp closing ends.
+    engine::Signal<> OnEndShow;
+    /// `targetFx`'s anchored position when the panel was created (MoveUp only).
+    engine::Vec2 startRect;
+
+    /// Activates the panel and plays its opening effect. Derived panels call this first.
+    virtual void Show();
+    /// Plays the closing effect, then deactivates the panel; nothing when not showing.
+    virtual void Hide();
+    /// Show, then draws the panel above its siblings.
+    virtual void ForceShow();
+    /// True while the object is active in the hierarchy, a closing effect included.
+    bool IsShowing() const;
+    /// The slide: up from (0, 0) to `startRect`, or down to (0, 0), over 0.5 s of game
+    /// time; `callBack` runs when it ends (not when a later slide cuts it short).
+    void MoveFx(bool isMoveUp, std::function<void()> callBack = {});
+
+    void VisitFields(engine::FieldVisitor& v) override;
+
+protected:
+    /// Derived panels with their own Awake call this first.
+    void Awake() override;
+
+private:
+    /// Deactivates the panel, then runs OnEndShow.
+    void EndHide();
+};
+
+}  // namespace game

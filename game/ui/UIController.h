@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "game/foundation/Singleton.h"
+
+namespace engine {
+class GameObject;
+class Image;
+class RectTransform;
+class Text;
+class Transform;
+}  // namespace engine
+
+namespace game {
+
+class BasePanel;
+class FailPopup;
+class GameplayBtnPanel;
+class HomeScreenPanel;
+class TopbarPanel;
+class TutPanel;
+class WinPanel;
+
+/// The UI hub of the scene "Gameplay": holds every panel and popup and a few shared UI
+/// objects, opens the home screen when the scene starts, and runs the two gold effects
+/// of the reward screens. It owns none of them: each field is the child of the canvas
+/// with the field's name, looked up in Awake, and reads empty when the scene has none.
+/// Include a panel's header (game/ui/panels/...) to call into it.
+class UIController : public Singleton<UIController> {
+public:
+    /// A rectangle covering the screen.
+    engine::Ref<engine::RectTransform> screenRect;
+    engine::Ref<TopbarPanel> topbarPanel;
+    engine::Ref<HomeScreenPanel> homeScreenPanel;
+    engine::Ref<WinPanel> winPanel;
+    engine::Ref<TutPanel> tutPanel;
+    engine::Ref<GameplayBtnPanel> gameplayBtnPanel;
+    engine::Ref<FailPopup> failPopup;
+    /// The endless run's result popup; a plain panel until endless mode has its screens.
+    engine::Ref<BasePanel> failEndlessPopup;
+    /// Template name (under the UI templates) of one flying coin, spawned through SmartPool.
+    std::string goldPrefab = "UI/Gold";
+    /// Full-screen image the run fades to black and back between runs.
+    engine::Ref<engine::Image> changeScenceVfx;
+    /// The home screen's bottom tab bar; inactive during a run.
+    engine::Ref<engine::GameObject> homeTabGroup;
+    /// Icon popped in and out when a run starts.
+    engine::Ref<engine::GameObject> startIcon;
+    /// The continue hint that blinks while a run waits for the tap that resumes it.
+    engine::Ref<engine::Text> continueTxtIcon;
+
+    /// Counts `txtGold` from DataManager's GoldBefore to Gold in about half a second,
+    /// then runs `callback`. The routine runs on the hub, so it outlives a hidden panel.
+    void PlayChangeGoldEffect(engine::Text* txtGold, std::function<void()> callback = {});
+    /// Flies `count` coins from `startPos` to `des` (read when each burst ends) over
+    /// about `duration` seconds of game time; `callback` runs when the first one lands.
+    void SpawnGold(engine::Transform* startPos, engine::Transform* des, float duration, std::int32_t count,
+                   std::function<void()> callback = {});
+
+    void VisitFields(engine::FieldVisitor& v) override;
+
+protected:
+    void Awake() override;
+    void Start() override;
+};
+
+}  // namespace game

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Ref.h"
+#include "engine/routine/Routine.h"
+#include "game/ui/BasePanel.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Image;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+/// The level-won panel: advances the player's level, shows progress toward the next
+/// level-unlock item, pays the win gold through the coin flight and reloads "Gameplay".
+class WinPanel : public BasePanel {
+public:
+    engine::Ref<engine::Button> claimBtn;
+    engine::Ref<engine::Button> claimBonusBtn;
+    engine::Ref<engine::GameObject> processGo;
+    engine::Ref<engine::Image> processBar;
+    engine::Ref<engine::Text> processPercentTxt;
+    engine::Ref<engine::Image> iconImg;
+    engine::Ref<engine::GameObject> compteleIcon;
+    /// Gold earned by this win.
+    std::int32_t goldAmount = 0;
+    /// Multiplier of the bonus claim.
+    std::int32_t multiAdsBonus = 3;
+
+    /// Applies the win to the record and plays the result sequence.
+    void Show() override;
+    void OnBtnClaimClicked();
+    void OnBtnClaimBonusBtnClicked();
+
+    void VisitFields(engine::FieldVisitor& v) override;
+
+protected:
+    void Awake() override;
+
+private:
+    engine::Routine ShowResult(bool isNewLv);
+    engine::Routine FillProgress(std::int32_t count);
+    /// Pays `gold` through the coin flight, then goes back to the home screen.
+    void Claim(std::int32_t gold, engine::Button* from);
+};
+
+}  // namespace game
