@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <nlohmann/json.hpp>
+
 #include "engine/anim/Skeleton.h"
 #include "engine/anim/SkeletonDataCache.h"
 #include "engine/platform/LogCapture.h"
 #include "engine/platform/Resources.h"
+#include "engine/render/SpriteLibrary.h"
 
 namespace engine {
 namespace {
@@ -59,8 +63,28 @@ INSTANTIATE_TEST_SUITE_P(
                       Character{"Skeletons/dog",
                                 {"main", "start_1", "start_2", "start_3", "scan", "not_found", "hide",
                                  "hide_2", "found", "idle", "main_down"},
-                                {"boss_1", "boss_2"},
+                                {"boss_1", "boss_2", "boss_3"},
                                 {}}));
+
+// A skin whose part has no picture draws a hole in the character without a word at load.
+TEST(SkeletonAssets, EveryPartASkinNamesHasItsPicture) {
+    SpriteLibrary art(TIPTOE_ASSETS_DIR);
+    for (const char* file : {"Skeletons/cat.json", "Skeletons/dog.json"}) {
+        std::ifstream in(std::string(TIPTOE_ASSETS_DIR) + "/" + file);
+        auto skeleton = nlohmann::json::parse(in);
+        size_t parts = 0;
+        for (const auto& [skin, slots] : skeleton.at("skins").items()) {
+            for (const auto& [slot, attachments] : slots.items()) {
+                for (const auto& [name, attachment] : attachments.items()) {
+                    ++parts;
+                    std::string sprite = attachment.value("sprite", name);
+                    EXPECT_NE(art.Get(sprite), nullptr) << file << " " << skin << "/" << slot << "/" << name;
+                }
+            }
+        }
+        EXPECT_GT(parts, 20u) << file;
+    }
+}
 
 bool Draws(const Skeleton& skeleton, std::string_view sprite) {
     std::vector<SkeletonDrawItem> items;
