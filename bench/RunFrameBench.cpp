@@ -14,6 +14,8 @@
 #include "game/data/DataManager.h"
 #include "game/foundation/Scenes.h"
 #include "game/foundation/SmartPool.h"
+#include "game/play/Enermy.h"
+#include "game/play/FieldOfView.h"
 #include "game/play/GameplayController.h"
 #include "game/play/PlayerController.h"
 #include "game/play/objects/Object.h"
@@ -56,6 +58,11 @@ void BM_RunFrame(benchmark::State& state) {
     for (int i = 0; i < 2; ++i) engine.Frame(FRAME);
 
     game::GameplayController* run = game::GameplayController::Instance();
+    // A second cone beside the watcher's own, as the busiest watchers have.
+    game::Enermy* watcher = run->enermy.Get();
+    engine::GameObject* firstCone = watcher->fovs[0]->gameObject();
+    watcher->fovs.emplace_back(
+        engine::Instantiate(*firstCone, firstCone->parent())->GetComponent<game::FieldOfView>());
     run->playerController->SetActiveCollider(false);
     run->playerController->SetAnimation("run", true);
     run->isPlaying = true;
@@ -88,7 +95,9 @@ void BM_RunFrame(benchmark::State& state) {
     }
     state.counters["allocs_per_frame"] = benchmark::Counter(
         static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations()));
-    state.counters["distance"] = run->DistanceTraveled();
+    int cones = 0;
+    for (auto& cone : watcher->fovs) cones += cone->gameObject()->activeInHierarchy();
+    state.counters["cones"] = cones;
     engine.scenes().UnloadAll();
 }
 BENCHMARK(BM_RunFrame)->Unit(benchmark::kMicrosecond);
