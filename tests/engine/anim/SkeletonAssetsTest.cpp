@@ -58,12 +58,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Character{"Skeletons/cat",
                                 {"run", "stop", "jump", "jump_super_R", "rocket_in", "rocket_ride",
                                  "rocket_out", "hit", "hit_cry", "cry", "stand", "win", "main"},
-                                {"cat_1", "cat_2", "cat_3", "cat_4"},
+                                {"cat_1", "cat_2", "cat_3", "cat_4", "cat_5", "cat_8", "cat_12"},
                                 {"on_ground", "on_fx"}},
                       Character{"Skeletons/dog",
                                 {"main", "start_1", "start_2", "start_3", "scan", "not_found", "hide",
                                  "hide_2", "found", "idle", "main_down"},
-                                {"boss_1", "boss_2", "boss_3"},
+                                {"boss_1", "boss_2", "boss_3", "boss_4", "boss_6"},
                                 {}}));
 
 // A skin whose part has no picture draws a hole in the character without a word at load.
