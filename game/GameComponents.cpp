@@ -16,6 +16,15 @@
 #include "game/play/objects/ObstacleObject.h"
 #include "game/play/objects/RealBirdObject.h"
 #include "game/services/SafeArea.h"
+#include "game/services/SkylarkController.h"
+#include "game/ui/LoadingScenceController.h"
+#include "game/ui/UIController.h"
+#include "game/ui/panels/FailPopup.h"
+#include "game/ui/panels/GameplayBtnPanel.h"
+#include "game/ui/panels/HomeScreenPanel.h"
+#include "game/ui/panels/TopbarPanel.h"
+#include "game/ui/panels/TutPanel.h"
+#include "game/ui/panels/WinPanel.h"
 
 namespace game {
 
@@ -36,6 +45,16 @@ void RegisterGameComponents() {
     ComponentTypes::Register<MultiCoinObject>("MultiCoinObject");
     ComponentTypes::Register<RealBirdObject>("RealBirdObject");
     ComponentTypes::Register<SafeArea>("SafeArea");
+    ComponentTypes::Register<SkylarkController>("SkylarkController");
+    ComponentTypes::Register<LoadingScenceController>("LoadingScenceController");
+    ComponentTypes::Register<UIController>("UIController");
+    ComponentTypes::Register<BasePanel>("BasePanel");
+    ComponentTypes::Register<TopbarPanel>("TopbarPanel");
+    ComponentTypes::Register<HomeScreenPanel>("HomeScreenPanel");
+    ComponentTypes::Register<GameplayBtnPanel>("GameplayBtnPanel");
+    ComponentTypes::Register<TutPanel>("TutPanel");
+    ComponentTypes::Register<WinPanel>("WinPanel");
+    ComponentTypes::Register<FailPopup>("FailPopup");
 }
 
 }  // namespace game

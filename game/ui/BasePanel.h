@@ -25,8 +25,9 @@ namespace game {
 class BasePanel : public engine::Behaviour {
 public:
     FxShow fxShow = FxShow::None;
-    /// The part of the panel the effect scales or slides; found in Awake.
-    engine::Ref<engine::RectTransform> targetFx;
+    /// The part of the panel the effect scales or slides; the child "targetFx", found in
+    /// Awake (nullptr before, or without one).
+    engine::RectTransform* targetFx = nullptr;
     /// Runs when a Scale opening settles and when a Scale or MoveUp closing ends.
     engine::Signal<> OnEndShow;
     /// `targetFx`'s anchored position when the panel was created (MoveUp only).

@@ -33,7 +33,7 @@ class WinPanel;
 class UIController : public Singleton<UIController> {
 public:
     /// A rectangle covering the screen.
-    engine::Ref<engine::RectTransform> screenRect;
+    engine::RectTransform* screenRect = nullptr;
     engine::Ref<TopbarPanel> topbarPanel;
     engine::Ref<HomeScreenPanel> homeScreenPanel;
     engine::Ref<WinPanel> winPanel;

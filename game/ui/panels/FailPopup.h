@@ -17,19 +17,15 @@ namespace game {
 /// The level-lost popup: continue for gold, or give up and go back to the home screen.
 class FailPopup : public BasePanel {
 public:
-    engine::Ref<engine::Button> continueBtn;
     engine::Ref<engine::Button> buyContinueBtn;
+    /// Gives up; its parent is the row of buttons.
     engine::Ref<engine::Button> closeBtn;
     engine::Ref<engine::GameObject> failTitle;
     engine::Ref<engine::Text> priceBuyContinueTxt;
     /// Gold price of the next bought continue; doubles with each one in a scene load.
     std::int32_t startPriceBuyContinue = 200;
-    /// Whether the advert continue is still on offer in this scene load.
-    bool isFirtTimeInit = true;
 
     void Show() override;
-    /// A continue after a rewarded advert.
-    void OnBtnContinueClicked();
     /// A continue for `startPriceBuyContinue` gold; nothing without enough gold.
     void OnBtnBuyContinueClicked();
     /// Gives up: the headline, the lose sound, and 1 s later a fresh "Gameplay".

@@ -24,10 +24,10 @@ public:
     /// Filled 0..1 with the distance run.
     engine::Ref<engine::Image> progessbarDistance;
     /// The cat icon riding the bar.
-    engine::Ref<engine::RectTransform> iconProgessTrf;
+    engine::RectTransform* iconProgessTrf = nullptr;
     engine::Ref<engine::GameObject> distanceOb;
     /// Where flying coins land.
-    engine::Ref<engine::Transform> goldPos;
+    engine::Transform* goldPos = nullptr;
     /// Total distance of the current level, world units.
     float curLevelDistance = 0;
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
+#include "game/data/ItemData.h"
 #include "game/ui/BasePanel.h"
 
 namespace engine {
@@ -43,7 +44,8 @@ protected:
 
 private:
     engine::Routine ShowResult(bool isNewLv);
-    engine::Routine FillProgress(std::int32_t count);
+    /// Moves the bar toward `item` by the level just won.
+    engine::Routine FillProgress(ItemData item);
     /// Pays `gold` through the coin flight, then goes back to the home screen.
     void Claim(std::int32_t gold, engine::Button* from);
 };

@@ -1,0 +1,75 @@
+#include "game/ui/BasePanel.h"
+
+#include <utility>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/serial/FieldVisitor.h"
+#include "engine/tween/Tweens.h"
+#include "game/services/Ultils.h"
+
+namespace game {
+namespace {
+
+/// Seconds the MoveUp slide takes either way.
+constexpr float MOVE_FX_TIME = 0.5f;
+
+}  // namespace
+
+void BasePanel::VisitFields(engine::FieldVisitor& v) { v.Field("fxShow", fxShow); }
+
+void BasePanel::Awake() {
+    engine::GameObject* child = gameObject()->Find("targetFx");
+    targetFx = child ? child->rectTransform() : nullptr;
+    if (fxShow == FxShow::MoveUp && targetFx) startRect = targetFx->anchoredPosition;
+}
+
+void BasePanel::Show() {
+    gameObject()->SetActive(true);
+    engine::RectTransform* target = targetFx;
+    if (!target) return;
+    switch (fxShow) {
+        case FxShow::MoveUp: MoveFx(true); break;
+        // The effects' tweens belong to `targetFx`, a child of this panel: they end
+        // silently with it, so `this` is alive whenever they call back.
+        case FxShow::Scale: Ultils::ScaleShowFx(target, [this] { OnEndShow.Invoke(); }); break;
+        case FxShow::None: break;
+    }
+}
+
+void BasePanel::Hide() {
+    if (!IsShowing()) return;
+    engine::RectTransform* target = targetFx;
+    if (!target || fxShow == FxShow::None) {
+        gameObject()->SetActive(false);
+        return;
+    }
+    if (fxShow == FxShow::Scale) {
+        Ultils::ScaleHideFx(target, [this] { EndHide(); });
+    } else {
+        MoveFx(false, [this] { EndHide(); });
+    }
+}
+
+void BasePanel::ForceShow() {
+    Show();
+    gameObject()->SetAsLastSibling();
+}
+
+bool BasePanel::IsShowing() const { return gameObject()->activeInHierarchy(); }
+
+void BasePanel::MoveFx(bool isMoveUp, std::function<void()> callBack) {
+    engine::RectTransform* target = targetFx;
+    if (!target) return;
+    engine::Tweens::Kill(target);
+    if (isMoveUp) target->anchoredPosition = {0, 0};
+    engine::Tween slide = engine::Tweens::AnchorPos(target, isMoveUp ? startRect : engine::Vec2{0, 0}, MOVE_FX_TIME);
+    if (callBack) slide.OnComplete(std::move(callBack));
+}
+
+void BasePanel::EndHide() {
+    gameObject()->SetActive(false);
+    OnEndShow.Invoke();
+}
+
+}  // namespace game

@@ -1,0 +1,53 @@
+#include "game/ui/LoadingScenceController.h"
+
+#include <memory>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/routine/Waits.h"
+#include "engine/serial/FieldVisitor.h"
+#include "engine/ui/Image.h"
+#include "game/foundation/Scenes.h"
+#include "game/play/SoundController.h"
+
+namespace game {
+
+void LoadingScenceController::VisitFields(engine::FieldVisitor& v) { v.Field("timeLoad", timeLoad); }
+
+void LoadingScenceController::Awake() {
+    if (engine::GameObject* found = gameObject()->FindDeep("loadingScenceBar")) {
+        loadingScenceBar = found->GetComponent<engine::Image>();
+    }
+    engine::GameObject* icon = gameObject()->FindDeep("loadingIcon");
+    loadingIcon = icon ? icon->rectTransform() : nullptr;
+}
+
+void LoadingScenceController::Start() { StartRoutine(LoadScene()); }
+
+engine::Routine LoadingScenceController::LoadScene() {
+    // The first use of the sound manager also brings up the data manager and the catalogue,
+    // so both exist before "Gameplay" starts.
+    SoundController::Instance()->PlayBgMusicByName(SoundController::MENU, true);
+    std::shared_ptr<engine::AsyncOperation> load = engine::Engine::Get().scenes().LoadSceneAsync(GAMEPLAY_SCENE);
+    load->allowSceneActivation = false;
+    // The wait comes before the step down, so the last fill drawn is below 1.
+    for (float remaining = timeLoad; remaining > 0; remaining -= engine::Time::deltaTime()) {
+        ShowProgress(1 - remaining / timeLoad);
+        co_await engine::NextFrame{};
+    }
+    load->allowSceneActivation = true;
+}
+
+void LoadingScenceController::ShowProgress(float fill) {
+    engine::Image* bar = loadingScenceBar.Get();
+    if (!bar) return;
+    bar->fillAmount = fill;
+    if (engine::RectTransform* icon = loadingIcon) {
+        icon->anchoredPosition.x = fill * bar->rectTransform()->size().x;
+    }
+}
+
+}  // namespace game

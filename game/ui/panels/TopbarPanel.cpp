@@ -1,0 +1,80 @@
+#include "game/ui/panels/TopbarPanel.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/data/DataManager.h"
+#include "game/play/GameplayController.h"
+
+namespace game {
+namespace {
+
+/// The cat icon stays this far inside either end of the distance bar, canvas units.
+constexpr float ICON_INSET = 15;
+
+template <class T>
+engine::Ref<T> FindChild(engine::GameObject* root, const char* name) {
+    engine::GameObject* found = root->FindDeep(name);
+    return found ? found->GetComponent<T>() : nullptr;
+}
+
+}  // namespace
+
+void TopbarPanel::Awake() {
+    BasePanel::Awake();
+    engine::GameObject* root = gameObject();
+    goldTxt = FindChild<engine::Text>(root, "goldTxt");
+    curLevelTxt = FindChild<engine::Text>(root, "curLevelTxt");
+    nextLevelTxt = FindChild<engine::Text>(root, "nextLevelTxt");
+    progessbarDistance = FindChild<engine::Image>(root, "progessbarDistance");
+    distanceOb = root->FindDeep("distanceOb");
+    engine::GameObject* icon = root->FindDeep("iconProgessTrf");
+    iconProgessTrf = icon ? icon->rectTransform() : nullptr;
+    engine::GameObject* coinsLand = root->FindDeep("goldPos");
+    goldPos = coinsLand ? coinsLand->transform() : nullptr;
+}
+
+void TopbarPanel::Start() {
+    OnGoldChange();
+    goldListener = DataManager::Instance()->onGoldChange.Add([this] { OnGoldChange(); });
+    OnLevelChange();
+}
+
+void TopbarPanel::OnDestroy() {
+    // The manager outlives every scene; it must not call into a panel that is gone.
+    if (DataManager* data = DataManager::Existing(); data && goldListener) data->onGoldChange.Remove(goldListener);
+}
+
+void TopbarPanel::OnGoldChange() {
+    if (engine::Text* label = goldTxt.Get()) label->text = std::to_string(DataManager::Instance()->Gold());
+}
+
+void TopbarPanel::OnLevelChange() {
+    DataManager* data = DataManager::Instance();
+    const Level* level = data->GetCurLevelData();
+    if (!level) return;
+    curLevelDistance = level->totalDistance;
+    if (engine::Text* label = curLevelTxt.Get()) label->text = std::to_string(level->level);
+    if (engine::Text* label = nextLevelTxt.Get()) {
+        label->text = data->NoNewMapYet() ? std::to_string(level->level) + "+" : std::to_string(level->level + 1);
+    }
+}
+
+void TopbarPanel::Update() {
+    GameplayController* run = GameplayController::Instance();
+    if (!run->isPlaying || curLevelDistance <= 0) return;
+    const float progress = run->DistanceTraveled() / curLevelDistance;
+    if (progress > 1) return;
+    engine::Image* bar = progessbarDistance.Get();
+    if (!bar) return;
+    bar->fillAmount = progress;
+    if (engine::RectTransform* icon = iconProgessTrf) {
+        const float width = bar->rectTransform()->size().x;
+        icon->anchoredPosition = {bar->fillAmount * (width - 2 * ICON_INSET) + ICON_INSET, 0};
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,185 @@
+#include "game/ui/panels/WinPanel.h"
+
+#include <algorithm>
+#include <limits>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/routine/Waits.h"
+#include "engine/serial/FieldVisitor.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/data/DataManager.h"
+#include "game/foundation/Scenes.h"
+#include "game/play/GameplayController.h"
+#include "game/play/SoundController.h"
+#include "game/services/Ultils.h"
+#include "game/ui/UIController.h"
+#include "game/ui/panels/TopbarPanel.h"
+
+namespace game {
+namespace {
+
+constexpr float BADGE_SHOW_TIME = 1.5f;
+constexpr float BADGE_HIDE_TIME = 0.5f;
+/// The bar moves by one level over the first second, then holds for half a second.
+constexpr float FILL_TIME = 1.5f;
+constexpr float FILL_MOVE_TIME = 1.0f;
+/// Coins flown by a claim, and their flight time in seconds.
+constexpr std::int32_t CLAIM_COINS = 10;
+constexpr float CLAIM_FLIGHT_TIME = 1.0f;
+
+template <class T>
+engine::Ref<T> FindChild(engine::GameObject* root, const char* name) {
+    engine::GameObject* found = root->FindDeep(name);
+    return found ? found->GetComponent<T>() : nullptr;
+}
+
+/// The label inside a claim button.
+void SetButtonText(engine::Button* button, std::int32_t value) {
+    if (!button) return;
+    if (engine::Text* label = button->gameObject()->GetComponentInChildren<engine::Text>(true)) {
+        label->text = std::to_string(value);
+    }
+}
+
+void SetActive(engine::GameObject* object, bool active) {
+    if (object) object->SetActive(active);
+}
+
+/// Gold added without wrapping past the largest amount a record holds.
+std::int32_t AddGold(std::int32_t gold, std::int32_t amount) {
+    const std::int64_t sum = static_cast<std::int64_t>(gold) + amount;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<std::int32_t>::max()));
+}
+
+}  // namespace
+
+void WinPanel::VisitFields(engine::FieldVisitor& v) {
+    BasePanel::VisitFields(v);
+    v.Field("multiAdsBonus", multiAdsBonus);
+}
+
+void WinPanel::Awake() {
+    BasePanel::Awake();
+    engine::GameObject* root = gameObject();
+    claimBtn = FindChild<engine::Button>(root, "claimBtn");
+    claimBonusBtn = FindChild<engine::Button>(root, "claimBonusBtn");
+    processGo = root->FindDeep("processGo");
+    processBar = FindChild<engine::Image>(root, "processBar");
+    processPercentTxt = FindChild<engine::Text>(root, "processPercentTxt");
+    iconImg = FindChild<engine::Image>(root, "iconImg");
+    compteleIcon = root->FindDeep("compteleIcon");
+    if (engine::Button* button = claimBtn.Get()) button->onClick.AddListener([this] { OnBtnClaimClicked(); });
+    if (engine::Button* button = claimBonusBtn.Get()) {
+        button->onClick.AddListener([this] { OnBtnClaimBonusBtnClicked(); });
+    }
+}
+
+void WinPanel::Show() {
+    BasePanel::Show();
+    SoundController::Instance()->PlayOneShotClipByName(SoundController::CELEBREATE);
+    DataManager* data = DataManager::Instance();
+    GameplayController* run = GameplayController::Instance();
+    const Level& level = run->curLevelData;
+    std::int32_t gold = data->GetWindRewardData(level);
+    const bool isNewLv = run->IsCompleteNewLevel();
+    if (isNewLv) {
+        data->SetCurPlayerLevel(data->CurPlayerLevel() + 1);
+        const bool regionDone = data->CurPlayerLevel() >= data->GetLevelCount(level.map);
+        if (regionDone && data->playerData.map < MapRegion::JAPAN) {
+            data->playerData.map = static_cast<MapRegion>(static_cast<std::int32_t>(data->playerData.map) + 1);
+        }
+        data->TrackGameEvent(EventType::LevelCompleted, 1);
+        data->TrackingAchievement(AchievementType::FinishAllLevel, 1);
+    } else {
+        gold /= 2;
+    }
+    goldAmount = gold;
+    SetButtonText(claimBtn.Get(), goldAmount);
+    SetButtonText(claimBonusBtn.Get(), goldAmount * multiAdsBonus);
+    StartRoutine(ShowResult(isNewLv));
+}
+
+engine::Routine WinPanel::ShowResult(bool isNewLv) {
+    if (claimBonusBtn) claimBonusBtn->gameObject()->SetActive(false);
+    if (claimBtn) claimBtn->gameObject()->SetActive(false);
+    SetActive(processGo.Get(), false);
+    if (engine::GameObject* badge = compteleIcon.Get()) Ultils::ScaleShowFx(badge->transform());
+    co_await engine::WaitForSeconds{BADGE_SHOW_TIME};
+    if (engine::GameObject* badge = compteleIcon.Get()) Ultils::ScaleHideFx(badge->transform());
+    co_await engine::WaitForSeconds{BADGE_HIDE_TIME};
+
+    DataManager* data = DataManager::Instance();
+    const ItemData* item = data->GetCurItemLevel();
+    if (isNewLv && item) {
+        const ItemData shown = *item;
+        co_await StartRoutine(FillProgress(shown));
+        // The level item is handed over by the next start-up's unlock check; its reward
+        // screen arrives with the item screens.
+        if (shown.count == data->LevelHasCompeted()) data->playerData.curLevelSkin = data->LevelHasCompeted();
+    }
+    // Beyond the first level the bonus is paid for a watched advert, which comes with the
+    // adverts; until then only the plain claim is offered there.
+    const bool firstLevel = data->LevelHasCompeted() <= 1;
+    if (engine::Button* bonus = claimBonusBtn.Get(); bonus && firstLevel) {
+        engine::GameObject* object = bonus->gameObject();
+        if (object->childCount() > 0) object->GetChild(object->childCount() - 1)->SetActive(false);
+        Ultils::ScaleShowFx(bonus->transform());
+    }
+    if (engine::Button* claim = claimBtn.Get(); claim && !firstLevel) Ultils::ScaleShowFx(claim->transform());
+}
+
+engine::Routine WinPanel::FillProgress(ItemData item) {
+    DataManager* data = DataManager::Instance();
+    SetActive(processGo.Get(), true);
+    if (engine::Image* icon = iconImg.Get()) {
+        auto sprite = data->itemsImg.find(item.name);
+        if (sprite != data->itemsImg.end()) {
+            icon->SetSprite(sprite->second);
+            icon->SetNativeSize();
+        }
+    }
+    const std::int32_t completed = data->LevelHasCompeted();
+    const std::int32_t skin = data->playerData.curLevelSkin;
+    const float newValue = static_cast<float>(completed - skin);
+    const float oldValue = newValue - 1;
+    SoundController::Instance()->PlayOneShotClipByName(SoundController::FILL_BAR);
+    if (engine::Text* percent = processPercentTxt.Get()) {
+        percent->text = std::to_string(completed) + "/" + std::to_string(item.count);
+    }
+    for (float elapsed = 0; elapsed < FILL_TIME; elapsed += engine::Time::deltaTime()) {
+        co_await engine::WaitForEndOfFrame{};
+        const float moved = std::clamp(elapsed / FILL_MOVE_TIME, 0.0f, 1.0f);
+        if (engine::Image* bar = processBar.Get()) {
+            bar->fillAmount = (oldValue + (newValue - oldValue) * moved) / static_cast<float>(item.count - skin);
+        }
+    }
+}
+
+void WinPanel::OnBtnClaimClicked() { Claim(goldAmount, claimBtn.Get()); }
+
+void WinPanel::OnBtnClaimBonusBtnClicked() { Claim(goldAmount * multiAdsBonus, claimBonusBtn.Get()); }
+
+void WinPanel::Claim(std::int32_t gold, engine::Button* from) {
+    if (engine::Button* button = claimBtn.Get()) button->SetInteractable(false);
+    if (engine::Button* button = claimBonusBtn.Get()) button->SetInteractable(false);
+    UIController* ui = UIController::Instance();
+    TopbarPanel* topbar = ui->topbarPanel.Get();
+    engine::Transform* goldPos = topbar ? topbar->goldPos : nullptr;
+    engine::Ref<engine::Text> goldTxt = topbar ? topbar->goldTxt.Get() : nullptr;
+    ui->SpawnGold(from ? from->transform() : transform(), goldPos, CLAIM_FLIGHT_TIME, CLAIM_COINS, [gold, goldTxt] {
+        DataManager* data = DataManager::Instance();
+        data->SetGold(AddGold(data->Gold(), gold));
+        UIController::Instance()->PlayChangeGoldEffect(goldTxt.Get(), [] {
+            SoundController::Instance()->PlayBgMusicByName(SoundController::MENU, true);
+            engine::Engine::Get().scenes().LoadScene(GAMEPLAY_SCENE);
+        });
+    });
+}
+
+}  // namespace game
