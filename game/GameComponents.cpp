@@ -14,6 +14,7 @@
 #include "game/play/objects/JumpObject.h"
 #include "game/play/objects/MultiCoinObject.h"
 #include "game/play/objects/ObstacleObject.h"
+#include "game/play/objects/RealBirdObject.h"
 #include "game/services/SafeArea.h"
 #include "game/services/SkylarkController.h"
 #include "game/ui/LoadingScenceController.h"
@@ -42,6 +43,7 @@ void RegisterGameComponents() {
     ComponentTypes::Register<JumpObject>("JumpObject");
     ComponentTypes::Register<CoinObject>("CoinObject");
     ComponentTypes::Register<MultiCoinObject>("MultiCoinObject");
+    ComponentTypes::Register<RealBirdObject>("RealBirdObject");
     ComponentTypes::Register<SafeArea>("SafeArea");
     ComponentTypes::Register<SkylarkController>("SkylarkController");
     ComponentTypes::Register<LoadingScenceController>("LoadingScenceController");

@@ -33,10 +33,19 @@ public:
     /// removed meanwhile is skipped.
     void Invoke(Args... args) const {
         if (entries_.empty()) return;
-        const std::vector<Entry> snapshot = entries_;
-        for (const Entry& entry : snapshot) {
-            if (Contains(entry.handle)) (*entry.callback)(args...);
+        if (invoking_) {
+            // A listener made this list notify again: that call takes a snapshot of its own.
+            const std::vector<Entry> nested = entries_;
+            Call(nested, args...);
+            return;
         }
+        // The snapshot's room is kept between calls, so that notices allocate nothing once
+        // it has grown.
+        invoking_ = true;
+        snapshot_.assign(entries_.begin(), entries_.end());
+        Call(snapshot_, args...);
+        snapshot_.clear();
+        invoking_ = false;
     }
 
 private:
@@ -52,7 +61,15 @@ private:
         return false;
     }
 
+    void Call(const std::vector<Entry>& listeners, Args... args) const {
+        for (const Entry& entry : listeners) {
+            if (Contains(entry.handle)) (*entry.callback)(args...);
+        }
+    }
+
     std::vector<Entry> entries_;
+    mutable std::vector<Entry> snapshot_;
+    mutable bool invoking_ = false;
     int nextHandle_ = 1;
 };
 

@@ -25,16 +25,22 @@ uint64_t ContactTracker::KeyOf(ObjectId a, ObjectId b) {
     return hi << 32 | lo;
 }
 
+std::vector<std::pair<uint64_t, size_t>>::iterator ContactTracker::IndexEntry(uint64_t key) {
+    auto it = std::lower_bound(index_.begin(), index_.end(), key,
+                               [](const std::pair<uint64_t, size_t>& entry, uint64_t k) { return entry.first < k; });
+    return it != index_.end() && it->first == key ? it : index_.end();
+}
+
 ContactTracker::Pair* ContactTracker::Find(uint64_t key) {
-    auto it = index_.find(key);
+    auto it = IndexEntry(key);
     return it == index_.end() ? nullptr : &pairs_[it->second];
 }
 
 void ContactTracker::EraseAt(size_t index) {
-    index_.erase(pairs_[index].key);
+    index_.erase(IndexEntry(pairs_[index].key));
     if (index + 1 != pairs_.size()) {
         pairs_[index] = pairs_.back();
-        index_[pairs_[index].key] = index;
+        IndexEntry(pairs_[index].key)->second = index;
     }
     pairs_.pop_back();
 }
@@ -49,7 +55,9 @@ void ContactTracker::Begin(const Collider2D& a, const Collider2D& b) {
     uint64_t key = KeyOf(a.id(), b.id());
     Pair* pair = Find(key);
     if (!pair) {
-        index_[key] = pairs_.size();
+        auto at = std::lower_bound(index_.begin(), index_.end(), key,
+                                   [](const std::pair<uint64_t, size_t>& entry, uint64_t k) { return entry.first < k; });
+        index_.insert(at, {key, pairs_.size()});
         pair = &pairs_.emplace_back();
         pair->key = key;
         pair->a = a.id();
@@ -120,7 +128,7 @@ void ContactTracker::Settle(Pair& pair) {
         if (pair.heardA) events_.push_back({Kind::TriggerExit, pair.a, pair.b, pair.key});
         if (pair.heardB) events_.push_back({Kind::TriggerExit, pair.b, pair.a, pair.key});
     }
-    EraseAt(index_.at(pair.key));
+    EraseAt(IndexEntry(pair.key)->second);
 }
 
 bool ContactTracker::StillOwed(const Event& event) {

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/ObjectId.h"
@@ -51,6 +51,8 @@ private:
     };
 
     static uint64_t KeyOf(ObjectId a, ObjectId b);
+    /// The entry of `key` in index_, or index_.end().
+    std::vector<std::pair<uint64_t, size_t>>::iterator IndexEntry(uint64_t key);
     Pair* Find(uint64_t key);
     void EraseAt(size_t index);
     void MarkChanged(Pair& pair);
@@ -62,7 +64,9 @@ private:
     bool StillOwed(const Event& event);
 
     std::vector<Pair> pairs_;
-    std::unordered_map<uint64_t, size_t> index_;  ///< key -> position in pairs_
+    /// (key, position in pairs_), sorted by key: a vector, so that pairs come and go
+    /// without allocating once it has grown.
+    std::vector<std::pair<uint64_t, size_t>> index_;
     std::vector<uint64_t> changed_;               ///< pairs with begins or ends since the last dispatch
     std::vector<Event> owedExits_;                ///< partners of colliders that left
     std::vector<Event> events_;                   ///< the dispatch in progress

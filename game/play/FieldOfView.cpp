@@ -13,6 +13,7 @@
 #include "engine/serial/FieldVisitor.h"
 #include "game/play/GameplayController.h"
 #include "game/play/PlayerController.h"
+#include "game/play/objects/RealBirdObject.h"
 
 namespace game {
 
@@ -22,6 +23,9 @@ constexpr int APEX = 0;
 constexpr int FIRST_END = 1;
 constexpr int FIRST_RIM_INNER = FIRST_END + FieldOfView::RAY_COUNT;
 constexpr int FIRST_RIM_OUTER = FIRST_RIM_INNER + FieldOfView::RAY_COUNT;
+/// Two side bands, along the first and the last ray: apex, ray end, a point inside the fan.
+constexpr int FIRST_SIDE = FIRST_RIM_OUTER + FieldOfView::RAY_COUNT;
+constexpr int LAST_SIDE = FIRST_SIDE + 3;
 
 std::vector<std::int32_t> LayersOf(engine::LayerMask mask) {
     std::vector<std::int32_t> layers;
@@ -82,6 +86,11 @@ void FieldOfView::PaintVertices(engine::MeshRenderer& mesh) const {
         mesh.vertices[FIRST_RIM_INNER + i].color = innerRim;
         mesh.vertices[FIRST_RIM_OUTER + i].color = edgeColor;
     }
+    for (int side : {FIRST_SIDE, LAST_SIDE}) {
+        mesh.vertices[side].color = edgeColor;
+        mesh.vertices[side + 1].color = edgeColor;
+        mesh.vertices[side + 2].color = innerRim;
+    }
 }
 
 void FieldOfView::BuildTriangles(engine::MeshRenderer& mesh) const {
@@ -92,6 +101,7 @@ void FieldOfView::BuildTriangles(engine::MeshRenderer& mesh) const {
         mesh.AddTriangle(inner, outer, outer + 1);
         mesh.AddTriangle(inner, outer + 1, inner + 1);
     }
+    for (int side : {FIRST_SIDE, LAST_SIDE}) mesh.AddTriangle(side, side + 1, side + 2);
 }
 
 void FieldOfView::LateUpdate() { Rebuild(); }
@@ -119,6 +129,15 @@ void FieldOfView::Rebuild() {
         mesh->vertices[FIRST_END + i].position = toLocal.Apply(end);
         mesh->vertices[FIRST_RIM_OUTER + i].position = toLocal.Apply(end);
         mesh->vertices[FIRST_RIM_INNER + i].position = toLocal.Apply(end - direction * rim);
+        if (i == 0 || i == RAY_COUNT - 1) {
+            // Into the fan: clockwise of the first ray, counter-clockwise of the last.
+            const float turn = (i == 0) == (fov >= 0) ? 1.0f : -1.0f;
+            const engine::Vec2 inward{direction.y * turn, -direction.x * turn};
+            const int side = i == 0 ? FIRST_SIDE : LAST_SIDE;
+            mesh->vertices[side].position = toLocal.Apply(apex);
+            mesh->vertices[side + 1].position = toLocal.Apply(end);
+            mesh->vertices[side + 2].position = toLocal.Apply(end + inward * rim);
+        }
         angle -= fov / (RAY_COUNT - 1);
     }
 }
@@ -128,6 +147,8 @@ void FieldOfView::OnRayHit(engine::Collider2D& collider) {
     if (PlayerController* cat = seen->GetComponentInParent<PlayerController>()) {
         // The cat of a bonus street is never caught.
         if (!cat->travelCharacter) GameplayController::Instance()->OnPlayerLose(true);
+    } else if (RealBirdObject* bird = seen->GetComponentInParent<RealBirdObject>()) {
+        bird->OnAction();
     }
 }
 

@@ -25,8 +25,9 @@ namespace game {
 class FieldOfView : public engine::Behaviour {
 public:
     static constexpr int RAY_COUNT = 101;
-    /// The apex, one end point per ray, then an inner and an outer point per ray for the rim.
-    static constexpr int VERTEX_COUNT = 1 + 3 * RAY_COUNT;
+    /// The apex and one end point per ray (the fan), an inner and an outer point per ray (the
+    /// bright rim at the rays' ends), and three points for each of the two bright sides.
+    static constexpr int VERTEX_COUNT = 1 + 3 * RAY_COUNT + 6;
     /// Distance (world units) of the cone's opening after SetOrigin with a reset.
     static constexpr float RESET_VIEW_DISTANCE = 0.5f;
 

@@ -20,12 +20,14 @@
 #include "engine/tween/Tweens.h"
 #include "game/data/DataManager.h"
 #include "game/foundation/SmartPool.h"
+#include "game/play/Enermy.h"
 #include "game/play/PetController.h"
 #include "game/play/PlayerController.h"
 #include "game/play/SoundController.h"
 #include "game/play/StreetLayout.h"
 #include "game/play/Vibration.h"
 #include "game/play/objects/Object.h"
+#include "game/services/SkylarkController.h"
 #include "game/services/Ultils.h"
 
 namespace game {
@@ -174,6 +176,7 @@ void GameplayController::BindActors() {
         }
     }
     if (!petController) petController = engine::FindObjectOfType<PetController>();
+    if (!enermy) enermy = engine::FindObjectOfType<Enermy>();
 }
 
 void GameplayController::Start() {
@@ -266,7 +269,7 @@ void GameplayController::OnStartGame() {
     sound->PlayOneShotClipByName(SoundController::START_GAME);
     placement = StartRoutine(GenerateObstacle(curLevelData));
     sound->PlayBgMusicByName(SoundController::PLAYER_RUN, true);
-    engine::Log::Info("level_start " + LevelParameter(curLevelData));
+    SkylarkController::Instance()->TrackEvent("level_start", "level", LevelParameter(curLevelData));
 }
 
 void GameplayController::OnStartEndlessMode() {
@@ -282,6 +285,7 @@ bool GameplayController::GiftCollected(const Level& level) const {
 }
 
 engine::Routine GameplayController::GenerateObstacle(Level level) {
+    if (Enermy* watcher = enermy.Get()) watcher->StartEnemyAttack(level, 0);
     std::vector<Milestone> ahead;
     for (const Milestone& m : level.Milestone()) {
         if (m.distance >= DistanceTraveled()) ahead.push_back(m);
@@ -330,6 +334,7 @@ engine::Routine GameplayController::GenerateObjectEndlessMode() {
         if (reached.empty()) co_return;
         curEndlessLv = *data->GetLevel(
             reached[static_cast<size_t>(random.Range(0, static_cast<int>(reached.size())))], region);
+        if (Enermy* watcher = enermy.Get()) watcher->StartEnemyAttack(curEndlessLv, offset);
         std::vector<Milestone> placements = curEndlessLv.Milestone();
         std::stable_sort(placements.begin(), placements.end(),
                          [](const Milestone& a, const Milestone& b) { return a.distance < b.distance; });
@@ -458,7 +463,9 @@ void GameplayController::OnPlayerLose(bool byEnemy) {
     hasLose = true;
     isPlaying = false;
     PlayerController* cat = playerController.Get();
+    Enermy* watcher = enermy.Get();
     if (byEnemy) {
+        if (watcher) watcher->SetAnimation("found", false);
         if (cat) cat->SetAnimation("cry", true);
         if (PetController* pet = petController.Get()) pet->SetAnimation("cry", true, false, false);
     } else {
@@ -476,14 +483,21 @@ void GameplayController::OnPlayerLose(bool byEnemy) {
     sound->PlayOneShotClipByName(SoundController::PLAYER_DEAD);
     if (cat) sound->PlayObjectSound(cat->audioSource.Get(), SoundController::BOSS_LOSE, false);
     sound->PauseBGM();
+    if (watcher) {
+        watcher->SetActiveFovs(false);
+        watcher->StopEnemyAttack();
+        watcher->PauseAudioSource();
+    }
     Vibration::Vibrate(Vibration::HIT_MS);
     DataManager::Instance()->TrackGameEvent(EventType::DetectByEnemy, 1);
-    engine::Log::Info("level_lose " + LevelParameter(curLevelData));
+    SkylarkController::Instance()->TrackEvent("level_lose", "level", LevelParameter(curLevelData));
 }
 
 void GameplayController::OnContinue() {
     if (PlayerController* cat = playerController.Get()) cat->SetAnimation("stand", true, true, true);
     if (PetController* pet = petController.Get()) pet->SetAnimation("stand", true, true, true);
+    Enermy* watcher = enermy.Get();
+    if (watcher) watcher->SetAnimation("idle", false);
     if (!loseByEnemy) {
         if (obTrf) obTrf->SetPosition(obTrf->position() + backPosContinue);
         roadPos += backPosContinue;
@@ -493,6 +507,7 @@ void GameplayController::OnContinue() {
             movingBgTrf->SetPosition(movingBgTrf->position() + backPosContinue * TALL_BUILDINGS_RATE);
         movingBgPos += backPosContinue * TALL_BUILDINGS_RATE;
     }
+    if (watcher) watcher->StartEnemyAttack(curLevelData, 0);
     SoundController::Instance()->PlayBgMusicByName(SoundController::GAMEPLAY, true);
     isContinue = true;
     if (PlayerController* cat = playerController.Get()) {
@@ -505,13 +520,16 @@ void GameplayController::OnPlayerFinish() {
     hasFinish = true;
     DataManager* data = DataManager::Instance();
     data->canShowRatePopup = true;
-    engine::Log::Info("level_win " + LevelParameter(curLevelData));
+    SkylarkController::Instance()->TrackEvent("level_win", "level", LevelParameter(curLevelData));
     SoundController::Instance()->PlayBgMusicByName(SoundController::WIN, true);
     PlayerController* cat = playerController.Get();
     if (cat) {
         if (engine::AudioSource* source = cat->audioSource.Get()) source->Stop();
     }
+    Enermy* watcher = enermy.Get();
+    if (watcher) watcher->SetActiveFovs(false);
     DisableActiveObjects();
+    if (watcher) watcher->OnDisableObject();
     auto walkOn = [](engine::Transform* t) {
         return engine::Tweens::MoveX(t, t->position().x + FINISH_WALK, FINISH_WALK_TIME);
     };

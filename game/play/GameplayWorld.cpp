@@ -18,6 +18,7 @@ namespace game {
 namespace {
 
 constexpr const char* CAT_TEMPLATE = "Characters/Cat";
+constexpr const char* WATCHER_TEMPLATE = "Characters/enermy";
 constexpr const char* MOON_SPRITE = "Sprites/Sky/moon";
 
 engine::GameObject* Child(engine::GameObject* parent, std::string name, engine::Vec3 position = {}) {
@@ -97,8 +98,9 @@ void BuildStreet() {
 void BuildGameplayWorld() {
     BuildCamera();
     SmartPool::Instance();
-    // The cat first: the run controller finds it when it wakes.
+    // The cat and the watcher first: the run controller finds them when it wakes.
     if (engine::GameObject* cat = Instantiate(CAT_TEMPLATE)) cat->name = "playerController";
+    if (engine::GameObject* watcher = Instantiate(WATCHER_TEMPLATE)) watcher->name = "enermy";
     BuildStreet();
 }
 

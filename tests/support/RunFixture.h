@@ -2,7 +2,13 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/EngineComponents.h"
 #include "engine/EngineSystems.h"
 #include "engine/platform/Input.h"
@@ -45,6 +51,33 @@ protected:
         engine.scenes().LoadScene(game::GAMEPLAY_SCENE);
         Frames(2);
     }
+    /// Replaces USA level 1 in the catalogue (placements "distance_id", total distance,
+    /// watcher scans) and loads the street with it.
+    void LoadCustomLevel(std::vector<std::string> placements, float totalDistance,
+                         std::vector<std::vector<float>> scans = {}) {
+        game::Level& level = *game::DataManager::Instance()->GetLevel(1, game::MapRegion::USA);
+        level.object = std::move(placements);
+        level.milestone.clear();
+        level.totalDistance = totalDistance;
+        level.enermyDataString.clear();
+        level.enermyData = std::move(scans);
+        LoadLevel(1);
+    }
+    /// The animation playing on track 0 of `skeleton`, or "".
+    static std::string Playing(engine::SkeletonAnimation* skeleton) {
+        engine::TrackEntry* entry = skeleton ? skeleton->state().GetCurrent(0) : nullptr;
+        return entry ? entry->animationName() : "";
+    }
+    /// How many times the clip `name` has started since the fixture began.
+    int Heard(std::string_view name) {
+        auto& backend = static_cast<engine::NullAudioBackend&>(systems->audio().backend());
+        int count = 0;
+        for (const engine::AudioEvent& e : backend.events()) {
+            if (e.kind == engine::AudioEvent::Kind::Play && e.clip == name) ++count;
+        }
+        return count;
+    }
+
     /// What the start button does.
     void StartRun() {
         Run()->isPlaying = true;

@@ -18,6 +18,7 @@
 #include "game/play/GameplayController.h"
 #include "game/play/PhysicsLayers.h"
 #include "game/play/PlayerController.h"
+#include "game/play/objects/RealBirdObject.h"
 #include "support/GameDataFixture.h"
 
 using engine::GameObject;
@@ -148,6 +149,20 @@ TEST_F(EnermyTest, ConeCatchesTheLevelCatInTheOpenButNeverTheTravelCat) {
         enemy->StopEnemyAttack();
         enemy->SetActiveFovs(false);
     }
+}
+
+TEST_F(EnermyTest, BirdOverTheCatFliesOffAtTheFirstRayAndTheRaysAfterItSeeTheCat) {
+    GameObject* perch = GameObject::Create("bird");
+    perch->transform()->SetPosition({0, 1.5f});
+    auto* box = perch->AddComponent<engine::BoxCollider2D>();
+    box->size = {2, 1};
+    box->layer = PhysicsLayers::BIRD;
+    perch->AddComponent<game::RealBirdObject>();
+    StartScans({{0, 1, 3}});
+    Seconds(3);
+    EXPECT_FALSE(box->enabled()) << "startled";
+    EXPECT_TRUE(run->hasLose);
+    EXPECT_TRUE(run->loseByEnemy);
 }
 
 TEST_F(EnermyTest, TriggerAlreadyPassedIsSkippedAndLaterOnesCountFromTheStartDistance) {
