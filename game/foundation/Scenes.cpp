@@ -3,12 +3,12 @@
 #include "engine/core/SceneManager.h"
 #include "game/play/GameplayWorld.h"
 #include "game/ui/GameplayUi.h"
+#include "game/ui/StartUi.h"
 
 namespace game {
 
 void RegisterScenes(engine::SceneManager& scenes) {
-    // The start scene's loading bar arrives with the start-up screens.
-    scenes.Register(START_SCENE, [](engine::Scene&) {});
+    scenes.Register(START_SCENE, [](engine::Scene&) { BuildStartUi(); });
     scenes.Register(GAMEPLAY_SCENE, [](engine::Scene&) {
         BuildGameplayWorld();
         BuildGameplayUi();

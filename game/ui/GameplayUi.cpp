@@ -1,7 +1,9 @@
 #include "game/ui/GameplayUi.h"
 
+#include "game/foundation/InstantiateTemplate.h"
+
 namespace game {
 
-void BuildGameplayUi() {}
+void BuildGameplayUi() { InstantiateTemplate(GAMEPLAY_UI_TEMPLATE); }
 
 }  // namespace game

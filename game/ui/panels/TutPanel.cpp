@@ -15,6 +15,8 @@ namespace game {
 void TutPanel::Awake() {
     BasePanel::Awake();
     anim = gameObject()->GetComponentInChildren<engine::SkeletonGraphic>(true);
+    hideTip = gameObject()->FindDeep("hideTip");
+    jumpTip = gameObject()->FindDeep("jumpTip");
 }
 
 void TutPanel::Show(game::TutType tutType) {
@@ -30,9 +32,11 @@ void TutPanel::Show(game::TutType tutType) {
         if (engine::AudioSource* source = cat->audioSource.Get()) source->Pause();
     }
     SoundController::Instance()->PauseBGM();
+    const bool jump = type == game::TutType::Jump;
+    if (engine::GameObject* tip = hideTip.Get()) tip->SetActive(!jump);
+    if (engine::GameObject* tip = jumpTip.Get()) tip->SetActive(jump);
     engine::SkeletonGraphic* hand = anim.Get();
     if (!hand) return;
-    const bool jump = type == game::TutType::Jump;
     if (GameplayBtnPanel* hints = UIController::Instance()->gameplayBtnPanel.Get()) {
         engine::Vec3 at = jump ? hints->GetJumpBtnPos() : hints->GetHideBtnPos();
         hand->transform()->SetPosition({at.x, at.y, 0});

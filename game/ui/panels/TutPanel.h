@@ -5,8 +5,9 @@
 #include "game/ui/TutType.h"
 
 namespace engine {
+class GameObject;
 class SkeletonGraphic;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -16,6 +17,9 @@ class TutPanel : public BasePanel {
 public:
     /// The pointing hand; found among the panel's children.
     engine::Ref<engine::SkeletonGraphic> anim;
+    /// The children "hideTip" and "jumpTip": what to do, in words, shown for their step.
+    engine::Ref<engine::GameObject> hideTip;
+    engine::Ref<engine::GameObject> jumpTip;
     game::TutType type = game::TutType::Hide;
 
     /// Which step is showing.
