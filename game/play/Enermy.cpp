@@ -16,6 +16,9 @@
 #include "game/play/FieldOfView.h"
 #include "game/play/GameplayController.h"
 #include "game/play/SoundController.h"
+#include "game/ui/BasePanel.h"
+#include "game/ui/UIController.h"
+#include "game/ui/panels/FailPopup.h"
 
 namespace game {
 
@@ -327,9 +330,20 @@ void Enermy::OnAnimationComplete(engine::TrackEntry& entry) {
     const std::string& name = entry.animationName();
     if (name == "start_1") {
         SetAnimation("start_2", true);
+    } else if (name == "found") {
+        StartRoutine(ShowFailPopupAfter(1));
     } else if (name == "not_found") {
         SetAnimation("hide", false);
     }
+}
+
+engine::Routine Enermy::ShowFailPopupAfter(float realSeconds) {
+    co_await engine::WaitForSecondsRealtime{realSeconds};
+    UIController* ui = UIController::Instance();
+    BasePanel* popup = DataManager::Instance()->gameplayMode == GameplayMode::Endless
+                           ? ui->failEndlessPopup.Get()
+                           : static_cast<BasePanel*>(ui->failPopup.Get());
+    if (popup) popup->Show();
 }
 
 void Enermy::CreateEnermySkin(const std::string& skinName, ItemType type, bool isSaveSkin) {
