@@ -1,0 +1,70 @@
+#include "game/services/SkylarkController.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/platform/Clock.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/services/FileAnalytics.h"
+#include "support/EngineFixture.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using game::SkylarkController;
+using nlohmann::json;
+
+constexpr std::int64_t NOW = 1766484000;
+
+std::vector<json> ReadLines(const std::filesystem::path& file) {
+    std::vector<json> lines;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) lines.push_back(json::parse(line));
+    return lines;
+}
+
+class SkylarkControllerTest : public testsupport::EngineFixture {
+protected:
+    void SetUp() override {
+        store = std::make_unique<engine::PreferenceStore>(folder.Path());
+        engine.SetPreferences(store.get());
+        engine.clock().SetUnixSeconds(NOW);
+    }
+    std::filesystem::path AnalyticsFile() const { return folder.Path() / engine::FileAnalytics::FILE_NAME; }
+
+    tiptoe_test::TempFolder folder;
+    std::unique_ptr<engine::PreferenceStore> store;
+};
+
+TEST_F(SkylarkControllerTest, EachEventIsOneJsonLineInTheDataFolder) {
+    SkylarkController* analytics = SkylarkController::Instance();
+    analytics->TrackEvent("level_start", "level", "0_1");
+    engine.clock().SetUnixSeconds(NOW + 40);
+    analytics->TrackEvent("level_win", "level", "0_1");
+    analytics->TrackEvent("coins", "amount", 25);
+    analytics->TrackEvent("app_open");
+
+    std::vector<json> lines = ReadLines(AnalyticsFile());
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], json::parse(R"({"time":1766484000,"event":"level_start","params":{"level":"0_1"}})"));
+    EXPECT_EQ(lines[1]["time"], NOW + 40);
+    EXPECT_EQ(lines[1]["event"], "level_win");
+    EXPECT_EQ(lines[2]["params"], json::parse(R"({"amount":25})"));
+    EXPECT_EQ(lines[3]["params"], json::object());
+}
+
+TEST_F(SkylarkControllerTest, EventsOfEarlierRunsAreKeptAndTextIsEscaped) {
+    std::ofstream(AnalyticsFile()) << R"({"time":1,"event":"earlier","params":{}})" << "\n";
+    SkylarkController::Instance()->TrackEvent("quote\"and\nline", "level", "0_1");
+    std::vector<json> lines = ReadLines(AnalyticsFile());
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0]["event"], "earlier");
+    EXPECT_EQ(lines[1]["event"], "quote\"and\nline");
+}
+
+}  // namespace
