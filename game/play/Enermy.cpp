@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/Skin.h"
@@ -117,7 +119,8 @@ engine::Routine Enermy::ScanList(BaseLevel level, float curDistanceTraveled) {
     }
     for (const std::vector<float>& entry : entries) {
         if (entry.size() < 3) {
-            engine::Log::Error("scan of level " + std::to_string(level.level) + " needs 3 numbers; skipped");
+            engine::Log::Error("scan list of level " + std::to_string(static_cast<int>(level.map)) + "_" +
+                               std::to_string(level.level) + ": an entry with fewer than 3 numbers is skipped");
             continue;
         }
         const float trigger = entry[0], wake = entry[1], kind = entry[2];

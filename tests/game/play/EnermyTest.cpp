@@ -204,6 +204,17 @@ TEST_F(EnermyTest, TriggerAlreadyPassedIsSkippedAndLaterOnesCountFromTheStartDis
     EXPECT_EQ(Playing(), "start_1");
 }
 
+TEST_F(EnermyTest, EntryWithTooFewNumbersIsSkippedWithAnErrorLine) {
+    StartScans({{1, 2}, {2, 2, 2}});
+    RunTo(1.5f);
+    Step(3);
+    EXPECT_EQ(Playing(), "main");
+    EXPECT_TRUE(logs.Contains("scan list of level 0_1: an entry with fewer than 3 numbers is skipped"));
+    RunTo(2);
+    Step();
+    EXPECT_EQ(Playing(), "start_1");
+}
+
 TEST_F(EnermyTest, FeintsPutTheConesOutOnlyForAnInstant) {
     struct Feint {
         float kind;
