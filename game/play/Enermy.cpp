@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/Skin.h"
@@ -16,6 +18,9 @@
 #include "game/play/FieldOfView.h"
 #include "game/play/GameplayController.h"
 #include "game/play/SoundController.h"
+#include "game/ui/BasePanel.h"
+#include "game/ui/UIController.h"
+#include "game/ui/panels/FailPopup.h"
 
 namespace game {
 
@@ -114,7 +119,8 @@ engine::Routine Enermy::ScanList(BaseLevel level, float curDistanceTraveled) {
     }
     for (const std::vector<float>& entry : entries) {
         if (entry.size() < 3) {
-            engine::Log::Error("scan of level " + std::to_string(level.level) + " needs 3 numbers; skipped");
+            engine::Log::Error("scan list of level " + std::to_string(static_cast<int>(level.map)) + "_" +
+                               std::to_string(level.level) + ": an entry with fewer than 3 numbers is skipped");
             continue;
         }
         const float trigger = entry[0], wake = entry[1], kind = entry[2];
@@ -327,9 +333,20 @@ void Enermy::OnAnimationComplete(engine::TrackEntry& entry) {
     const std::string& name = entry.animationName();
     if (name == "start_1") {
         SetAnimation("start_2", true);
+    } else if (name == "found") {
+        StartRoutine(ShowFailPopupAfter(1));
     } else if (name == "not_found") {
         SetAnimation("hide", false);
     }
+}
+
+engine::Routine Enermy::ShowFailPopupAfter(float realSeconds) {
+    co_await engine::WaitForSecondsRealtime{realSeconds};
+    UIController* ui = UIController::Instance();
+    BasePanel* popup = DataManager::Instance()->gameplayMode == GameplayMode::Endless
+                           ? ui->failEndlessPopup.Get()
+                           : static_cast<BasePanel*>(ui->failPopup.Get());
+    if (popup) popup->Show();
 }
 
 void Enermy::CreateEnermySkin(const std::string& skinName, ItemType type, bool isSaveSkin) {

@@ -124,6 +124,7 @@ protected:
 private:
     engine::Routine ScanList(BaseLevel level, float curDistanceTraveled);
     engine::Routine PlayScanSoundAfter(float realSeconds);
+    engine::Routine ShowFailPopupAfter(float realSeconds);
     engine::Routine HideUnlockVfxAfter(float realSeconds);
     /// The end of a timed scan that saw nothing.
     void EndTimedScan();

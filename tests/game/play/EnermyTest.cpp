@@ -19,6 +19,9 @@
 #include "game/play/PhysicsLayers.h"
 #include "game/play/PlayerController.h"
 #include "game/play/objects/RealBirdObject.h"
+#include "game/ui/BasePanel.h"
+#include "game/ui/UIController.h"
+#include "game/ui/panels/FailPopup.h"
 #include "support/GameDataFixture.h"
 
 using engine::GameObject;
@@ -151,6 +154,31 @@ TEST_F(EnermyTest, ConeCatchesTheLevelCatInTheOpenButNeverTheTravelCat) {
     }
 }
 
+TEST_F(EnermyTest, SightingShowsTheFailPopupOfTheModeASecondAfterFound) {
+    GameObject* ui = GameObject::Create("canvas");
+    GameObject* popups[] = {GameObject::Create("failPopup", ui), GameObject::Create("failEndlessPopup", ui)};
+    popups[0]->AddComponent<game::FailPopup>();
+    popups[1]->AddComponent<game::BasePanel>();
+    for (GameObject* popup : popups) popup->SetActive(false);
+    GameObject::Create("hub", ui)->AddComponent<game::UIController>();
+    for (game::GameplayMode mode : {game::GameplayMode::Endless, game::GameplayMode::Normal}) {
+        SCOPED_TRACE(mode == game::GameplayMode::Endless ? "endless" : "normal");
+        game::DataManager::Instance()->gameplayMode = mode;
+        run->hasLose = false;
+        StartScans({{0, 1, 3}});
+        for (int i = 0; i < 200 && !run->hasLose; ++i) Step();
+        ASSERT_TRUE(run->hasLose);
+        EXPECT_EQ(Playing(), "found");
+        Seconds(1.7f);
+        EXPECT_FALSE(popups[0]->activeSelf() || popups[1]->activeSelf()) << "found lasts 0.8 s, then 1 s more";
+        Seconds(0.2f);
+        const bool endless = mode == game::GameplayMode::Endless;
+        EXPECT_EQ(popups[0]->activeSelf(), !endless);
+        EXPECT_EQ(popups[1]->activeSelf(), endless);
+        for (GameObject* popup : popups) popup->SetActive(false);
+    }
+}
+
 TEST_F(EnermyTest, BirdOverTheCatFliesOffAtTheFirstRayAndTheRaysAfterItSeeTheCat) {
     GameObject* perch = GameObject::Create("bird");
     perch->transform()->SetPosition({0, 1.5f});
@@ -172,6 +200,17 @@ TEST_F(EnermyTest, TriggerAlreadyPassedIsSkippedAndLaterOnesCountFromTheStartDis
     Step(3);
     EXPECT_EQ(Playing(), "main") << "3 + 4 had passed; 8 + 4 not yet reached";
     RunTo(12);
+    Step();
+    EXPECT_EQ(Playing(), "start_1");
+}
+
+TEST_F(EnermyTest, EntryWithTooFewNumbersIsSkippedWithAnErrorLine) {
+    StartScans({{1, 2}, {2, 2, 2}});
+    RunTo(1.5f);
+    Step(3);
+    EXPECT_EQ(Playing(), "main");
+    EXPECT_TRUE(logs.Contains("scan list of level 0_1: an entry with fewer than 3 numbers is skipped"));
+    RunTo(2);
     Step();
     EXPECT_EQ(Playing(), "start_1");
 }

@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "support/GameBinary.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+/// USA level 1 holds only cover and coins, so the watcher is the one way to lose it. Its
+/// first scan wakes at 11 units and comes down at about 5 s of running; a cat that does
+/// not hide (here it sits a moment, out in the open, and runs on) is seen.
+TEST(WatcherScenarioTest, UsaLevelOneIsLostToTheWatcherWhenTheCatDoesNotHide) {
+    tiptoe_test::TempFolder folder;
+    const auto script = folder.Write("lose.txt",
+                                     "wait-until homeScreenPanel active 15\n"
+                                     "click homeScreenPanel/startBtn\n"
+                                     "wait 3.5\n"
+                                     "hold 0.2 0.6 0.3\n"
+                                     "wait 0.5\n"
+                                     "expect failPopup inactive\n"
+                                     "expect enermy/fov active\n"
+                                     "wait-until failPopup active 10\n"
+                                     "expect enermy/fov inactive\n");
+    const auto data = folder.Path() / "data";
+    testsupport::GameRun run = testsupport::RunGameBinary("--headless --seed 7 --data-dir " + data.string() +
+                                                          " --script " + script.string());
+    ASSERT_EQ(run.status, 0) << run.output;
+
+    std::ifstream analytics(data / "analytics.jsonl");
+    std::stringstream events;
+    events << analytics.rdbuf();
+    EXPECT_NE(events.str().find(R"("event":"level_lose","params":{"level":"0_1"})"), std::string::npos)
+        << events.str();
+}
+
+}  // namespace
