@@ -65,9 +65,11 @@ constexpr float CONTINUE_TAP_GRACE = 0.02f;
 /// How long the start icon shows, and how long after a hit the fail popup comes.
 constexpr float START_ICON_TIME = 0.5f;
 constexpr float FAIL_POPUP_DELAY = 1.0f;
-/// The hints of the first levels: where they show against the first object.
+/// The hints of the first levels: where they show against the first object. The hide hint
+/// stops the run with the cat in front of the first cover, whose art is about 1.4 units
+/// wide: further on, a cat that sits as the hint says would be out in the open.
 constexpr float JUMP_HINT_BEFORE = 2.0f;
-constexpr float HIDE_HINT_AFTER = 1.5f;
+constexpr float HIDE_HINT_AFTER = 0.3f;
 
 engine::Transform* ChildTransform(engine::GameObject* root, std::string_view name) {
     engine::GameObject* found = root->FindDeep(name);
