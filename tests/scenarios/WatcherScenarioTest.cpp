@@ -10,17 +10,21 @@
 namespace {
 
 /// USA level 1 holds only cover and coins, so the watcher is the one way to lose it. Its
-/// first scan wakes at 11 units and comes down at about 5 s of running; the hide hint stops
-/// the run just past the first cover, and a cat that sits there, out in the open, is seen.
+/// first scan wakes at 11 units and comes down at about 5 s of running. The hide hint stops
+/// the run in front of the first cover; this cat sits only to wave the hint away, runs on,
+/// and when the hint comes back with the cone it sits out in the open, where it is seen.
 TEST(WatcherScenarioTest, UsaLevelOneIsLostToTheWatcherWhenTheCatDoesNotHide) {
     tiptoe_test::TempFolder folder;
     const auto script = folder.Write("lose.txt",
                                      "wait-until homeScreenPanel active 15\n"
                                      "click homeScreenPanel/startBtn\n"
-                                     "wait 3.5\n"
-                                     "expect tutPanel active\n"
+                                     "wait-until tutPanel active 5\n"
+                                     "tap 0.2 0.6\n"
+                                     "wait 0.5\n"
+                                     "tap 0.2 0.6\n"
+                                     "wait-until tutPanel active 3\n"
                                      "press 0.2 0.6\n"
-                                     "wait 1\n"
+                                     "wait 0.5\n"
                                      "expect tutPanel inactive\n"
                                      "expect failPopup inactive\n"
                                      "expect enermy/fov active\n"
