@@ -1,5 +1,6 @@
 #include "app/demo/EngineDemo.h"
 
+#include <memory>
 #include <string>
 
 #include "app/demo/ConeCaster.h"
@@ -165,8 +166,8 @@ engine::Text* AddLabel(const char* name, GameObject* parent, const std::string& 
     return label;
 }
 
-/// A title, a cat waving from the top bar, and a button that counts its presses in a
-/// burst of stars.
+/// A title, a cat from the top bar, and a button that counts its presses over a burst of
+/// stars.
 void BuildInterface() {
     auto* canvas = GameObject::Create("Canvas", nullptr, GameObject::TransformKind::Rect);
     canvas->AddComponent<engine::Canvas>();
@@ -208,10 +209,12 @@ void BuildInterface() {
     AddLabel("Label", play, "Press", 64, {0.5f, 0.5f}, {0, 6}, {340, 130});
 
     engine::Ref<engine::Text> label = count;
-    button->onClick.AddListener([label, presses = 0]() mutable {
-        ++presses;
+    // Held outside the listener: a signal runs copies of its listeners.
+    auto presses = std::make_shared<int>(0);
+    button->onClick.AddListener([label, presses] {
+        ++*presses;
         if (engine::Text* text = label.Get())
-            text->text = "Pressed " + std::to_string(presses) + (presses == 1 ? " time" : " times");
+            text->text = "Pressed " + std::to_string(*presses) + (*presses == 1 ? " time" : " times");
     });
 }
 

@@ -91,8 +91,12 @@ TEST_F(EngineDemoTest, SkeletonEffectsAndButtonAreAlive) {
     ASSERT_NE(renderer, nullptr);
     EXPECT_GT(renderer->calls.size(), 15u);
 
-    canvas->Find("Play")->GetComponent<engine::Button>()->Press();
-    EXPECT_EQ(canvas->Find("TopBar/Count")->GetComponent<engine::Text>()->text, "Pressed 1 time");
+    auto* button = canvas->Find("Play")->GetComponent<engine::Button>();
+    auto* count = canvas->Find("TopBar/Count")->GetComponent<engine::Text>();
+    button->Press();
+    EXPECT_EQ(count->text, "Pressed 1 time");
+    button->Press();
+    EXPECT_EQ(count->text, "Pressed 2 times");
 }
 
 }  // namespace
