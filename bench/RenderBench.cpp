@@ -100,7 +100,7 @@ void BuildStreet() {
     progress->fillMethod = engine::Image::FillMethod::Horizontal;
     progress->fillAmount = 0.6f;
     auto* button = AddElement("Play", panel->gameObject(), {0.5f, 0}, {0, 110}, {360, 150});
-    button->gameObject()->AddComponent<engine::Image>()->SetSprite("UI/button");
+    button->gameObject()->AddComponent<engine::Image>()->SetSprite("UI/button_green");
     AddLabel(button->gameObject(), "Play", 72, {0.5f, 0.5f}, {0, 6}, {340, 130});
 }
 

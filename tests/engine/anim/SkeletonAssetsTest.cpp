@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <nlohmann/json.hpp>
+
 #include "engine/anim/Skeleton.h"
 #include "engine/anim/SkeletonDataCache.h"
 #include "engine/platform/LogCapture.h"
 #include "engine/platform/Resources.h"
+#include "engine/render/SpriteLibrary.h"
 
 namespace engine {
 namespace {
@@ -54,13 +58,33 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Character{"Skeletons/cat",
                                 {"run", "stop", "jump", "jump_super_R", "rocket_in", "rocket_ride",
                                  "rocket_out", "hit", "hit_cry", "cry", "stand", "win", "main"},
-                                {"cat_1", "cat_2", "cat_3", "cat_4"},
+                                {"cat_1", "cat_2", "cat_3", "cat_4", "cat_5", "cat_8", "cat_12"},
                                 {"on_ground", "on_fx"}},
                       Character{"Skeletons/dog",
                                 {"main", "start_1", "start_2", "start_3", "scan", "not_found", "hide",
                                  "hide_2", "found", "idle", "main_down"},
-                                {"boss_1", "boss_2"},
+                                {"boss_1", "boss_2", "boss_3", "boss_4", "boss_6"},
                                 {}}));
+
+// A skin whose part has no picture draws a hole in the character without a word at load.
+TEST(SkeletonAssets, EveryPartASkinNamesHasItsPicture) {
+    SpriteLibrary art(TIPTOE_ASSETS_DIR);
+    for (const char* file : {"Skeletons/cat.json", "Skeletons/dog.json"}) {
+        std::ifstream in(std::string(TIPTOE_ASSETS_DIR) + "/" + file);
+        auto skeleton = nlohmann::json::parse(in);
+        size_t parts = 0;
+        for (const auto& [skin, slots] : skeleton.at("skins").items()) {
+            for (const auto& [slot, attachments] : slots.items()) {
+                for (const auto& [name, attachment] : attachments.items()) {
+                    ++parts;
+                    std::string sprite = attachment.value("sprite", name);
+                    EXPECT_NE(art.Get(sprite), nullptr) << file << " " << skin << "/" << slot << "/" << name;
+                }
+            }
+        }
+        EXPECT_GT(parts, 20u) << file;
+    }
+}
 
 bool Draws(const Skeleton& skeleton, std::string_view sprite) {
     std::vector<SkeletonDrawItem> items;

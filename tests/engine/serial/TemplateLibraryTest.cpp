@@ -5,6 +5,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/platform/Resources.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/serial/FieldVisitor.h"
 #include "engine/serial/TemplateLibrary.h"
 #include "support/EngineFixture.h"
@@ -100,6 +101,21 @@ TEST_F(TemplateLibraryTest, EngineComponentsAreKnownByName) {
     ASSERT_NE(polygon, nullptr);
     EXPECT_EQ(polygon->points.size(), 3u);
     EXPECT_FALSE(polygon->enabled());
+}
+
+TEST_F(TemplateLibraryTest, SpriteRendererTakesItsSpriteAndLookAndCopiesKeepThem) {
+    engine::RegisterEngineComponents();
+    auto t = Parse(R"({"name": "tower", "components": [{"type": "SpriteRenderer", "fields": {
+        "sprite": "Sprites/crate", "color": {"r": 1, "g": 0.5, "b": 0.25, "a": 0.8},
+        "flipX": true, "sortingOrder": -90}}]})");
+    ASSERT_TRUE(t) << error;
+    auto* sprite = engine::Instantiate(*t)->GetComponent<engine::SpriteRenderer>();
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->spriteName(), "Sprites/crate");
+    EXPECT_EQ(sprite->color, (engine::Color{1, 0.5f, 0.25f, 0.8f}));
+    EXPECT_TRUE(sprite->flipX);
+    EXPECT_FALSE(sprite->flipY);
+    EXPECT_EQ(sprite->sortingOrder, -90);
 }
 
 TEST_F(TemplateLibraryTest, LoadsFromTheContentFolderOnceAndReportsMissingFiles) {
