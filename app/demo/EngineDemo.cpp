@@ -32,17 +32,19 @@ using engine::GameObject;
 using engine::Vec2;
 
 /// The street's surface, in world units; the camera shows y from -9.6 to 9.6.
-constexpr float GROUND_Y = -5;
-/// The layer the crates are on, and the only one the cone's rays see.
+constexpr float GROUND_Y = -4;
+/// The layer the boxes are on, and the only one the cone's rays see.
 constexpr int COVER_LAYER = 8;
 
 // Sorting orders, back to front, as the street's layers go.
+constexpr int BACKDROP_ORDER = -100;
+constexpr int MOON_ORDER = -95;
 constexpr int HOUSES_ORDER = -60;
 constexpr int ROAD_ORDER = -40;
-constexpr int CRATE_ORDER = 0;
 constexpr int CAT_ORDER = 10;
+constexpr int COVER_ORDER = 15;  ///< over the cat, which hides behind it
 constexpr int CONE_ORDER = 20;
-constexpr int SPARKS_ORDER = 25;
+constexpr int COINS_ORDER = 25;
 
 engine::SpriteRenderer* AddSprite(const char* name, const char* sprite, Vec2 at, int order,
                                   GameObject* parent = nullptr, float scale = 1) {
@@ -55,66 +57,69 @@ engine::SpriteRenderer* AddSprite(const char* name, const char* sprite, Vec2 at,
     return renderer;
 }
 
-/// A flat-coloured rectangle in the world, from `low` to `high`.
-void AddRectangle(const char* name, Vec2 low, Vec2 high, Color color, int order) {
-    auto* mesh = GameObject::Create(name)->AddComponent<engine::MeshRenderer>();
-    mesh->sortingOrder = order;
-    mesh->vertices = {{low, color}, {{low.x, high.y}, color}, {high, color}, {{high.x, low.y}, color}};
-    mesh->AddTriangle(0, 1, 2);
-    mesh->AddTriangle(0, 2, 3);
+/// Two copies of a seamless street piece side by side, scrolling left at `speed`.
+void AddScrollingPieces(const char* name, const char* sprite, float pieceWidth, float y, float speed,
+                        int order) {
+    auto* layer = GameObject::Create(name)->AddComponent<ScrollingLayer>();
+    layer->speed = speed;
+    layer->span = 2 * pieceWidth;
+    for (int i = 0; i < 2; ++i)
+        AddSprite(name, sprite, {i * pieceWidth, y}, order, layer->gameObject());
 }
 
 void BuildSky() {
     auto* camera = GameObject::Create("Camera")->AddComponent<engine::Camera>();
     camera->orthographicSize = 9.6f;
-    camera->backgroundColor = {0.07f, 0.09f, 0.22f, 1};
-    AddSprite("Moon", "Sprites/moon", {3.3f, 5.2f}, -100, nullptr, 1.3f);
+    AddSprite("Night", "Bgs/night", {0, 0}, BACKDROP_ORDER);
+    AddSprite("Moon", "Sprites/Sky/moon", {2.8f, 6.2f}, MOON_ORDER);
 }
 
-/// Four houses standing on the street, a quarter of the screen apart, scrolling left.
+/// The houses (bottom half a unit above the street) and the road (its top 0.6 above it),
+/// scrolling at half and full speed.
 void BuildStreet() {
-    constexpr float HOUSE_WIDTH = 4.1f, HOUSE_HALF_HEIGHT = 2.6f;
-    auto* row = GameObject::Create("Houses")->AddComponent<ScrollingLayer>();
-    row->speed = 1.5f;
-    row->span = 4 * HOUSE_WIDTH;
-    for (int i = 0; i < 4; ++i) {
-        AddSprite("House", "Sprites/house_brick", {-6 + i * HOUSE_WIDTH, GROUND_Y + HOUSE_HALF_HEIGHT},
-                  HOUSES_ORDER, row->gameObject());
-    }
-    AddRectangle("Pavement", {-6, GROUND_Y - 0.5f}, {6, GROUND_Y}, {0.36f, 0.34f, 0.4f, 1}, ROAD_ORDER);
-    AddRectangle("Road", {-6, -10}, {6, GROUND_Y - 0.5f}, {0.16f, 0.16f, 0.2f, 1}, ROAD_ORDER);
+    constexpr float PIECE_WIDTH = 12, HOUSES_HALF_HEIGHT = 3.6f, ROAD_HALF_HEIGHT = 3.5f;
+    AddScrollingPieces("Houses", "Decos/USA_houses", PIECE_WIDTH, GROUND_Y + 0.5f + HOUSES_HALF_HEIGHT, 1.5f,
+                       HOUSES_ORDER);
+    AddScrollingPieces("Road", "Roads/USA", PIECE_WIDTH, GROUND_Y + 0.6f - ROAD_HALF_HEIGHT, 3, ROAD_ORDER);
 }
 
-/// Two crates on the cover layer, standing on the street.
+/// Two boxes on the cover layer, standing on the street by their ground line, 10 pixels
+/// above the bottom of their pictures.
 void BuildCover() {
-    constexpr float CRATE_SCALE = 1.3f, CRATE_HALF_HEIGHT = 0.64f * CRATE_SCALE;
-    for (float x : {-1.6f, 2.4f}) {
-        engine::SpriteRenderer* crate = AddSprite("Crate", "Sprites/crate", {x, GROUND_Y + CRATE_HALF_HEIGHT},
-                                                  CRATE_ORDER, nullptr, CRATE_SCALE);
-        auto* box = crate->gameObject()->AddComponent<engine::BoxCollider2D>();
-        box->size = crate->size();
-        box->layer = COVER_LAYER;
+    struct Box {
+        const char* sprite;
+        float x;
+        float scale;
+    };
+    for (const Box& b :
+         {Box{"Sprites/Objects/crate", -1.7f, 1.6f}, Box{"Sprites/Objects/box_stack", 2.5f, 1.2f}}) {
+        engine::SpriteRenderer* box = AddSprite("Box", b.sprite, {b.x, 0}, COVER_ORDER, nullptr, b.scale);
+        Vec2 size = box->size();
+        box->transform()->SetPosition({b.x, GROUND_Y + (size.y * 0.5f - 0.1f) * b.scale});
+        auto* collider = box->gameObject()->AddComponent<engine::BoxCollider2D>();
+        collider->size = size;
+        collider->layer = COVER_LAYER;
     }
 }
 
 /// The watcher's eye above the rooftops on the left, looking down the street across both
-/// crates: each cuts a dark wedge out of the cone.
+/// boxes: each cuts a dark wedge out of the cone.
 void BuildCone() {
     auto* eye = GameObject::Create("Cone");
-    eye->transform()->SetPosition({-5, 2.5f});
+    eye->transform()->SetPosition({-5, 3.5f});
     eye->AddComponent<engine::MeshRenderer>()->sortingOrder = CONE_ORDER;
     auto* cone = eye->AddComponent<ConeCaster>();
-    cone->direction = -50;
-    cone->width = 56;
-    cone->reach = 12;
+    cone->direction = -52;
+    cone->width = 60;
+    cone->reach = 13;
     cone->coverMask = engine::LayerBit(COVER_LAYER);
 }
 
 void BuildCat() {
     auto* cat = GameObject::Create("Cat");
     cat->SetActive(false);  // woken once its fields are set, so its renderer takes the sorting order
-    cat->transform()->SetPosition({0.5f, GROUND_Y});
-    cat->transform()->SetLocalScale({1.8f, 1.8f, 1});
+    cat->transform()->SetPosition({0.3f, GROUND_Y});
+    cat->transform()->SetLocalScale({1.6f, 1.6f, 1});
     auto* skeleton = cat->AddComponent<engine::SkeletonAnimation>();
     skeleton->skeletonDataAsset = "Skeletons/cat";
     skeleton->initialSkin = "cat_1";
@@ -123,26 +128,27 @@ void BuildCat() {
     cat->SetActive(true);
 }
 
-/// Warm sparks thrown up from the right of the street and falling back.
+/// Coins thrown up, spinning, from the right of the street and falling back.
 void BuildFountain() {
-    auto* go = GameObject::Create("Sparks");
+    auto* go = GameObject::Create("Coins");
     go->SetActive(false);
-    go->transform()->SetPosition({3.9f, GROUND_Y + 0.2f});
+    go->transform()->SetPosition({4.3f, GROUND_Y + 0.3f});
     auto* fx = go->AddComponent<engine::ParticleSystem>();
     engine::ParticleSettings& s = fx->settings();
-    s.maxParticles = 200;
-    s.rateOverTime = 60;
-    s.lifetime = {1.2f, 1.8f};
-    s.startSpeed = {5, 7};
-    s.spread = 30;
-    s.gravity = {0, -7};
-    s.startSize = {0.3f, 0.6f};
-    s.startColor = {1, 0.75f, 0.3f, 1};
-    s.colorOverLife = {Color::White(), {1, 0.4f, 0.2f, 0}};
-    s.sizeOverLife = {1, 0.4f};
+    s.maxParticles = 100;
+    s.rateOverTime = 24;
+    s.lifetime = {1.4f, 1.8f};
+    s.startSpeed = {6, 8};
+    s.direction = 94;
+    s.spread = 24;
+    s.gravity = {0, -9};
+    s.startSize = {0.45f, 0.6f};
+    s.startRotation = {-30, 30};
+    s.rotationSpeed = {-180, 180};
+    s.colorOverLife = {Color::White(), {1, 1, 1, 0.2f}};
     auto* renderer = go->AddComponent<engine::ParticleRenderer>();
-    renderer->SetSprite("Sprites/Effects/soft_dot");
-    renderer->sortingOrder = SPARKS_ORDER;
+    renderer->SetSprite("Sprites/Objects/coin");
+    renderer->sortingOrder = COINS_ORDER;
     go->SetActive(true);
 }
 
@@ -200,11 +206,11 @@ void BuildInterface() {
     s.startSize = {40, 70};
     s.startColor = {1, 0.97f, 0.75f, 1};
     s.colorOverLife = {Color::White(), {1, 0.9f, 0.5f, 0.3f}};
-    stars->AddComponent<engine::UIParticleRenderer>()->SetSprite("Sprites/Effects/soft_dot");
+    stars->AddComponent<engine::UIParticleRenderer>()->SetSprite("Sprites/Sky/star");
     stars->SetActive(true);
 
     auto* play = AddElement("Play", canvas, {0.5f, 0}, {0, 200}, {360, 150})->gameObject();
-    play->AddComponent<engine::Image>()->SetSprite("UI/button");
+    play->AddComponent<engine::Image>()->SetSprite("UI/button_green");
     auto* button = play->AddComponent<engine::Button>();
     AddLabel("Label", play, "Press", 64, {0.5f, 0.5f}, {0, 6}, {340, 130});
 

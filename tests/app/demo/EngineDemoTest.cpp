@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/demo/ConeCaster.h"
 #include "app/demo/Demos.h"
 #include "app/demo/EngineDemo.h"
 #include "engine/EngineSystems.h"
@@ -43,33 +44,34 @@ protected:
     engine::EngineSystems systems{engine, {.assetsDir = TIPTOE_ASSETS_DIR}};
 };
 
-TEST_F(EngineDemoTest, TheConeEndsOnTheCratesItMeetsAndReachesFullLengthElsewhere) {
+TEST_F(EngineDemoTest, TheConeEndsOnTheBoxesItMeetsAndReachesFullLengthElsewhere) {
     engine::GameObject* eye = Find("Cone");
     ASSERT_NE(eye, nullptr);
     auto* mesh = eye->GetComponent<engine::MeshRenderer>();
     ASSERT_EQ(mesh->vertices.size(), 102u);
     ASSERT_EQ(mesh->indices.size(), 300u);
 
-    std::vector<engine::BoxCollider2D*> crates;
+    std::vector<engine::BoxCollider2D*> boxes;
     engine::Scene* scene = engine.scenes().activeScene();
     for (size_t i = 0; i < scene->rootCount(); ++i)
-        scene->GetRoot(i)->GetComponentsInChildren(crates);
-    ASSERT_EQ(crates.size(), 2u);
-    auto onCrate = [&](engine::Vec2 p) {
-        for (engine::BoxCollider2D* crate : crates) {
-            engine::Vec2 local = crate->transform()->WorldMatrix().Inverse().Apply(p);
-            if (std::abs(local.x) <= crate->size.x * 0.5f + 1e-3f &&
-                std::abs(local.y) <= crate->size.y * 0.5f + 1e-3f)
+        scene->GetRoot(i)->GetComponentsInChildren(boxes);
+    ASSERT_EQ(boxes.size(), 2u);
+    auto onBox = [&](engine::Vec2 p) {
+        for (engine::BoxCollider2D* box : boxes) {
+            engine::Vec2 local = box->transform()->WorldMatrix().Inverse().Apply(p);
+            if (std::abs(local.x) <= box->size.x * 0.5f + 1e-3f &&
+                std::abs(local.y) <= box->size.y * 0.5f + 1e-3f)
                 return true;
         }
         return false;
     };
     const engine::Vec2 origin = eye->transform()->position().xy();
+    const float reach = eye->GetComponent<ConeCaster>()->reach;
     int stopped = 0;
     for (size_t i = 1; i < mesh->vertices.size(); ++i) {
         engine::Vec2 end = eye->transform()->TransformPoint(mesh->vertices[i].position);
-        if ((end - origin).Length() < 12 - 1e-3f) {
-            EXPECT_TRUE(onCrate(end)) << "ray " << i << " stopped in the open";
+        if ((end - origin).Length() < reach - 1e-3f) {
+            EXPECT_TRUE(onBox(end)) << "ray " << i << " stopped in the open";
             ++stopped;
         }
     }
@@ -83,7 +85,7 @@ TEST_F(EngineDemoTest, SkeletonEffectsAndButtonAreAlive) {
     auto* skeleton = cat->GetComponent<engine::SkeletonRenderer>();
     ASSERT_NE(skeleton, nullptr);
     EXPECT_EQ(skeleton->sortingOrder, 10);
-    EXPECT_GT(Find("Sparks")->GetComponent<engine::ParticleSystem>()->particleCount(), 20u);
+    EXPECT_GT(Find("Coins")->GetComponent<engine::ParticleSystem>()->particleCount(), 5u);
     engine::GameObject* canvas = Find("Canvas");
     EXPECT_GT(canvas->Find("Stars")->GetComponent<engine::UIParticleSystem>()->particleCount(), 5u);
 
