@@ -7,7 +7,6 @@
 #include "app/demo/ScrollingLayer.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonGraphic.h"
-#include "engine/anim/SkeletonRenderer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Ref.h"
