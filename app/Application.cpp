@@ -11,6 +11,7 @@
 
 #include "app/SdlEventPump.h"
 #include "app/automation/ScriptRunner.h"
+#include "app/demo/Demos.h"
 #include "engine/EngineComponents.h"
 #include "engine/EngineSystems.h"
 #include "engine/core/Engine.h"
@@ -88,6 +89,11 @@ bool Application::SetUp(std::string& error) {
     if (systems_->window()) pump_ = std::make_unique<SdlEventPump>(*engine_, *this, *systems_->window());
 
     engine::RegisterEngineComponents();
+    if (options_.demo) {
+        RegisterDemoScenes(engine_->scenes());
+        engine_->scenes().LoadScene(*options_.demo);
+        return true;
+    }
     game::RegisterGameComponents();
     game::RegisterScenes(engine_->scenes());
     engine_->scenes().LoadScene(game::START_SCENE);

@@ -1,5 +1,6 @@
 #include "app/Options.h"
 
+#include "app/demo/Demos.h"
 #include "engine/platform/Clock.h"
 
 #include <charconv>
@@ -71,6 +72,12 @@ const std::map<std::string_view, OptionSpec>& Specs() {
                           o.assetsDir = std::string(v);
                           return true;
                       }}},
+        {"--demo", {true,
+                    [](Options& o, std::string_view v) {
+                        if (!IsDemo(v)) return false;
+                        o.demo = std::string(v);
+                        return true;
+                    }}},
         {"--frames", {true,
                       [](Options& o, std::string_view v) {
                           auto n = ParseInt<int64_t>(v);
@@ -122,6 +129,7 @@ const char* Usage() {
            "  --size WxH   window or offscreen size (default 540x960)\n"
            "  --script FILE     run the commands of FILE, then quit as the app quits\n"
            "  --screenshot FILE write the last frame as PNG (works headless)\n"
+           "  --demo NAME  show a demo scene instead of the game: engine (every engine piece drawing)\n"
            "  --help       this text\n";
 }
 

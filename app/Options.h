@@ -19,6 +19,7 @@ struct Options {
     int height = 960;
     std::optional<std::string> script;
     std::optional<std::string> screenshot;  ///< write the last frame here
+    std::optional<std::string> demo;        ///< a demo scene to show instead of the game
     bool help = false;
 };
 

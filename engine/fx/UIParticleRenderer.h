@@ -21,7 +21,7 @@ public:
     const Sprite* sprite() const { return sprite_.Get(); }
     const std::string& spriteName() const { return sprite_.name(); }
     void SetSprite(std::shared_ptr<const Sprite> sprite) { sprite_.Set(std::move(sprite)); }
-    /// Looks the sprite up by name ("Sprites/Effects/soft_dot") when it is first drawn.
+    /// Looks the sprite up by name ("Sprites/Sky/star") when it is first drawn.
     void SetSprite(std::string_view name) { sprite_.SetName(name); }
 
     /// Template fields: "sprite" (a sprite name; none for plain squares), "color", "raycastTarget".

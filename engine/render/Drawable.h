@@ -9,9 +9,10 @@ namespace engine {
 class RenderSystem;
 
 /// A component that draws something each frame. The render system draws the world ones
-/// (sprites, meshes, text) through the main camera from the lowest sorting order to the
-/// highest, farther z before nearer within one order, then the screen ones (canvases) on
-/// top, again by sorting order. Ties keep the order in which they were enabled.
+/// (sprites, meshes, skeletons, particles, text) through the main camera from the lowest
+/// sorting order to the highest, farther z before nearer within one order, then the screen
+/// ones (canvases) on top, again by sorting order. Ties keep the order in which they were
+/// enabled.
 class Drawable : public Component {
 public:
     enum class Space { World, Screen };

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -23,7 +24,7 @@ public:
     Signal& operator=(const Signal&) { return *this; }
 
     Handle AddListener(Listener listener) {
-        listeners_.push_back({++lastHandle_, std::move(listener)});
+        listeners_.push_back({++lastHandle_, std::make_shared<Listener>(std::move(listener))});
         return lastHandle_;
     }
     void RemoveListener(Handle handle) {
@@ -34,15 +35,17 @@ public:
 
     void Invoke(Args... args) const {
         if (listeners_.empty()) return;
+        // A snapshot of the list, sharing the listeners themselves: a listener that keeps
+        // state between calls keeps it.
         std::vector<Entry> running = listeners_;
         for (const Entry& e : running)
-            e.listener(args...);
+            (*e.listener)(args...);
     }
 
 private:
     struct Entry {
         Handle handle;
-        Listener listener;
+        std::shared_ptr<Listener> listener;
     };
     std::vector<Entry> listeners_;
     Handle lastHandle_ = 0;

@@ -14,7 +14,7 @@ app::ParseResult Parse(std::vector<const char*> args) {
 TEST(OptionsTest, ReadsEveryOptionAndItsValue) {
     app::ParseResult r = Parse({"--headless", "--frames", "120", "--seed", "7", "--clock", "2026-12-31T23:59:30",
                                 "--data-dir", "/tmp/d", "--assets", "/tmp/a", "--mute", "--size", "720x1280",
-                                "--script", "s.txt", "--screenshot", "out.png"});
+                                "--script", "s.txt", "--screenshot", "out.png", "--demo", "engine"});
     ASSERT_TRUE(r.options) << r.error;
     EXPECT_EQ(r.options->clock, "2026-12-31T23:59:30");
     EXPECT_EQ(r.options->dataDir, "/tmp/d");
@@ -27,6 +27,7 @@ TEST(OptionsTest, ReadsEveryOptionAndItsValue) {
     EXPECT_TRUE(r.options->headless);
     EXPECT_EQ(r.options->frames, 120);
     EXPECT_EQ(r.options->seed, 7u);
+    EXPECT_EQ(r.options->demo, "engine");
 }
 
 TEST(OptionsTest, RefusesBadCommandLinesWithOneLineNamingTheOption) {
@@ -47,6 +48,7 @@ TEST(OptionsTest, RefusesBadCommandLinesWithOneLineNamingTheOption) {
         {{"--data-dir", ""}, "bad value for --data-dir: "},
         {{"--size", "540by960"}, "bad value for --size: 540by960"},
         {{"--size", "0x960"}, "bad value for --size: 0x960"},
+        {{"--demo", "physics"}, "bad value for --demo: physics"},
     };
     for (const Case& c : cases) {
         app::ParseResult r = Parse(c.args);
