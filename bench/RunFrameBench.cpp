@@ -20,7 +20,6 @@
 #include "game/play/PlayerController.h"
 #include "game/play/objects/Object.h"
 
-
 namespace {
 
 constexpr double FRAME = 1.0 / 60.0;
@@ -55,7 +54,8 @@ void BM_RunFrame(benchmark::State& state) {
     level.totalDistance = 1e9f;
     level.enermyData = {{0, 1, -1}};
     engine.scenes().LoadScene(game::GAMEPLAY_SCENE);
-    for (int i = 0; i < 2; ++i) engine.Frame(FRAME);
+    for (int i = 0; i < 2; ++i)
+        engine.Frame(FRAME);
 
     game::GameplayController* run = game::GameplayController::Instance();
     // A second cone beside the watcher's own, as the busiest watchers have.
@@ -70,7 +70,8 @@ void BM_RunFrame(benchmark::State& state) {
     std::vector<game::Object*> placed;
     for (int i = 0; i < OBJECT_COUNT; ++i) {
         std::int32_t id = OBJECT_IDS[i % std::size(OBJECT_IDS)];
-        engine::GameObject* copy = game::SmartPool::Instance()->Spawn(data->GetObject(id), run->obTrf->gameObject());
+        engine::GameObject* copy =
+            game::SmartPool::Instance()->Spawn(data->GetObject(id), run->obTrf->gameObject());
         auto* object = copy->GetComponent<game::Object>();
         object->InitData(SPREAD * static_cast<float>(i) / OBJECT_COUNT);
         run->objects.emplace_back(object);
@@ -78,7 +79,8 @@ void BM_RunFrame(benchmark::State& state) {
     }
     auto putAhead = [&] {
         float at = run->DistanceTraveled();
-        for (int i = 0; i < OBJECT_COUNT; ++i) placed[i]->InitData(at + SPREAD * static_cast<float>(i) / OBJECT_COUNT);
+        for (int i = 0; i < OBJECT_COUNT; ++i)
+            placed[i]->InitData(at + SPREAD * static_cast<float>(i) / OBJECT_COUNT);
     };
     // Game logic only: the drawing of a headless run records every call and is not the game's.
     engine.RemoveSystem(&systems.render());
@@ -96,7 +98,8 @@ void BM_RunFrame(benchmark::State& state) {
     state.counters["allocs_per_frame"] = benchmark::Counter(
         static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations()));
     int cones = 0;
-    for (auto& cone : watcher->fovs) cones += cone->gameObject()->activeInHierarchy();
+    for (auto& cone : watcher->fovs)
+        cones += cone->gameObject()->activeInHierarchy();
     state.counters["cones"] = cones;
     engine.scenes().UnloadAll();
 }

@@ -9,11 +9,16 @@
 #include "game/play/PetController.h"
 #include "game/play/PlayerController.h"
 #include "game/play/SoundController.h"
+#include "game/play/objects/ActivationObject.h"
+#include "game/play/objects/AutoActivationObject.h"
 #include "game/play/objects/CoinObject.h"
 #include "game/play/objects/FinishObj.h"
+#include "game/play/objects/GiftObject.h"
 #include "game/play/objects/JumpObject.h"
 #include "game/play/objects/MultiCoinObject.h"
 #include "game/play/objects/ObstacleObject.h"
+#include "game/play/objects/RocketObject.h"
+#include "game/play/objects/SlipObject.h"
 #include "game/play/objects/RealBirdObject.h"
 #include "game/services/SafeArea.h"
 #include "game/services/SkylarkController.h"
@@ -43,6 +48,11 @@ void RegisterGameComponents() {
     ComponentTypes::Register<JumpObject>("JumpObject");
     ComponentTypes::Register<CoinObject>("CoinObject");
     ComponentTypes::Register<MultiCoinObject>("MultiCoinObject");
+    ComponentTypes::Register<GiftObject>("GiftObject");
+    ComponentTypes::Register<RocketObject>("RocketObject");
+    ComponentTypes::Register<SlipObject>("SlipObject");
+    ComponentTypes::Register<ActivationObject>("ActivationObject");
+    ComponentTypes::Register<AutoActivationObject>("AutoActivationObject");
     ComponentTypes::Register<RealBirdObject>("RealBirdObject");
     ComponentTypes::Register<SafeArea>("SafeArea");
     ComponentTypes::Register<SkylarkController>("SkylarkController");

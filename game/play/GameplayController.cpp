@@ -18,6 +18,7 @@
 #include "engine/routine/Waits.h"
 #include "engine/serial/FieldVisitor.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Text.h"
 #include "game/data/DataManager.h"
 #include "game/foundation/SmartPool.h"
 #include "game/play/Enermy.h"
@@ -26,9 +27,15 @@
 #include "game/play/SoundController.h"
 #include "game/play/StreetLayout.h"
 #include "game/play/Vibration.h"
+#include "game/play/objects/AutoActivationObject.h"
 #include "game/play/objects/Object.h"
 #include "game/services/SkylarkController.h"
 #include "game/services/Ultils.h"
+#include "game/ui/UIController.h"
+#include "game/ui/panels/FailPopup.h"
+#include "game/ui/panels/GameplayBtnPanel.h"
+#include "game/ui/panels/TutPanel.h"
+#include "game/ui/panels/WinPanel.h"
 
 namespace game {
 namespace {
@@ -55,6 +62,12 @@ constexpr float ENDLESS_PAUSE = 1.0f;
 constexpr std::int32_t ENDLESS_HINT_NEAR_ID = 403;
 /// The delay before a continue tap stops counting as the continue, real seconds.
 constexpr float CONTINUE_TAP_GRACE = 0.02f;
+/// How long the start icon shows, and how long after a hit the fail popup comes.
+constexpr float START_ICON_TIME = 0.5f;
+constexpr float FAIL_POPUP_DELAY = 1.0f;
+/// The hints of the first levels: where they show against the first object.
+constexpr float JUMP_HINT_BEFORE = 2.0f;
+constexpr float HIDE_HINT_AFTER = 1.5f;
 
 engine::Transform* ChildTransform(engine::GameObject* root, std::string_view name) {
     engine::GameObject* found = root->FindDeep(name);
@@ -268,8 +281,18 @@ void GameplayController::OnStartGame() {
     SoundController* sound = SoundController::Instance();
     sound->PlayOneShotClipByName(SoundController::START_GAME);
     placement = StartRoutine(GenerateObstacle(curLevelData));
+    if (curLevelData.map == MapRegion::USA && curLevelData.level == 1) StartRoutine(StartTut(TutType::Hide));
+    if (curLevelData.map == MapRegion::USA && curLevelData.level == 2) StartRoutine(StartTut(TutType::Jump));
     sound->PlayBgMusicByName(SoundController::PLAYER_RUN, true);
     SkylarkController::Instance()->TrackEvent("level_start", "level", LevelParameter(curLevelData));
+    if (engine::GameObject* icon = UIController::Instance()->startIcon.Get()) {
+        icon->SetActive(true);
+        Ultils::ScaleShowFx(icon->transform());
+        engine::Ref<engine::GameObject> shown = icon;
+        engine::Tweens::DelayedCall(START_ICON_TIME, [shown] {
+            if (engine::GameObject* i = shown.Get()) Ultils::ScaleHideFx(i->transform());
+        }).SetLink(this);
+    }
 }
 
 void GameplayController::OnStartEndlessMode() {
@@ -302,7 +325,10 @@ engine::Routine GameplayController::GenerateObstacle(Level level) {
         const engine::GameObject* tmpl = data->GetObject(m.id);
         if (!tmpl || m.distance < DistanceTraveled()) continue;
         co_await engine::WaitUntil([this, &m] { return DistanceTraveled() >= m.distance - SPAWN_LEAD; });
-        SpawnLevelObject(*tmpl, m.distance);
+        if (Object* spawned = SpawnLevelObject(*tmpl, m.distance)) {
+            if (auto* trap = spawned->gameObject()->GetComponent<AutoActivationObject>())
+                StartRoutine(trap->OnActive());
+        }
     }
     if (const engine::GameObject* finish = data->GetObject(FINISH_ID); finish && obTrf) {
         // Not from the pool: the finish of a level is never handed to another.
@@ -349,7 +375,11 @@ engine::Routine GameplayController::GenerateObjectEndlessMode() {
             const Object* kind = tmpl->GetComponent<Object>();
             if (m.id == GIFT_BOX_ID && kind && kind->type != ObjType::obstacle) continue;
             co_await engine::WaitUntil([this, at] { return DistanceTraveled() >= at - ENDLESS_SPAWN_LEAD; });
-            SpawnLevelObject(*tmpl, at);
+            Object* spawned = SpawnLevelObject(*tmpl, at);
+            if (spawned && kind && kind->type == ObjType::obstacle) {
+                if (auto* trap = spawned->gameObject()->GetComponent<AutoActivationObject>())
+                    StartRoutine(trap->OnActive());
+            }
         }
         float end = curEndlessLv.totalDistance + offset;
         co_await engine::WaitUntil([this, end] { return DistanceTraveled() >= end; });
@@ -359,13 +389,14 @@ engine::Routine GameplayController::GenerateObjectEndlessMode() {
     }
 }
 
-void GameplayController::SpawnLevelObject(const engine::GameObject& tmpl, float at) {
-    if (!obTrf) return;
+Object* GameplayController::SpawnLevelObject(const engine::GameObject& tmpl, float at) {
+    if (!obTrf) return nullptr;
     engine::GameObject* spawned = SmartPool::Instance()->Spawn(&tmpl, obTrf->gameObject());
     Object* object = spawned->GetComponent<Object>();
-    if (!object) return;
+    if (!object) return nullptr;
     object->InitData(at);
     objects.emplace_back(object);
+    return object;
 }
 
 void GameplayController::DisableActiveObjects() {
@@ -451,6 +482,10 @@ void GameplayController::ResumeOnTap() {
     if (!hasLose || !isContinue || !engine::Engine::Get().input().GetPointerDown()) return;
     hasLose = false;
     isPlaying = true;
+    if (engine::Text* hint = UIController::Instance()->continueTxtIcon.Get()) {
+        engine::Tweens::Kill(hint);
+        hint->gameObject()->SetActive(false);
+    }
     // The tap that resumes is not also a jump or a sit: the cat ignores presses until then.
     engine::Tweens::DelayedCall(
         CONTINUE_TAP_GRACE, [this] { isContinue = false; }, true)
@@ -474,6 +509,7 @@ void GameplayController::OnPlayerLose(bool byEnemy) {
             cat->SetAnimation("hit", false);
         }
         if (PetController* pet = petController.Get()) pet->SetAnimation("hit", false, false, false);
+        engine::Tweens::DelayedCall(FAIL_POPUP_DELAY, [] { ShowFailPopup(); }).SetLink(this);
     }
     SoundController* sound = SoundController::Instance();
     if (cat) {
@@ -510,12 +546,17 @@ void GameplayController::OnContinue() {
     if (watcher) watcher->StartEnemyAttack(curLevelData, 0);
     SoundController::Instance()->PlayBgMusicByName(SoundController::GAMEPLAY, true);
     isContinue = true;
+    if (engine::Text* hint = UIController::Instance()->continueTxtIcon.Get()) {
+        hint->gameObject()->SetActive(true);
+        Ultils::FadeVfx(hint);
+    }
     if (PlayerController* cat = playerController.Get()) {
         if (engine::ParticleSystem* effect = cat->Vfx()) effect->Play();
     }
 }
 
 void GameplayController::OnPlayerFinish() {
+    if (GameplayBtnPanel* hints = UIController::Instance()->gameplayBtnPanel.Get()) hints->Hide();
     isPlaying = false;
     hasFinish = true;
     DataManager* data = DataManager::Instance();
@@ -555,6 +596,39 @@ engine::Routine GameplayController::CameraFocusPlayer() {
     while (move.IsActive()) {
         camera->orthographicSize -= ZOOM_STEP;
         co_await engine::WaitForSeconds{ZOOM_INTERVAL};
+    }
+    if (WinPanel* win = UIController::Instance()->winPanel.Get()) win->Show();
+}
+
+void GameplayController::ShowFailPopup() {
+    UIController* ui = UIController::Instance();
+    BasePanel* popup = DataManager::Instance()->gameplayMode == GameplayMode::Endless
+                           ? ui->failEndlessPopup.Get()
+                           : static_cast<BasePanel*>(ui->failPopup.Get());
+    if (popup) popup->Show();
+}
+
+engine::Routine GameplayController::StartTut(TutType type) {
+    const std::vector<Milestone>& placements = curLevelData.Milestone();
+    if (placements.empty()) co_return;
+    float first =
+        std::min_element(placements.begin(), placements.end(), [](const Milestone& a, const Milestone& b) {
+            return a.distance < b.distance;
+        })->distance;
+    float at = type == TutType::Jump ? first - JUMP_HINT_BEFORE : first + HIDE_HINT_AFTER;
+    co_await engine::WaitUntil([this, at] { return DistanceTraveled() >= at; });
+    TutPanel* panel = UIController::Instance()->tutPanel.Get();
+    if (!panel) co_return;
+    panel->Show(type);
+    if (type == TutType::Jump) co_return;
+    Enermy* watcher = enermy.Get();
+    if (!watcher) co_return;
+    co_await engine::WaitUntil([watcher] { return watcher->IsScaning(); });
+    while (watcher->IsScaning()) {
+        PlayerController* cat = playerController.Get();
+        co_await engine::WaitUntil([panel, cat] { return !panel->IsShowing() && (!cat || cat->isMoving); });
+        if (!watcher->IsScaning()) co_return;
+        panel->Show(type);
     }
 }
 

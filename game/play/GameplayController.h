@@ -10,6 +10,7 @@
 #include "game/data/ItemData.h"
 #include "game/data/Level.h"
 #include "game/foundation/Singleton.h"
+#include "game/ui/TutType.h"
 
 namespace engine {
 class GameObject;
@@ -122,8 +123,9 @@ public:
     /// One point in endless mode; nothing in a normal run.
     void SetPlayerScore();
     engine::Routine CameraFocusPlayer();
-    /// `type` is a TutType value (hide 0, jump 1).
-    engine::Routine StartTut(std::int32_t type);
+    /// Shows the tutorial hint of `type` when the cat nears the level's first object; the
+    /// hide hint comes back while the watcher's first scan lasts and the cat runs on.
+    engine::Routine StartTut(TutType type);
 
     void VisitFields(engine::FieldVisitor& v) override;
 
@@ -146,11 +148,13 @@ private:
     /// The region's ambient effect and one of its landmarks, from the pool.
     void PlaceAmbience(MapRegion region);
     void PlaceStartMarker(MapRegion region);
-    /// A copy of `tmpl` from the pool on the object layer at distance `at`.
-    void SpawnLevelObject(const engine::GameObject& tmpl, float at);
+    /// A copy of `tmpl` from the pool on the object layer at distance `at`; its Object.
+    Object* SpawnLevelObject(const engine::GameObject& tmpl, float at);
     /// OnDisableObject on every spawned object that is active and enabled.
     void DisableActiveObjects();
     bool GiftCollected(const Level& level) const;
+    /// The fail popup of the current mode.
+    static void ShowFailPopup();
     void ResumeOnTap();
 
     engine::RoutineHandle placement;

@@ -27,7 +27,8 @@ engine::GameObject* Child(engine::GameObject* parent, std::string name, engine::
     return child;
 }
 
-engine::SpriteRenderer* SpriteChild(engine::GameObject* parent, std::string name, int order, engine::Vec3 position = {}) {
+engine::SpriteRenderer* SpriteChild(engine::GameObject* parent, std::string name, int order,
+                                    engine::Vec3 position = {}) {
     auto* renderer = Child(parent, std::move(name), position)->AddComponent<engine::SpriteRenderer>();
     renderer->sortingOrder = order;
     return renderer;
@@ -36,7 +37,8 @@ engine::SpriteRenderer* SpriteChild(engine::GameObject* parent, std::string name
 /// A scrolling layer with its two recycled pieces, named `piece`_0 and `piece`_1.
 engine::GameObject* Layer(engine::GameObject* parent, const char* name, const char* piece, int order) {
     engine::GameObject* layer = Child(parent, name);
-    for (int i = 0; i < 2; ++i) SpriteChild(layer, std::string(piece) + "_" + std::to_string(i), order);
+    for (int i = 0; i < 2; ++i)
+        SpriteChild(layer, std::string(piece) + "_" + std::to_string(i), order);
     return layer;
 }
 
@@ -66,7 +68,8 @@ engine::GameObject* Instantiate(const char* path) {
 
 void BuildCamera() {
     engine::GameObject* object = engine::GameObject::Create("Main Camera");
-    object->transform()->SetPosition({StreetLayout::CAMERA_X, StreetLayout::CAMERA_Y, StreetLayout::CAMERA_Z});
+    object->transform()->SetPosition(
+        {StreetLayout::CAMERA_X, StreetLayout::CAMERA_Y, StreetLayout::CAMERA_Z});
     object->AddComponent<engine::Camera>()->orthographicSize = StreetLayout::CAMERA_SIZE;
 }
 
@@ -85,8 +88,8 @@ void BuildStreet() {
     engine::GameObject* objects = Layer(root, "obTrf", "road", StreetLayout::ROAD_ORDER);
     Furnish(Child(objects, "usaRoadObj"),
             {{"Sprites/Street/USA/street_lamp", -3.2f, 2.1f}, {"Sprites/Street/USA/taxi", 3.0f, 0.75f}});
-    Furnish(Child(objects, "franceRoadObj"),
-            {{"Sprites/Street/FRANCE/lamp_post", -3.2f, 2.1f}, {"Sprites/Street/FRANCE/cafe_awning", 3.0f, 1.5f}});
+    Furnish(Child(objects, "franceRoadObj"), {{"Sprites/Street/FRANCE/lamp_post", -3.2f, 2.1f},
+                                              {"Sprites/Street/FRANCE/cafe_awning", 3.0f, 1.5f}});
     Furnish(Child(objects, "japanRoadObj"), {{"Sprites/Street/JAPAN/vending_machine", -3.2f, 1.2f},
                                              {"Sprites/Street/JAPAN/lantern_string", 2.0f, 3.6f}});
     Child(root, "playerShadow");

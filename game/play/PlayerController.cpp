@@ -19,6 +19,8 @@
 #include "game/play/SoundController.h"
 #include "game/play/Vibration.h"
 #include "game/services/Ultils.h"
+#include "game/ui/UIController.h"
+#include "game/ui/panels/TutPanel.h"
 
 namespace game {
 namespace {
@@ -83,7 +85,24 @@ void PlayerController::SetPetAnim(std::string_view name, bool loop) {
     }
 }
 
+TutPanel* PlayerController::ShowingTutorial(TutType type) {
+    TutPanel* panel = UIController::Instance()->tutPanel.Get();
+    return panel && panel->IsShowing() && panel->TutType() == type ? panel : nullptr;
+}
+
+void PlayerController::TutorialGate() {
+    if (TutPanel* jump = ShowingTutorial(TutType::Jump)) {
+        if (engine::Engine::Get().input().GetPointerDown()) {
+            jump->Hide();
+            SoundController::Instance()->PlayBgMusicByName(SoundController::PLAYER_RUN, true);
+        }
+    } else if (TutPanel* hide = ShowingTutorial(TutType::Hide); hide && !isMoving) {
+        hide->Hide();
+    }
+}
+
 void PlayerController::Update() {
+    TutorialGate();
     if (engine::Time::timeScale() == 0) return;
     if (travelCharacter) return;
     GameplayController* run = GameplayController::Instance();
@@ -111,7 +130,7 @@ void PlayerController::HandlePress() {
 }
 
 void PlayerController::HandleRelease() {
-    if (jumpCount != 0) return;
+    if (jumpCount != 0 || ShowingTutorial(TutType::Jump) || ShowingTutorial(TutType::Hide)) return;
     isTouchSit = false;
     SetAnimation("run", true);
     SetPetAnim("run", true);
@@ -129,10 +148,13 @@ void PlayerController::CheckRideLimit() {
 void PlayerController::FixedUpdate() {
     if (!isMoving || travelCharacter) return;
     GameplayController* run = GameplayController::Instance();
-    if (run->isPlaying && !run->hasLose) run->MoveRelativeToThePlayer(speedMove);
+    if (!run->isPlaying || run->hasLose || ShowingTutorial(TutType::Jump) || ShowingTutorial(TutType::Hide))
+        return;
+    run->MoveRelativeToThePlayer(speedMove);
 }
 
 void PlayerController::Hide() {
+    if (ShowingTutorial(TutType::Jump)) return;
     if (engine::AudioSource* source = audioSource.Get()) source->Pause();
     SoundController::Instance()->PlayBgMusicByName(SoundController::GAMEPLAY, true);
     Vibration::Vibrate(Vibration::HIT_MS);
@@ -149,7 +171,7 @@ void PlayerController::Hide() {
 }
 
 void PlayerController::Jump() {
-    if (jumpCount >= limitJumpCount) return;
+    if (ShowingTutorial(TutType::Hide) || jumpCount >= limitJumpCount) return;
     if (PetController* pet = GameplayController::Instance()->petController.Get()) {
         pet->Jump(forceJump, timeJumpUp, timeJumpDown);
     }

@@ -7,6 +7,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "game/data/ContentEnums.h"
+#include "game/ui/TutType.h"
 
 namespace engine {
 class AudioSource;
@@ -18,6 +19,8 @@ class Skin;
 }  // namespace engine
 
 namespace game {
+
+class TutPanel;
 
 /// The cat the player steers. It keeps its column (world x 0) and moves the world towards
 /// itself every physics step while it runs. A press left of it sits it down for as long as
@@ -95,6 +98,10 @@ protected:
     void FixedUpdate() override;
 
 private:
+    /// The tutorial panel while it shows a hint of `type`, else nullptr.
+    static TutPanel* ShowingTutorial(TutType type);
+    /// A press closes the jump hint; sitting closes the hide hint.
+    void TutorialGate();
     void HandlePress();
     void HandleRelease();
     void CheckRideLimit();

@@ -6,11 +6,11 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/EngineComponents.h"
+#include "engine/EngineSystems.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioBackend.h"
-#include "engine/EngineComponents.h"
-#include "engine/EngineSystems.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/Resources.h"

@@ -89,7 +89,8 @@ TEST_F(GameplayControllerTest, LayersScrollAtFullHalfAndQuarterRate) {
     LoadCustomLevel({}, 100);
     float ob = Run()->obTrf->position().x, deco = Run()->decoTrf->position().x;
     float tall = Run()->movingBgTrf->position().x;
-    for (int i = 0; i < 100; ++i) Run()->MoveRelativeToThePlayer(5);
+    for (int i = 0; i < 100; ++i)
+        Run()->MoveRelativeToThePlayer(5);
     // 100 steps of 0.02 s at 5 units a second: 10 units, less the small lag of the follow.
     EXPECT_NEAR(Run()->obTrf->position().x - ob, -10, 0.01f);
     EXPECT_NEAR(Run()->decoTrf->position().x - deco, -5, 0.01f);
@@ -186,7 +187,8 @@ TEST_F(GameplayControllerTest, ChoosingAnotherLevelTwiceLeavesOneStartMarkerAndL
     int markers = 0, landmarks = 0;
     std::vector<game::Object*> onStreet;
     Run()->obTrf->gameObject()->GetComponentsInChildren(onStreet);
-    for (game::Object* o : onStreet) markers += o->id == 306;
+    for (game::Object* o : onStreet)
+        markers += o->id == 306;
     for (size_t i = 0; i < Run()->gameObject()->childCount(); ++i) {
         engine::GameObject* child = Run()->gameObject()->GetChild(i);
         landmarks += child->activeSelf() && child == Run()->nationalWonders.Get();

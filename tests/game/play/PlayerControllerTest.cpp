@@ -53,10 +53,12 @@ TEST_F(PlayerControllerTest, TapsRightJumpUpToTheLimitAndTheSecondRisesFromWhere
     Tap(2);
     EXPECT_EQ(Cat()->jumpCount, 2) << "a third jump in the air";
     float highest = 0;
-    ASSERT_TRUE(RunUntil([&] {
-        highest = std::max(highest, CatY());
-        return Cat()->jumpCount == 0;
-    }, 120));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            highest = std::max(highest, CatY());
+            return Cat()->jumpCount == 0;
+        },
+        120));
     EXPECT_NEAR(highest, pressedAt + Cat()->forceJump, 0.05f);
     EXPECT_FLOAT_EQ(CatY(), Cat()->startPosY);
     EXPECT_EQ(CatPlays(), "run");
