@@ -509,7 +509,10 @@ void GameplayController::OnPlayerLose(bool byEnemy) {
             cat->SetAnimation("hit", false);
         }
         if (PetController* pet = petController.Get()) pet->SetAnimation("hit", false, false, false);
-        engine::Tweens::DelayedCall(FAIL_POPUP_DELAY, [] { ShowFailPopup(); }).SetLink(this);
+        // A continue granted meanwhile (the popup was opened by other means) wants no popup.
+        engine::Tweens::DelayedCall(FAIL_POPUP_DELAY, [this] {
+            if (hasLose && !isContinue) ShowFailPopup();
+        }).SetLink(this);
     }
     SoundController* sound = SoundController::Instance();
     if (cat) {

@@ -10,16 +10,18 @@
 namespace {
 
 /// USA level 1 holds only cover and coins, so the watcher is the one way to lose it. Its
-/// first scan wakes at 11 units and comes down at about 5 s of running; a cat that does
-/// not hide (here it sits a moment, out in the open, and runs on) is seen.
+/// first scan wakes at 11 units and comes down at about 5 s of running; the hide hint stops
+/// the run just past the first cover, and a cat that sits there, out in the open, is seen.
 TEST(WatcherScenarioTest, UsaLevelOneIsLostToTheWatcherWhenTheCatDoesNotHide) {
     tiptoe_test::TempFolder folder;
     const auto script = folder.Write("lose.txt",
                                      "wait-until homeScreenPanel active 15\n"
                                      "click homeScreenPanel/startBtn\n"
                                      "wait 3.5\n"
-                                     "hold 0.2 0.6 0.3\n"
-                                     "wait 0.5\n"
+                                     "expect tutPanel active\n"
+                                     "press 0.2 0.6\n"
+                                     "wait 1\n"
+                                     "expect tutPanel inactive\n"
                                      "expect failPopup inactive\n"
                                      "expect enermy/fov active\n"
                                      "wait-until failPopup active 10\n"

@@ -51,17 +51,20 @@ protected:
         engine.scenes().LoadScene(game::GAMEPLAY_SCENE);
         Frames(2);
     }
-    /// Replaces USA level 1 in the catalogue (placements "distance_id", total distance,
-    /// watcher scans) and loads the street with it.
+    /// A level without tutorial hints, for streets made up by a test.
+    static constexpr int CUSTOM_LEVEL = 5;
+
+    /// Replaces USA level CUSTOM_LEVEL in the catalogue (placements "distance_id", total
+    /// distance, watcher scans) and loads the street with it.
     void LoadCustomLevel(std::vector<std::string> placements, float totalDistance,
                          std::vector<std::vector<float>> scans = {}) {
-        game::Level& level = *game::DataManager::Instance()->GetLevel(1, game::MapRegion::USA);
+        game::Level& level = *game::DataManager::Instance()->GetLevel(CUSTOM_LEVEL, game::MapRegion::USA);
         level.object = std::move(placements);
         level.milestone.clear();
         level.totalDistance = totalDistance;
         level.enermyDataString.clear();
         level.enermyData = std::move(scans);
-        LoadLevel(1);
+        LoadLevel(CUSTOM_LEVEL);
     }
     /// The animation playing on track 0 of `skeleton`, or "".
     static std::string Playing(engine::SkeletonAnimation* skeleton) {
