@@ -19,7 +19,8 @@ void BM_VisionCone(benchmark::State& state) {
     for (int i = 0; i < 30; ++i) {
         for (int layer : {game::PhysicsLayers::COVER, game::PhysicsLayers::PICKUP}) {
             engine::GameObject* object = engine::GameObject::Create("piece");
-            object->transform()->SetPosition({-8.0f + i * 0.6f, layer == game::PhysicsLayers::COVER ? 0.85f : 2.5f});
+            object->transform()->SetPosition(
+                {-8.0f + i * 0.6f, layer == game::PhysicsLayers::COVER ? 0.85f : 2.5f});
             auto* box = object->AddComponent<engine::BoxCollider2D>();
             box->size = {0.4f, 1.7f};
             box->layer = layer;
@@ -34,7 +35,8 @@ void BM_VisionCone(benchmark::State& state) {
     engine.Frame(engine::FrameTimer::FIXED_DELTA_TIME);
 
     size_t before = bench::AllocationCount();
-    for (auto _ : state) cone->Rebuild();
+    for (auto _ : state)
+        cone->Rebuild();
     state.counters["allocs_per_rebuild"] = benchmark::Counter(
         static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations()));
     engine.RemoveSystem(&physics);

@@ -43,16 +43,21 @@ std::string WithoutIconPrefix(const std::string& name) {
 
 /// The arc over the watcher's head, from (1.685, 4.54) to (-1.685, 4.54).
 std::vector<engine::Vec3> DefaultArc() {
-    const float half[][2] = {{1.685f, 4.54f}, {1.65f, 4.83f},  {1.575f, 5.11f}, {1.45f, 5.375f}, {1.285f, 5.62f},
-                             {1.08f, 5.82f},  {0.845f, 6.0f},  {0.575f, 6.11f}, {0.295f, 6.2f}};
+    const float half[][2] = {{1.685f, 4.54f}, {1.65f, 4.83f},  {1.575f, 5.11f},
+                             {1.45f, 5.375f}, {1.285f, 5.62f}, {1.08f, 5.82f},
+                             {0.845f, 6.0f},  {0.575f, 6.11f}, {0.295f, 6.2f}};
     std::vector<engine::Vec3> arc;
-    for (const auto& p : half) arc.push_back({p[0], p[1], -0.02f});
+    for (const auto& p : half)
+        arc.push_back({p[0], p[1], -0.02f});
     arc.push_back({0, 6.22f, -0.02f});
-    for (int i = 8; i >= 0; --i) arc.push_back({-half[i][0], half[i][1], -0.02f});
+    for (int i = 8; i >= 0; --i)
+        arc.push_back({-half[i][0], half[i][1], -0.02f});
     return arc;
 }
 
-GameplayController* Run() { return GameplayController::Instance(); }
+GameplayController* Run() {
+    return GameplayController::Instance();
+}
 
 }  // namespace
 
@@ -85,7 +90,8 @@ void Enermy::Awake() {
     audioSource = gameObject()->GetComponentInChildren<engine::AudioSource>(true);
     unlockSkinVfx = gameObject()->GetComponentInChildren<engine::ParticleSystem>(true);
     if (unlockSkinVfx) unlockSkinVfx->gameObject()->SetActive(false);
-    engine::SkeletonAnimation* skeleton = gameObject()->GetComponentInChildren<engine::SkeletonAnimation>(true);
+    engine::SkeletonAnimation* skeleton =
+        gameObject()->GetComponentInChildren<engine::SkeletonAnimation>(true);
     anim = skeleton;
     if (skeleton && skeleton->Initialize()) {
         skeleton->state().onComplete.Add([this](engine::TrackEntry& entry) { OnAnimationComplete(entry); });
@@ -120,7 +126,8 @@ engine::Routine Enermy::ScanList(BaseLevel level, float curDistanceTraveled) {
     for (const std::vector<float>& entry : entries) {
         if (entry.size() < 3) {
             engine::Log::Error("scan list of level " + std::to_string(static_cast<int>(level.map)) + "_" +
-                               std::to_string(level.level) + ": an entry with fewer than 3 numbers is skipped");
+                               std::to_string(level.level) +
+                               ": an entry with fewer than 3 numbers is skipped");
             continue;
         }
         const float trigger = entry[0], wake = entry[1], kind = entry[2];
@@ -268,7 +275,8 @@ void Enermy::SweepStep() {
         targetOrigin = minOriginPos;
     }
     cone->SetOrigin(ToWorld(startOrigin), false);
-    for (engine::Vec3& point : originPoses) point.x = -point.x;
+    for (engine::Vec3& point : originPoses)
+        point.x = -point.x;
 }
 
 engine::Vec3 Enermy::ArcPoint() const {
@@ -291,7 +299,9 @@ engine::Vec3 Enermy::ToWorld(engine::Vec3 local) const {
     return {world.x, world.y, transform()->position().z + local.z};
 }
 
-FieldOfView* Enermy::Cone0() const { return fovs.empty() ? nullptr : fovs[0].Get(); }
+FieldOfView* Enermy::Cone0() const {
+    return fovs.empty() ? nullptr : fovs[0].Get();
+}
 
 bool Enermy::RunOver() const {
     GameplayController* run = Run();
@@ -322,7 +332,9 @@ void Enermy::PauseAudioSource() {
     if (engine::AudioSource* source = audioSource.Get()) source->Pause();
 }
 
-void Enermy::ResumAudioSource() { SoundController::Instance()->PlayObjectSound(audioSource.Get()); }
+void Enermy::ResumAudioSource() {
+    SoundController::Instance()->PlayObjectSound(audioSource.Get());
+}
 
 engine::Routine Enermy::PlayScanSoundAfter(float realSeconds) {
     co_await engine::WaitForSecondsRealtime{realSeconds};
@@ -384,7 +396,8 @@ engine::Routine Enermy::HideUnlockVfxAfter(float realSeconds) {
 }
 
 void Enermy::SetSkin(const std::string& skinName) {
-    if (engine::SkeletonAnimation* skeleton = anim.Get()) skeleton->skeleton().SetSkin(WithoutIconPrefix(skinName));
+    if (engine::SkeletonAnimation* skeleton = anim.Get())
+        skeleton->skeleton().SetSkin(WithoutIconPrefix(skinName));
 }
 
 }  // namespace game

@@ -38,7 +38,8 @@ std::vector<std::int32_t> LayersOf(engine::LayerMask mask) {
 engine::LayerMask MaskOf(const std::vector<std::int32_t>& layers) {
     engine::LayerMask mask = 0;
     for (std::int32_t layer : layers) {
-        if (engine::LayerBit(layer) == 0) engine::Log::Error("vision cone: layer " + std::to_string(layer) + " is not 0..31");
+        if (engine::LayerBit(layer) == 0)
+            engine::Log::Error("vision cone: layer " + std::to_string(layer) + " is not 0..31");
         mask |= engine::LayerBit(layer);
     }
     return mask;
@@ -81,7 +82,8 @@ void FieldOfView::Awake() {
 void FieldOfView::PaintVertices(engine::MeshRenderer& mesh) const {
     engine::Color innerRim = edgeColor;
     innerRim.a = 0;  // the rim fades in towards the far end of the rays
-    for (int i = 0; i < FIRST_RIM_INNER; ++i) mesh.vertices[i].color = fillColor;
+    for (int i = 0; i < FIRST_RIM_INNER; ++i)
+        mesh.vertices[i].color = fillColor;
     for (int i = 0; i < RAY_COUNT; ++i) {
         mesh.vertices[FIRST_RIM_INNER + i].color = innerRim;
         mesh.vertices[FIRST_RIM_OUTER + i].color = edgeColor;
@@ -95,16 +97,20 @@ void FieldOfView::PaintVertices(engine::MeshRenderer& mesh) const {
 
 void FieldOfView::BuildTriangles(engine::MeshRenderer& mesh) const {
     mesh.indices.clear();
-    for (int i = FIRST_END; i < FIRST_END + RAY_COUNT - 1; ++i) mesh.AddTriangle(APEX, i, i + 1);
+    for (int i = FIRST_END; i < FIRST_END + RAY_COUNT - 1; ++i)
+        mesh.AddTriangle(APEX, i, i + 1);
     for (int i = 0; i < RAY_COUNT - 1; ++i) {
         int inner = FIRST_RIM_INNER + i, outer = FIRST_RIM_OUTER + i;
         mesh.AddTriangle(inner, outer, outer + 1);
         mesh.AddTriangle(inner, outer + 1, inner + 1);
     }
-    for (int side : {FIRST_SIDE, LAST_SIDE}) mesh.AddTriangle(side, side + 1, side + 2);
+    for (int side : {FIRST_SIDE, LAST_SIDE})
+        mesh.AddTriangle(side, side + 1, side + 2);
 }
 
-void FieldOfView::LateUpdate() { Rebuild(); }
+void FieldOfView::LateUpdate() {
+    Rebuild();
+}
 
 void FieldOfView::Rebuild() {
     engine::MeshRenderer* mesh = MeshRenderer.Get();
@@ -175,7 +181,8 @@ engine::Vec3 FieldOfView::GetVectorFromAngle(float degrees) {
 }
 
 float FieldOfView::GetAngleFromVectorFloat(engine::Vec3 direction) {
-    const float length = std::sqrt(direction.x * direction.x + direction.y * direction.y + direction.z * direction.z);
+    const float length =
+        std::sqrt(direction.x * direction.x + direction.y * direction.y + direction.z * direction.z);
     if (length <= 0.00001f) return 0;
     float angle = std::atan2(direction.y / length, direction.x / length) * (180.0f / engine::math::PI);
     if (angle < 0) angle += 360;

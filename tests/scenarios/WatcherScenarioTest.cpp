@@ -4,7 +4,7 @@
 #include <sstream>
 #include <string>
 
-#include "support/GameBinary.h"
+#include "support/GameProcess.h"
 #include "support/TempFolder.h"
 
 namespace {

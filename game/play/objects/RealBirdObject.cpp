@@ -19,7 +19,8 @@ void RealBirdObject::OnEnable() {
     if (skeleton && skeleton->Initialize()) {
         if (!subscribed) {
             subscribed = true;
-            skeleton->state().onComplete.Add([this](engine::TrackEntry& entry) { OnAnimationComplete(entry); });
+            skeleton->state().onComplete.Add(
+                [this](engine::TrackEntry& entry) { OnAnimationComplete(entry); });
         }
         skeleton->state().ClearTracks();
         skeleton->skeleton().SetToSetupPose();

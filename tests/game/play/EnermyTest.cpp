@@ -73,7 +73,9 @@ protected:
         Step();
     }
     void Step(int n = 1) { Frames(n, engine::FrameTimer::FIXED_DELTA_TIME); }
-    void Seconds(float seconds) { Step(static_cast<int>(seconds / engine::FrameTimer::FIXED_DELTA_TIME + 0.5f)); }
+    void Seconds(float seconds) {
+        Step(static_cast<int>(seconds / engine::FrameTimer::FIXED_DELTA_TIME + 0.5f));
+    }
     void RunTo(float distance) { run->obTrf->SetLocalPosition({-distance, 0, 0}); }
     /// Gives level 1 these scans and starts them from distance `from`.
     void StartScans(std::vector<std::vector<float>> scans, float from = 0) {
@@ -159,23 +161,27 @@ TEST_F(EnermyTest, SightingShowsTheFailPopupOfTheModeASecondAfterFound) {
     GameObject* popups[] = {GameObject::Create("failPopup", ui), GameObject::Create("failEndlessPopup", ui)};
     popups[0]->AddComponent<game::FailPopup>();
     popups[1]->AddComponent<game::BasePanel>();
-    for (GameObject* popup : popups) popup->SetActive(false);
+    for (GameObject* popup : popups)
+        popup->SetActive(false);
     GameObject::Create("hub", ui)->AddComponent<game::UIController>();
     for (game::GameplayMode mode : {game::GameplayMode::Endless, game::GameplayMode::Normal}) {
         SCOPED_TRACE(mode == game::GameplayMode::Endless ? "endless" : "normal");
         game::DataManager::Instance()->gameplayMode = mode;
         run->hasLose = false;
         StartScans({{0, 1, 3}});
-        for (int i = 0; i < 200 && !run->hasLose; ++i) Step();
+        for (int i = 0; i < 200 && !run->hasLose; ++i)
+            Step();
         ASSERT_TRUE(run->hasLose);
         EXPECT_EQ(Playing(), "found");
         Seconds(1.7f);
-        EXPECT_FALSE(popups[0]->activeSelf() || popups[1]->activeSelf()) << "found lasts 0.8 s, then 1 s more";
+        EXPECT_FALSE(popups[0]->activeSelf() || popups[1]->activeSelf())
+            << "found lasts 0.8 s, then 1 s more";
         Seconds(0.2f);
         const bool endless = mode == game::GameplayMode::Endless;
         EXPECT_EQ(popups[0]->activeSelf(), !endless);
         EXPECT_EQ(popups[1]->activeSelf(), endless);
-        for (GameObject* popup : popups) popup->SetActive(false);
+        for (GameObject* popup : popups)
+            popup->SetActive(false);
     }
 }
 
@@ -262,7 +268,8 @@ protected:
         ASSERT_TRUE(ConeOut());
         EXPECT_FLOAT_EQ(cone().GetStartAngle(), enemy->minAngleRotate);
         ExpectNear(cone().GetOrigin(), ArcWorld({1.685f, 4.54f}), 1e-4f, "sweep start");
-        for (int i = 0; i < 100 && !enemy->scanLoop; ++i) Step();
+        for (int i = 0; i < 100 && !enemy->scanLoop; ++i)
+            Step();
         ASSERT_TRUE(enemy->scanLoop && enemy->isScanning);
         EXPECT_FALSE(enemy->enemyAtk.IsRunning()) << "the sweep runs on without the routine";
         EXPECT_GT(cone().viewDistance, 20.0f);
@@ -324,7 +331,8 @@ TEST_F(EnermyTest, SkinsCombineHeadAndAccessoryAndStoreTheChoice) {
     game::PlayerData& record = game::DataManager::Instance()->playerData;
     const engine::SkeletonData& data = *enemy->anim->skeletonData();
     auto attachment = [&](const char* slot, const char* name) -> std::string {
-        const engine::SpriteAttachment* a = enemy->anim->skeleton().skin()->GetAttachment(data.FindSlot(slot), name);
+        const engine::SpriteAttachment* a =
+            enemy->anim->skeleton().skin()->GetAttachment(data.FindSlot(slot), name);
         return a ? a->sprite : "none";
     };
     EXPECT_EQ(attachment("head", "head"), "Sprites/dog/boss_1/head") << "dressed from the record on waking";

@@ -129,8 +129,13 @@ struct AngleCase {
 
 TEST(FieldOfViewAngles, AngleOfAVectorLiesInZeroTo360) {
     const AngleCase cases[] = {
-        {{2, 0, 0}, 0},   {{0, 1, 0}, 90},        {{-1, 0, 0}, 180}, {{0, -1, 0}, 270},
-        {{1, -1, 0}, 315}, {{0, 0, 0}, 0},        {{0.000001f, 0.000001f, 0}, 0},
+        {{2, 0, 0}, 0},
+        {{0, 1, 0}, 90},
+        {{-1, 0, 0}, 180},
+        {{0, -1, 0}, 270},
+        {{1, -1, 0}, 315},
+        {{0, 0, 0}, 0},
+        {{0.000001f, 0.000001f, 0}, 0},
     };
     for (const AngleCase& c : cases) {
         EXPECT_NEAR(FieldOfView::GetAngleFromVectorFloat(c.direction), c.angle, 1e-4f)

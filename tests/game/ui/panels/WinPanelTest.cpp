@@ -76,6 +76,23 @@ TEST_F(WinPanelTest, AReplayPaysHalfTheRewardAndLeavesTheProgressAlone) {
     EXPECT_EQ(Data()->playerData.usaLevel, 3);
 }
 
+TEST_F(WinPanelTest, AFinishedRunEndsOnTheWinPanelWhoseClaimBringsBackTheHomeScreen) {
+    LoadCustomLevel({}, 15);
+    const int gold = Data()->Gold();
+    const int reward = Reward(MapRegion::USA, CUSTOM_LEVEL);
+    Ui()->homeScreenPanel->startBtn->Press();
+    game::WinPanel* panel = Ui()->winPanel.Get();
+    ASSERT_TRUE(RunUntil([&] { return panel->IsShowing(); }, 60 * 10));
+    EXPECT_EQ(Data()->playerData.usaLevel, CUSTOM_LEVEL + 1);
+    ASSERT_TRUE(RunUntil([&] { return Shown(panel->claimBtn); }, 400));
+    MarkScene();
+    panel->claimBtn->Press();
+    ASSERT_TRUE(RunUntil([&] { return Reloaded(); }, 400));
+    EXPECT_EQ(Data()->Gold(), gold + reward);
+    Frames(2);
+    EXPECT_TRUE(Ui()->homeScreenPanel->IsShowing());
+}
+
 TEST_F(WinPanelTest, WinningARegionsLastLevelMovesOnToTheNextRegionButNeverPastTheLast) {
     struct Case {
         MapRegion map;
