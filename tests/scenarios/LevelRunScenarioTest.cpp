@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "support/GameBinary.h"
+#include "support/GameProcess.h"
 #include "support/TempFolder.h"
 
 namespace {
