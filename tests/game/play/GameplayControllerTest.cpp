@@ -199,4 +199,29 @@ TEST_F(GameplayControllerTest, ChoosingAnotherLevelTwiceLeavesOneStartMarkerAndL
     EXPECT_LE(landmarks, 1);
 }
 
+TEST_F(GameplayControllerTest, AnEndlessStreetStartsWhereTheCatIsAndScoresOnlyInEndlessMode) {
+    LoadLevel(4);
+    int raised = 0;
+    Run()->OnScoreChange.AddListener([&] { ++raised; });
+    Run()->SetPlayerScore();
+    EXPECT_EQ(Run()->EndlessScore(), 0) << "a normal run keeps no score";
+
+    Run()->SetDistanceTraveled(50);
+    Run()->isPlaying = true;
+    Run()->OnStartEndlessMode();
+    std::vector<Spawn> seen = WatchSpawns(60 * 3);
+    ASSERT_FALSE(seen.empty());
+    game::Level& drawn = Run()->curEndlessLv;
+    EXPECT_GE(drawn.level, 1);
+    EXPECT_LE(drawn.level, 4);
+    float first = drawn.Milestone()[0].distance;
+    for (const game::Milestone& m : drawn.Milestone()) first = std::min(first, m.distance);
+    EXPECT_FLOAT_EQ(seen[0].distance, first + 50);
+    EXPECT_GE(seen[0].travelled, first + 50 - 8);
+
+    Run()->SetPlayerScore();
+    EXPECT_EQ(Run()->EndlessScore(), 1);
+    EXPECT_EQ(raised, 1);
+}
+
 }  // namespace
