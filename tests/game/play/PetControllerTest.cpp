@@ -46,15 +46,16 @@ TEST_F(PetControllerTest, WithNoPetChosenThePetAndItsShadowStayHiddenWhileTheCat
 }
 
 TEST_F(PetControllerTest, EveryPetItemWearsItsOwnSkeletonFoundByItsNameWithOrWithoutIcon) {
-    Start("pet_1");
+    Start("pet_6");
     EXPECT_TRUE(Pet()->IsShown());
     EXPECT_TRUE(ShadowShown());
-    EXPECT_EQ(PetSkeleton(), "Skeletons/Pets/pet_1_SkeletonData");
+    EXPECT_EQ(PetSkeleton(), "Skeletons/Pets/pet_6_SkeletonData");
     int pets = 0;
     for (const game::ItemData& item : DataManager::Instance()->itemDatas) {
         if (item.type != game::ItemType::Pet) continue;
         ++pets;
-        for (const std::string& name : {item.name, "icon_" + item.name}) {
+        // The "icon_" name first, while another pet is worn, so a miss cannot pass for a find.
+        for (const std::string& name : {"icon_" + item.name, item.name}) {
             Pet()->SetSkin(name, true);
             EXPECT_EQ(PetSkeleton(), "Skeletons/Pets/" + item.name + "_SkeletonData") << name;
             EXPECT_EQ(Pet()->anim->skeletonData(), Pet()->GetCurSkin()) << name;
