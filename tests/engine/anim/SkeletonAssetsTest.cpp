@@ -68,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A pet lacking one of these plays "main" in its place, so a missing one shows as a pet that stops
 // following the cat's moves.
-const std::vector<const char*> PET_ANIMATIONS = {"main", "run", "stop", "jump", "stand", "win", "cry", "hit", "hit_cry"};
+const std::vector<const char*> PET_ANIMATIONS = {"main", "run", "stop", "jump",   "stand",
+                                                 "win",  "cry", "hit",  "hit_cry"};
 
 INSTANTIATE_TEST_SUITE_P(
     Pets, SkeletonAssets,
@@ -87,8 +88,10 @@ TEST(SkeletonAssets, EveryPartASkinNamesHasItsPicture) {
         size_t parts;  ///< at least this many, so a file that lost its skins is noticed
     };
     for (File f : {File{"Skeletons/cat.json", 21}, File{"Skeletons/dog.json", 21},
-                   File{"Skeletons/Pets/pet_1_SkeletonData.json", 5}, File{"Skeletons/Pets/pet_2_SkeletonData.json", 5},
-                   File{"Skeletons/Pets/pet_3_SkeletonData.json", 5}, File{"Skeletons/Pets/pet_4_SkeletonData.json", 5},
+                   File{"Skeletons/Pets/pet_1_SkeletonData.json", 5},
+                   File{"Skeletons/Pets/pet_2_SkeletonData.json", 5},
+                   File{"Skeletons/Pets/pet_3_SkeletonData.json", 5},
+                   File{"Skeletons/Pets/pet_4_SkeletonData.json", 5},
                    File{"Skeletons/Pets/pet_5_SkeletonData.json", 5},
                    File{"Skeletons/Pets/pet_6_SkeletonData.json", 5}}) {
         const char* file = f.path;
