@@ -1,5 +1,10 @@
 #include "game/data/DataManager.h"
 
+#include <algorithm>
+
+#include "engine/anim/AnimationSystem.h"
+#include "engine/anim/SkeletonData.h"
+#include "engine/anim/SkeletonDataCache.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -18,6 +23,7 @@ namespace {
 
 /// Exit status of an app stopped by broken content.
 constexpr int BROKEN_CONTENT = 4;
+constexpr std::string_view PET_SKELETON_FOLDER = "Skeletons/Pets";
 
 /// "ItemData: key ..." becomes "Data/ItemData.json: key ...", so the line names the file.
 std::string NameTheFile(const std::string& error) {
@@ -194,10 +200,35 @@ void DataManager::LoadFolders() {
     LoadEffectFolder("CatVfxsUI", "fx_UI_trail_", catVfxUIs);
     LoadEffectFolder("PetVfx", "fx_trail_", petVfxs);
     LoadEffectFolder("PetVfxUI", "fx_UI_trail_", petVfxUIs);
+    LoadPetSkeletons();
     if (engine::AudioSystem* audio = engine::AudioSystem::Current()) {
         for (engine::AudioClipPtr& clip : audio->LoadFolder("AudioClip"))
             audioClips[clip->name()] = clip;
     }
+}
+
+void DataManager::LoadPetSkeletons() {
+    engine::Resources& resources = engine::Engine::Get().resources();
+    engine::AnimationSystem* system = engine::AnimationSystem::Current();
+    for (const std::string& file : resources.ListFolder(PET_SKELETON_FOLDER)) {
+        std::string asset = std::string(PET_SKELETON_FOLDER) + "/" + file;
+        auto data = system ? system->skeletonData().Get(asset, resources)
+                           : engine::SkeletonDataCache::Load(asset, resources);
+        if (data) petSkes.push_back(std::move(data));
+    }
+}
+
+std::shared_ptr<const engine::SkeletonData> DataManager::FindPetSke(std::string_view petName) const {
+    constexpr std::string_view ICON = "icon_";
+    constexpr std::string_view SUFFIX = "_SkeletonData";
+    if (petName.starts_with(ICON)) petName.remove_prefix(ICON.size());
+    for (const auto& data : petSkes) {
+        std::string_view name = data->name;
+        name.remove_prefix(std::min(name.size(), name.rfind('/') + 1));
+        if (name.ends_with(SUFFIX)) name.remove_suffix(SUFFIX.size());
+        if (name == petName) return data;
+    }
+    return nullptr;
 }
 
 void DataManager::Save() {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -12,6 +14,10 @@
 
 namespace engine {
 class GameObject;
+}
+
+namespace engine {
+struct SkeletonData;
 }
 
 namespace game {
@@ -66,6 +72,12 @@ public:
     /// Effect templates by name (keys drop the prefixes their folders give them).
     std::map<std::string, const engine::GameObject*, std::less<>> vfxs, catVfxs, catVfxUIs, petVfxs,
         petVfxUIs;
+    /// The pets' skeleton data (folder "Skeletons/Pets"), each file named after its pet item with
+    /// "_SkeletonData" appended.
+    std::vector<std::shared_ptr<const engine::SkeletonData>> petSkes;
+    /// The pet skeleton whose name, less "_SkeletonData", is `petName` less a leading "icon_";
+    /// nullptr when there is none.
+    std::shared_ptr<const engine::SkeletonData> FindPetSke(std::string_view petName) const;
 
 protected:
     void Awake() override;
@@ -79,6 +91,8 @@ private:
     /// The art, template, effect and sound folders; a missing folder gives an empty table.
     void LoadFolders();
     /// Sprites of `folder` by name less `removed`; nothing without a render system.
+    /// Every skeleton of "Skeletons/Pets"; a file that cannot be read is logged and left out.
+    void LoadPetSkeletons();
     static void LoadSpriteFolder(std::string_view folder, std::string_view removed, SpriteTable& out);
     /// Level-object templates by id; a bad template or a second use of an id is logged and skipped.
     void LoadObjects();

@@ -19,6 +19,7 @@ namespace {
 
 constexpr const char* CAT_TEMPLATE = "Characters/Cat";
 constexpr const char* WATCHER_TEMPLATE = "Characters/enermy";
+constexpr const char* PET_TEMPLATE = "Characters/Pet";
 constexpr const char* MOON_SPRITE = "Sprites/Sky/moon";
 
 engine::GameObject* Child(engine::GameObject* parent, std::string name, engine::Vec3 position = {}) {
@@ -101,8 +102,9 @@ void BuildStreet() {
 void BuildGameplayWorld() {
     BuildCamera();
     SmartPool::Instance();
-    // The cat and the watcher first: the run controller finds them when it wakes.
+    // The cat, its pet and the watcher first: the run controller finds them when it wakes.
     if (engine::GameObject* cat = Instantiate(CAT_TEMPLATE)) cat->name = "playerController";
+    if (engine::GameObject* pet = Instantiate(PET_TEMPLATE)) pet->name = "petController";
     if (engine::GameObject* watcher = Instantiate(WATCHER_TEMPLATE)) watcher->name = "enermy";
     BuildStreet();
 }

@@ -66,10 +66,35 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"boss_1", "boss_2", "boss_3", "boss_4", "boss_6"},
                                 {}}));
 
+// A pet lacking one of these plays "main" in its place, so a missing one shows as a pet that stops
+// following the cat's moves.
+const std::vector<const char*> PET_ANIMATIONS = {"main", "run", "stop", "jump",   "stand",
+                                                 "win",  "cry", "hit",  "hit_cry"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Pets, SkeletonAssets,
+    ::testing::Values(Character{"Skeletons/Pets/pet_1_SkeletonData", PET_ANIMATIONS, {"default"}, {}},
+                      Character{"Skeletons/Pets/pet_2_SkeletonData", PET_ANIMATIONS, {"default"}, {}},
+                      Character{"Skeletons/Pets/pet_3_SkeletonData", PET_ANIMATIONS, {"default"}, {}},
+                      Character{"Skeletons/Pets/pet_4_SkeletonData", PET_ANIMATIONS, {"default"}, {}},
+                      Character{"Skeletons/Pets/pet_5_SkeletonData", PET_ANIMATIONS, {"default"}, {}},
+                      Character{"Skeletons/Pets/pet_6_SkeletonData", PET_ANIMATIONS, {"default"}, {}}));
+
 // A skin whose part has no picture draws a hole in the character without a word at load.
 TEST(SkeletonAssets, EveryPartASkinNamesHasItsPicture) {
     SpriteLibrary art(TIPTOE_ASSETS_DIR);
-    for (const char* file : {"Skeletons/cat.json", "Skeletons/dog.json"}) {
+    struct File {
+        const char* path;
+        size_t parts;  ///< at least this many, so a file that lost its skins is noticed
+    };
+    for (File f : {File{"Skeletons/cat.json", 21}, File{"Skeletons/dog.json", 21},
+                   File{"Skeletons/Pets/pet_1_SkeletonData.json", 5},
+                   File{"Skeletons/Pets/pet_2_SkeletonData.json", 5},
+                   File{"Skeletons/Pets/pet_3_SkeletonData.json", 5},
+                   File{"Skeletons/Pets/pet_4_SkeletonData.json", 5},
+                   File{"Skeletons/Pets/pet_5_SkeletonData.json", 5},
+                   File{"Skeletons/Pets/pet_6_SkeletonData.json", 5}}) {
+        const char* file = f.path;
         std::ifstream in(std::string(TIPTOE_ASSETS_DIR) + "/" + file);
         auto skeleton = nlohmann::json::parse(in);
         size_t parts = 0;
@@ -82,7 +107,7 @@ TEST(SkeletonAssets, EveryPartASkinNamesHasItsPicture) {
                 }
             }
         }
-        EXPECT_GT(parts, 20u) << file;
+        EXPECT_GE(parts, f.parts) << file;
     }
 }
 
