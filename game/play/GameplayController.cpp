@@ -25,10 +25,12 @@
 #include "game/play/PetController.h"
 #include "game/play/PlayerController.h"
 #include "game/play/SoundController.h"
+#include "game/play/GameplayTravelController.h"
 #include "game/play/StreetLayout.h"
 #include "game/play/Vibration.h"
 #include "game/play/objects/AutoActivationObject.h"
 #include "game/play/objects/Object.h"
+#include "game/play/objects/PortalObject.h"
 #include "game/services/SkylarkController.h"
 #include "game/services/Ultils.h"
 #include "game/ui/UIController.h"
@@ -330,6 +332,8 @@ engine::Routine GameplayController::GenerateObstacle(Level level) {
         if (Object* spawned = SpawnLevelObject(*tmpl, m.distance)) {
             if (auto* trap = spawned->gameObject()->GetComponent<AutoActivationObject>())
                 StartRoutine(trap->OnActive());
+            if (auto* portal = spawned->gameObject()->GetComponent<PortalObject>(); portal && portal->inPortal)
+                NotePortal(ahead, m);
         }
     }
     if (const engine::GameObject* finish = data->GetObject(FINISH_ID); finish && obTrf) {
@@ -389,6 +393,24 @@ engine::Routine GameplayController::GenerateObjectEndlessMode() {
         DisableActiveObjects();
         co_await engine::WaitForSeconds{ENDLESS_PAUSE};
     }
+}
+
+void GameplayController::NotePortal(const std::vector<Milestone>& ahead, const Milestone& entry) {
+    portalInId = entry.id;
+    auto after = std::find_if(ahead.begin(), ahead.end(), [&entry](const Milestone& m) { return &m == &entry; });
+    auto exit = std::find_if(after, ahead.end(), [&entry](const Milestone& m) { return m.id == entry.id + 1; });
+    if (exit != ahead.end()) exitPointPortal = exit->distance;
+}
+
+void GameplayController::OnEnterPortal() {
+    if (PlayerController* cat = playerController.Get()) cat->gameObject()->SetActive(false);
+    if (playerShadow) playerShadow->gameObject()->SetActive(false);
+    if (PetController* pet = petController.Get(); pet && !DataManager::Instance()->playerData.PET_SKIN.empty())
+        pet->gameObject()->SetActive(false);
+    engine::Tweens::DelayedCall(PORTAL_FADE, [this] {
+        gameObject()->SetActive(false);
+        GameplayTravelController::Instance()->OnInit();
+    }).SetLink(this);
 }
 
 Object* GameplayController::SpawnLevelObject(const engine::GameObject& tmpl, float at) {

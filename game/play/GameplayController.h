@@ -40,6 +40,8 @@ public:
     static constexpr std::int32_t HINT_NEAR_ID = 404;
     static constexpr std::int32_t HINT_TO_END_ID = 405;
     static constexpr std::int32_t FINISH_ID = 0;
+    /// Seconds the screen takes to go dark after a portal entry.
+    static constexpr float PORTAL_FADE = 1.0f;
 
     // --- run state, read by the cat, the objects, the watcher and the screens ---
     /// Every level object spawned in this scene, in spawn order; entries are never removed.
@@ -118,6 +120,9 @@ public:
     void OnContinue();
     /// The cat reached `totalDistance`.
     void OnPlayerFinish();
+    /// The cat entered a portal: it vanishes, the screen goes dark for `PORTAL_FADE` seconds
+    /// and the travel run takes over while this controller is switched off.
+    void OnEnterPortal();
     /// The level on the street is the player's next level to complete.
     bool IsCompleteNewLevel() const;
     /// One point in endless mode; nothing in a normal run.
@@ -150,6 +155,8 @@ private:
     void PlaceStartMarker(MapRegion region);
     /// A copy of `tmpl` from the pool on the object layer at distance `at`; its Object.
     Object* SpawnLevelObject(const engine::GameObject& tmpl, float at);
+    /// Remembers the entry portal just placed and where its exit milestone brings the cat back.
+    void NotePortal(const std::vector<Milestone>& ahead, const Milestone& entry);
     /// OnDisableObject on every spawned object that is active and enabled.
     void DisableActiveObjects();
     bool GiftCollected(const Level& level) const;
