@@ -17,6 +17,7 @@
 #include "game/play/objects/FinishObj.h"
 #include "game/play/objects/GiftObject.h"
 #include "game/play/objects/JumpObject.h"
+#include "game/play/objects/KeyObject.h"
 #include "game/play/objects/MoveObject.h"
 #include "game/play/objects/MultiCoinObject.h"
 #include "game/play/objects/ObstacleObject.h"
@@ -24,6 +25,7 @@
 #include "game/play/objects/RocketObject.h"
 #include "game/play/objects/SliceObject.h"
 #include "game/play/objects/SlipObject.h"
+#include "game/play/objects/SpecialObject.h"
 #include "game/play/objects/RealBirdObject.h"
 #include "game/services/SafeArea.h"
 #include "game/services/SkylarkController.h"
@@ -60,6 +62,8 @@ void RegisterGameComponents() {
     ComponentTypes::Register<ChangeVelocityObject>("ChangeVelocityObject");
     ComponentTypes::Register<MoveObject>("MoveObject");
     ComponentTypes::Register<PortalObject>("PortalObject");
+    ComponentTypes::Register<SpecialObject>("SpecialObject");
+    ComponentTypes::Register<KeyObject>("KeyObject");
     ComponentTypes::Register<GameplayTravelController>("GameplayTravelController");
     ComponentTypes::Register<ActivationObject>("ActivationObject");
     ComponentTypes::Register<AutoActivationObject>("AutoActivationObject");

@@ -31,6 +31,7 @@
 #include "game/play/objects/AutoActivationObject.h"
 #include "game/play/objects/Object.h"
 #include "game/play/objects/PortalObject.h"
+#include "game/play/objects/SpecialObject.h"
 #include "game/services/SkylarkController.h"
 #include "game/services/Ultils.h"
 #include "game/ui/UIController.h"
@@ -313,6 +314,7 @@ bool GameplayController::GiftCollected(const Level& level) const {
 
 engine::Routine GameplayController::GenerateObstacle(Level level) {
     if (Enermy* watcher = enermy.Get()) watcher->StartEnemyAttack(level, 0);
+    PlaceSpecialItem(level);
     std::vector<Milestone> ahead;
     for (const Milestone& m : level.Milestone()) {
         if (m.distance >= DistanceTraveled()) ahead.push_back(m);
@@ -393,6 +395,20 @@ engine::Routine GameplayController::GenerateObjectEndlessMode() {
         DisableActiveObjects();
         co_await engine::WaitForSeconds{ENDLESS_PAUSE};
     }
+}
+
+void GameplayController::PlaceSpecialItem(const Level& level) {
+    engine::Random& random = engine::Engine::Get().random();
+    if (random.Range(0, SPECIAL_DRAW_OUT_OF) >= SPECIAL_DRAW_BELOW) return;
+    std::vector<const engine::GameObject*> candidates;
+    for (const auto& [id, tmpl] : DataManager::Instance()->objects) {
+        const SpecialObject* special = tmpl->GetComponent<SpecialObject>();
+        if (special && special->type == ObjType::special && special->regionItem == level.map)
+            candidates.push_back(tmpl);
+    }
+    if (candidates.empty()) return;
+    const engine::GameObject* chosen = candidates[random.Range(0, static_cast<int>(candidates.size()))];
+    SpawnLevelObject(*chosen, random.Range(SPECIAL_FROM, level.totalDistance));
 }
 
 void GameplayController::NotePortal(const std::vector<Milestone>& ahead, const Milestone& entry) {

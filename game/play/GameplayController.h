@@ -40,6 +40,11 @@ public:
     static constexpr std::int32_t HINT_NEAR_ID = 404;
     static constexpr std::int32_t HINT_TO_END_ID = 405;
     static constexpr std::int32_t FINISH_ID = 0;
+    /// A special item is placed when a draw from 0 to SPECIAL_DRAW_OUT_OF - 1 is below
+    /// SPECIAL_DRAW_BELOW, no nearer than SPECIAL_FROM units from the start.
+    static constexpr int SPECIAL_DRAW_OUT_OF = 99;
+    static constexpr int SPECIAL_DRAW_BELOW = 34;
+    static constexpr float SPECIAL_FROM = 7.0f;
     /// Seconds the screen takes to go dark after a portal entry.
     static constexpr float PORTAL_FADE = 1.0f;
 
@@ -155,6 +160,9 @@ private:
     void PlaceStartMarker(MapRegion region);
     /// A copy of `tmpl` from the pool on the object layer at distance `at`; its Object.
     Object* SpawnLevelObject(const engine::GameObject& tmpl, float at);
+    /// In about a third of the runs, one special item of the level's region somewhere from
+    /// `SPECIAL_FROM` to the finish.
+    void PlaceSpecialItem(const Level& level);
     /// Remembers the entry portal just placed and where its exit milestone brings the cat back.
     void NotePortal(const std::vector<Milestone>& ahead, const Milestone& entry);
     /// OnDisableObject on every spawned object that is active and enabled.
