@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Transform.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/foundation/SmartPool.h"
 #include "game/play/GameplayTravelController.h"
 #include "game/play/SoundController.h"
 #include "game/play/objects/JumpObject.h"
 #include "game/play/objects/MoveObject.h"
 #include "game/play/objects/PortalObject.h"
+#include "game/play/objects/SpecialObject.h"
 #include "support/RunFixture.h"
 
 namespace {
@@ -132,6 +134,38 @@ TEST_F(StreetMechanismsTest, AnExitPortalOnTheStreetIsOnlyPassed) {
     EXPECT_TRUE(Run()->isPlaying);
     EXPECT_EQ(Heard(SoundController::ENTER_PORTAL), 0);
     EXPECT_FALSE(game::GameplayTravelController::Instance()->isInPortal);
+}
+
+TEST_F(StreetMechanismsTest, SomeRunsPlaceOneTreatOfTheLevelsRegionThatTheCatTakes) {
+    game::SpecialObject* treat = nullptr;
+    for (int run = 0; run < 12; ++run) {
+        Play({"900_10"});
+        int here = 0;
+        for (auto& ref : Run()->objects) {
+            auto* special = ref.Get() ? ref->gameObject()->GetComponent<game::SpecialObject>() : nullptr;
+            if (!special) continue;
+            ++here;
+            EXPECT_EQ(special->regionItem, game::MapRegion::USA);
+            EXPECT_GE(special->distance, game::GameplayController::SPECIAL_FROM);
+            treat = special;
+        }
+        EXPECT_LE(here, 1);
+        if (treat) break;
+    }
+    ASSERT_NE(treat, nullptr) << "a third of the runs place one";
+    treat->InitData(Run()->DistanceTraveled() + 3);
+    float y = treat->transform()->position().y;
+    Frames(10);
+    EXPECT_NE(treat->transform()->position().y, y) << "it bobs";
+    ASSERT_TRUE(RunUntil([&] { return !treat->canMove; }, 60 * 2));
+    EXPECT_FALSE(treat->itemImg->enabled());
+    EXPECT_EQ(Heard(SoundController::COLLECTION_SPECIAL_ITEM), 1);
+    y = treat->transform()->position().y;
+    Frames(5);
+    EXPECT_FLOAT_EQ(treat->transform()->position().y, y) << "taken, it stops bobbing";
+    ASSERT_EQ(Respawn(treat->gameObject(), treat->id), treat->gameObject());
+    EXPECT_TRUE(treat->itemImg->enabled());
+    EXPECT_TRUE(treat->canMove);
 }
 
 }  // namespace
