@@ -16,6 +16,7 @@
 #include "game/play/objects/CoinObject.h"
 #include "game/play/objects/FinishObj.h"
 #include "game/play/objects/GiftObject.h"
+#include "game/play/objects/HiddenObject.h"
 #include "game/play/objects/JumpObject.h"
 #include "game/play/objects/KeyObject.h"
 #include "game/play/objects/MoveObject.h"
@@ -64,6 +65,7 @@ void RegisterGameComponents() {
     ComponentTypes::Register<PortalObject>("PortalObject");
     ComponentTypes::Register<SpecialObject>("SpecialObject");
     ComponentTypes::Register<KeyObject>("KeyObject");
+    ComponentTypes::Register<HiddenObject>("HiddenObject");
     ComponentTypes::Register<GameplayTravelController>("GameplayTravelController");
     ComponentTypes::Register<ActivationObject>("ActivationObject");
     ComponentTypes::Register<AutoActivationObject>("AutoActivationObject");

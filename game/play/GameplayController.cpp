@@ -29,6 +29,7 @@
 #include "game/play/StreetLayout.h"
 #include "game/play/Vibration.h"
 #include "game/play/objects/AutoActivationObject.h"
+#include "game/play/objects/HiddenObject.h"
 #include "game/play/objects/Object.h"
 #include "game/play/objects/PortalObject.h"
 #include "game/play/objects/SpecialObject.h"
@@ -325,6 +326,8 @@ engine::Routine GameplayController::GenerateObstacle(Level level) {
     for (const Milestone& m : ahead) {
         if (m.id == HINT_NEAR_ID || m.id == HINT_TO_END_ID) {
             co_await engine::WaitUntil([this, &m] { return DistanceTraveled() >= m.distance; });
+            ShowHiddenObject(m.id, m.distance,
+                             m.id == HINT_NEAR_ID ? HIDDEN_SHOW_DISTANCE : level.totalDistance - DistanceTraveled());
             continue;
         }
         if (m.id == GIFT_BOX_ID && GiftCollected(level)) continue;
@@ -418,7 +421,19 @@ void GameplayController::NotePortal(const std::vector<Milestone>& ahead, const M
     if (exit != ahead.end()) exitPointPortal = exit->distance;
 }
 
+void GameplayController::ShowHiddenObject(std::int32_t markerId, float at, float show) {
+    HiddenObject* overlay = UIController::Instance()->hiddenObject.Get();
+    if (!overlay) return;
+    overlay->SetData(at, markerId, show);
+    overlay->OnAction();
+}
+
+void GameplayController::HideHiddenObject() {
+    if (HiddenObject* overlay = UIController::Instance()->hiddenObject.Get()) overlay->OnDisableObject();
+}
+
 void GameplayController::OnEnterPortal() {
+    HideHiddenObject();
     if (PlayerController* cat = playerController.Get()) cat->gameObject()->SetActive(false);
     if (playerShadow) playerShadow->gameObject()->SetActive(false);
     if (PetController* pet = petController.Get(); pet && !DataManager::Instance()->playerData.PET_SKIN.empty())
@@ -602,6 +617,7 @@ void GameplayController::OnPlayerFinish() {
     if (GameplayBtnPanel* hints = UIController::Instance()->gameplayBtnPanel.Get()) hints->Hide();
     isPlaying = false;
     hasFinish = true;
+    HideHiddenObject();
     DataManager* data = DataManager::Instance();
     data->canShowRatePopup = true;
     SkylarkController::Instance()->TrackEvent("level_win", "level", LevelParameter(curLevelData));

@@ -45,6 +45,8 @@ public:
     static constexpr int SPECIAL_DRAW_OUT_OF = 99;
     static constexpr int SPECIAL_DRAW_BELOW = 34;
     static constexpr float SPECIAL_FROM = 7.0f;
+    /// How far the cat runs under the overlay of marker 404, world units.
+    static constexpr float HIDDEN_SHOW_DISTANCE = 20.0f;
     /// Seconds the screen takes to go dark after a portal entry.
     static constexpr float PORTAL_FADE = 1.0f;
 
@@ -163,6 +165,9 @@ private:
     /// In about a third of the runs, one special item of the level's region somewhere from
     /// `SPECIAL_FROM` to the finish.
     void PlaceSpecialItem(const Level& level);
+    /// Fills in the interface's overlay for the marker `markerId` at `at` and starts it.
+    void ShowHiddenObject(std::int32_t markerId, float at, float show);
+    void HideHiddenObject();
     /// Remembers the entry portal just placed and where its exit milestone brings the cat back.
     void NotePortal(const std::vector<Milestone>& ahead, const Milestone& entry);
     /// OnDisableObject on every spawned object that is active and enabled.

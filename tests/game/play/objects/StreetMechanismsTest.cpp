@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/foundation/SmartPool.h"
 #include "game/play/GameplayTravelController.h"
 #include "game/play/SoundController.h"
+#include "game/play/objects/HiddenObject.h"
 #include "game/play/objects/JumpObject.h"
 #include "game/play/objects/MoveObject.h"
 #include "game/play/objects/PortalObject.h"
 #include "game/play/objects/SpecialObject.h"
+#include "game/ui/UIController.h"
 #include "support/RunFixture.h"
 
 namespace {
@@ -166,6 +169,35 @@ TEST_F(StreetMechanismsTest, SomeRunsPlaceOneTreatOfTheLevelsRegionThatTheCatTak
     ASSERT_EQ(Respawn(treat->gameObject(), treat->id), treat->gameObject());
     EXPECT_TRUE(treat->itemImg->enabled());
     EXPECT_TRUE(treat->canMove);
+}
+
+TEST_F(StreetMechanismsTest, TheOverlayShowsForTwentyUnitsOrUntilTheRunEnds) {
+    struct Case {
+        std::string marker;
+        float finish, movedOutBy;
+        int sounds;  ///< the way in, and the way out when the overlay moves out on its own
+    };
+    for (const Case& c : {Case{"10_404", 1000, 30, 2}, Case{"10_404", 20, 20, 1}}) {
+        Play({c.marker}, c.finish);
+        engine::GameObject* ui = engine::GameObject::Create("hiddenObject");
+        ui->AddComponent<engine::AudioSource>();
+        auto* overlay = ui->AddComponent<game::HiddenObject>();
+        game::UIController::Instance()->hiddenObject = overlay;
+        int before = Heard(SoundController::SHOW_HIDDEN_OBJECT);
+        RunTo(10.2f);
+        Frames(1);
+        EXPECT_FALSE(overlay->hasMoveOut) << c.marker;
+        ASSERT_TRUE(RunUntil([&] { return overlay->hasMoveOut; }, 60 * 6)) << c.marker;
+        EXPECT_NEAR(Run()->DistanceTraveled(), c.movedOutBy, 0.5f) << c.marker;
+        Frames(5);
+        EXPECT_EQ(Heard(SoundController::SHOW_HIDDEN_OBJECT) - before, c.sounds) << c.marker;
+    }
+    Play({"10_405"}, 1000);
+    auto* overlay = engine::GameObject::Create("hiddenObject")->AddComponent<game::HiddenObject>();
+    game::UIController::Instance()->hiddenObject = overlay;
+    RunTo(10.2f);
+    Frames(1);
+    EXPECT_NEAR(overlay->showDistance, 990, 0.5f) << "marker 405 lasts to the finish";
 }
 
 }  // namespace
