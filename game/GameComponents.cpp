@@ -9,16 +9,24 @@
 #include "game/play/PetController.h"
 #include "game/play/PlayerController.h"
 #include "game/play/SoundController.h"
+#include "game/play/GameplayTravelController.h"
 #include "game/play/objects/ActivationObject.h"
+#include "game/play/objects/ChangeVelocityObject.h"
 #include "game/play/objects/AutoActivationObject.h"
 #include "game/play/objects/CoinObject.h"
 #include "game/play/objects/FinishObj.h"
 #include "game/play/objects/GiftObject.h"
+#include "game/play/objects/HiddenObject.h"
 #include "game/play/objects/JumpObject.h"
+#include "game/play/objects/KeyObject.h"
+#include "game/play/objects/MoveObject.h"
 #include "game/play/objects/MultiCoinObject.h"
 #include "game/play/objects/ObstacleObject.h"
+#include "game/play/objects/PortalObject.h"
 #include "game/play/objects/RocketObject.h"
+#include "game/play/objects/SliceObject.h"
 #include "game/play/objects/SlipObject.h"
+#include "game/play/objects/SpecialObject.h"
 #include "game/play/objects/RealBirdObject.h"
 #include "game/services/SafeArea.h"
 #include "game/services/SkylarkController.h"
@@ -51,6 +59,14 @@ void RegisterGameComponents() {
     ComponentTypes::Register<GiftObject>("GiftObject");
     ComponentTypes::Register<RocketObject>("RocketObject");
     ComponentTypes::Register<SlipObject>("SlipObject");
+    ComponentTypes::Register<SliceObject>("SliceObject");
+    ComponentTypes::Register<ChangeVelocityObject>("ChangeVelocityObject");
+    ComponentTypes::Register<MoveObject>("MoveObject");
+    ComponentTypes::Register<PortalObject>("PortalObject");
+    ComponentTypes::Register<SpecialObject>("SpecialObject");
+    ComponentTypes::Register<KeyObject>("KeyObject");
+    ComponentTypes::Register<HiddenObject>("HiddenObject");
+    ComponentTypes::Register<GameplayTravelController>("GameplayTravelController");
     ComponentTypes::Register<ActivationObject>("ActivationObject");
     ComponentTypes::Register<AutoActivationObject>("AutoActivationObject");
     ComponentTypes::Register<RealBirdObject>("RealBirdObject");

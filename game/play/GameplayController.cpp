@@ -25,10 +25,14 @@
 #include "game/play/PetController.h"
 #include "game/play/PlayerController.h"
 #include "game/play/SoundController.h"
+#include "game/play/GameplayTravelController.h"
 #include "game/play/StreetLayout.h"
 #include "game/play/Vibration.h"
 #include "game/play/objects/AutoActivationObject.h"
+#include "game/play/objects/HiddenObject.h"
 #include "game/play/objects/Object.h"
+#include "game/play/objects/PortalObject.h"
+#include "game/play/objects/SpecialObject.h"
 #include "game/services/SkylarkController.h"
 #include "game/services/Ultils.h"
 #include "game/ui/UIController.h"
@@ -311,6 +315,7 @@ bool GameplayController::GiftCollected(const Level& level) const {
 
 engine::Routine GameplayController::GenerateObstacle(Level level) {
     if (Enermy* watcher = enermy.Get()) watcher->StartEnemyAttack(level, 0);
+    PlaceSpecialItem(level);
     std::vector<Milestone> ahead;
     for (const Milestone& m : level.Milestone()) {
         if (m.distance >= DistanceTraveled()) ahead.push_back(m);
@@ -321,6 +326,8 @@ engine::Routine GameplayController::GenerateObstacle(Level level) {
     for (const Milestone& m : ahead) {
         if (m.id == HINT_NEAR_ID || m.id == HINT_TO_END_ID) {
             co_await engine::WaitUntil([this, &m] { return DistanceTraveled() >= m.distance; });
+            ShowHiddenObject(m.id, m.distance,
+                             m.id == HINT_NEAR_ID ? HIDDEN_SHOW_DISTANCE : level.totalDistance - DistanceTraveled());
             continue;
         }
         if (m.id == GIFT_BOX_ID && GiftCollected(level)) continue;
@@ -330,6 +337,8 @@ engine::Routine GameplayController::GenerateObstacle(Level level) {
         if (Object* spawned = SpawnLevelObject(*tmpl, m.distance)) {
             if (auto* trap = spawned->gameObject()->GetComponent<AutoActivationObject>())
                 StartRoutine(trap->OnActive());
+            if (auto* portal = spawned->gameObject()->GetComponent<PortalObject>(); portal && portal->inPortal)
+                NotePortal(ahead, m);
         }
     }
     if (const engine::GameObject* finish = data->GetObject(FINISH_ID); finish && obTrf) {
@@ -389,6 +398,50 @@ engine::Routine GameplayController::GenerateObjectEndlessMode() {
         DisableActiveObjects();
         co_await engine::WaitForSeconds{ENDLESS_PAUSE};
     }
+}
+
+void GameplayController::PlaceSpecialItem(const Level& level) {
+    engine::Random& random = engine::Engine::Get().random();
+    if (random.Range(0, SPECIAL_DRAW_OUT_OF) >= SPECIAL_DRAW_BELOW) return;
+    std::vector<const engine::GameObject*> candidates;
+    for (const auto& [id, tmpl] : DataManager::Instance()->objects) {
+        const SpecialObject* special = tmpl->GetComponent<SpecialObject>();
+        if (special && special->type == ObjType::special && special->regionItem == level.map)
+            candidates.push_back(tmpl);
+    }
+    if (candidates.empty()) return;
+    const engine::GameObject* chosen = candidates[random.Range(0, static_cast<int>(candidates.size()))];
+    SpawnLevelObject(*chosen, random.Range(SPECIAL_FROM, level.totalDistance));
+}
+
+void GameplayController::NotePortal(const std::vector<Milestone>& ahead, const Milestone& entry) {
+    portalInId = entry.id;
+    auto after = std::find_if(ahead.begin(), ahead.end(), [&entry](const Milestone& m) { return &m == &entry; });
+    auto exit = std::find_if(after, ahead.end(), [&entry](const Milestone& m) { return m.id == entry.id + 1; });
+    if (exit != ahead.end()) exitPointPortal = exit->distance;
+}
+
+void GameplayController::ShowHiddenObject(std::int32_t markerId, float at, float show) {
+    HiddenObject* overlay = UIController::Instance()->hiddenObject.Get();
+    if (!overlay) return;
+    overlay->SetData(at, markerId, show);
+    overlay->OnAction();
+}
+
+void GameplayController::HideHiddenObject() {
+    if (HiddenObject* overlay = UIController::Instance()->hiddenObject.Get()) overlay->OnDisableObject();
+}
+
+void GameplayController::OnEnterPortal() {
+    HideHiddenObject();
+    if (PlayerController* cat = playerController.Get()) cat->gameObject()->SetActive(false);
+    if (playerShadow) playerShadow->gameObject()->SetActive(false);
+    if (PetController* pet = petController.Get(); pet && !DataManager::Instance()->playerData.PET_SKIN.empty())
+        pet->gameObject()->SetActive(false);
+    engine::Tweens::DelayedCall(PORTAL_FADE, [this] {
+        gameObject()->SetActive(false);
+        GameplayTravelController::Instance()->OnInit();
+    }).SetLink(this);
 }
 
 Object* GameplayController::SpawnLevelObject(const engine::GameObject& tmpl, float at) {
@@ -564,6 +617,7 @@ void GameplayController::OnPlayerFinish() {
     if (GameplayBtnPanel* hints = UIController::Instance()->gameplayBtnPanel.Get()) hints->Hide();
     isPlaying = false;
     hasFinish = true;
+    HideHiddenObject();
     DataManager* data = DataManager::Instance();
     data->canShowRatePopup = true;
     SkylarkController::Instance()->TrackEvent("level_win", "level", LevelParameter(curLevelData));

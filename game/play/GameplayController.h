@@ -40,6 +40,15 @@ public:
     static constexpr std::int32_t HINT_NEAR_ID = 404;
     static constexpr std::int32_t HINT_TO_END_ID = 405;
     static constexpr std::int32_t FINISH_ID = 0;
+    /// A special item is placed when a draw from 0 to SPECIAL_DRAW_OUT_OF - 1 is below
+    /// SPECIAL_DRAW_BELOW, no nearer than SPECIAL_FROM units from the start.
+    static constexpr int SPECIAL_DRAW_OUT_OF = 99;
+    static constexpr int SPECIAL_DRAW_BELOW = 34;
+    static constexpr float SPECIAL_FROM = 7.0f;
+    /// How far the cat runs under the overlay of marker 404, world units.
+    static constexpr float HIDDEN_SHOW_DISTANCE = 20.0f;
+    /// Seconds the screen takes to go dark after a portal entry.
+    static constexpr float PORTAL_FADE = 1.0f;
 
     // --- run state, read by the cat, the objects, the watcher and the screens ---
     /// Every level object spawned in this scene, in spawn order; entries are never removed.
@@ -118,6 +127,9 @@ public:
     void OnContinue();
     /// The cat reached `totalDistance`.
     void OnPlayerFinish();
+    /// The cat entered a portal: it vanishes, the screen goes dark for `PORTAL_FADE` seconds
+    /// and the travel run takes over while this controller is switched off.
+    void OnEnterPortal();
     /// The level on the street is the player's next level to complete.
     bool IsCompleteNewLevel() const;
     /// One point in endless mode; nothing in a normal run.
@@ -150,6 +162,14 @@ private:
     void PlaceStartMarker(MapRegion region);
     /// A copy of `tmpl` from the pool on the object layer at distance `at`; its Object.
     Object* SpawnLevelObject(const engine::GameObject& tmpl, float at);
+    /// In about a third of the runs, one special item of the level's region somewhere from
+    /// `SPECIAL_FROM` to the finish.
+    void PlaceSpecialItem(const Level& level);
+    /// Fills in the interface's overlay for the marker `markerId` at `at` and starts it.
+    void ShowHiddenObject(std::int32_t markerId, float at, float show);
+    void HideHiddenObject();
+    /// Remembers the entry portal just placed and where its exit milestone brings the cat back.
+    void NotePortal(const std::vector<Milestone>& ahead, const Milestone& entry);
     /// OnDisableObject on every spawned object that is active and enabled.
     void DisableActiveObjects();
     bool GiftCollected(const Level& level) const;

@@ -20,6 +20,7 @@ namespace game {
 class BasePanel;
 class FailPopup;
 class GameplayBtnPanel;
+class HiddenObject;
 class HomeScreenPanel;
 class TopbarPanel;
 class TutPanel;
@@ -44,6 +45,8 @@ public:
     engine::Ref<BasePanel> failEndlessPopup;
     /// Template name (under the UI templates) of one flying coin, spawned through SmartPool.
     std::string goldPrefab = "UI/Gold";
+    /// The overlay that hides part of the street for a stretch of the run.
+    engine::Ref<HiddenObject> hiddenObject;
     /// Full-screen image the run fades to black and back between runs.
     engine::Ref<engine::Image> changeScenceVfx;
     /// The home screen's bottom tab bar; inactive during a run.

@@ -1,0 +1,10 @@
+#include "game/play/objects/KeyObject.h"
+
+namespace game {
+
+void KeyObject::OnInteracPlayer(PlayerController& player) {
+    Object::OnInteracPlayer(player);
+    OnAction();
+}
+
+}  // namespace game

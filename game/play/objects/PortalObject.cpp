@@ -1,0 +1,57 @@
+#include "game/play/objects/PortalObject.h"
+
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/serial/FieldVisitor.h"
+#include "game/data/DataManager.h"
+#include "game/play/GameplayController.h"
+#include "game/play/SoundController.h"
+
+namespace game {
+
+void PortalObject::VisitFields(engine::FieldVisitor& v) {
+    Object::VisitFields(v);
+    v.Field("inPortal", inPortal);
+    v.Field("speed", speed);
+    v.Field("distanceMoveY", distanceMoveY);
+}
+
+void PortalObject::Awake() {
+    startPosY = transform()->position().y;
+    anim = gameObject()->GetComponentInChildren<engine::SkeletonAnimation>(true);
+}
+
+void PortalObject::OnEnable() {
+    if (speed < 0) speed = -speed;
+}
+
+void PortalObject::FixedUpdate() {
+    if (!inPortal) return;
+    engine::Transform* t = transform();
+    engine::Vec3 p = t->position();
+    p.y += speed * engine::Time::fixedDeltaTime();
+    t->SetPosition(p);
+    if (p.y > startPosY + distanceMoveY || p.y < startPosY) speed = -speed;
+}
+
+void PortalObject::OnInteracPlayer(PlayerController& player) {
+    Object::OnInteracPlayer(player);
+    if (!inPortal) return;
+    GameplayController::Instance()->OnEnterPortal();
+    SetAnim("smoke", false);
+    DataManager::Instance()->TrackGameEvent(EventType::EnterPortal, 1);
+    SoundController::Instance()->PlayOneShotClipByName(SoundController::ENTER_PORTAL);
+}
+
+void PortalObject::Flip(bool flip) {
+    transform()->SetLocalScale(engine::Vec3{flip ? -1.0f : 1.0f, 1, 1});
+}
+
+void PortalObject::SetAnim(std::string_view name, bool loop) {
+    engine::SkeletonAnimation* skeleton = anim.Get();
+    if (skeleton && skeleton->Initialize()) skeleton->state().SetAnimation(0, name, loop);
+}
+
+}  // namespace game
