@@ -16,6 +16,7 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/serial/TemplateLibrary.h"
 #include "game/data/ResourceKey.h"
+#include "game/foundation/PersistentManager.h"
 #include "game/play/objects/Object.h"
 
 namespace game {
@@ -36,17 +37,8 @@ std::string NameTheFile(const std::string& error) {
 
 DataManager* DataManager::Instance() {
     if (DataManager* current = instance.Get()) return current;
-    std::string error;
-    const engine::GameObject* tmpl = engine::Engine::Get().templates().Load(TEMPLATE_PATH, &error);
-    engine::GameObject* object = nullptr;
-    if (tmpl) {
-        object = engine::Instantiate(*tmpl);
-    } else {
-        engine::Log::Error(error);
-        object = engine::GameObject::Create(TEMPLATE_PATH);
-    }
-    if (!object->GetComponent<DataManager>()) object->AddComponent<DataManager>();
-    engine::Engine::Get().scenes().DontDestroyOnLoad(object);
+    // The copy's creation step stores it and loads everything before this returns.
+    CreatePersistent<DataManager>(TEMPLATE_PATH);
     return instance.Get();
 }
 

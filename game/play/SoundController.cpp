@@ -6,26 +6,15 @@
 #include "engine/platform/Log.h"
 #include "engine/serial/TemplateLibrary.h"
 #include "game/data/DataManager.h"
+#include "game/foundation/PersistentManager.h"
 
 namespace game {
 
 SoundController* SoundController::Instance() {
     if (SoundController* current = instance.Get()) return current;
-    std::string error;
-    const engine::GameObject* tmpl = engine::Engine::Get().templates().Load(TEMPLATE_PATH, &error);
-    engine::GameObject* object = nullptr;
-    if (tmpl) {
-        object = engine::Instantiate(*tmpl);
-    } else {
-        // Without its template the game still runs, silently.
-        engine::Log::Error(error);
-        object = engine::GameObject::Create(TEMPLATE_PATH);
-    }
-    SoundController* controller = object->GetComponent<SoundController>();
-    if (!controller) controller = object->AddComponent<SoundController>();
-    engine::Engine::Get().scenes().DontDestroyOnLoad(object);
-    instance = controller;
-    return controller;
+    // Without its template the game still runs, silently.
+    instance = CreatePersistent<SoundController>(TEMPLATE_PATH);
+    return instance.Get();
 }
 
 void SoundController::Awake() {
