@@ -1,3 +1,4 @@
+#include "game/play/CaughtAnimation.h"
 #include "game/play/PetController.h"
 
 #include "engine/anim/SkeletonAnimation.h"
@@ -128,14 +129,7 @@ void PetController::SetTimeScaleAnim(float value) {
     if (engine::SkeletonAnimation* a = anim.Get(); a && a->valid()) a->state().timeScale = value;
 }
 
-bool PetController::PlayingCaught() const {
-    engine::SkeletonAnimation* a = anim.Get();
-    if (!a || !a->valid()) return false;
-    engine::TrackEntry* current = a->state().GetCurrent(0);
-    if (!current) return false;
-    const std::string& name = current->animationName();
-    return name == "cry" || name == "hit" || name == "hit_cry";
-}
+bool PetController::PlayingCaught() const { return PlaysCaughtAnimation(anim.Get()); }
 
 void PetController::Jump(float forceJump, float timeUp, float timeDown) {
     doJump.Kill();

@@ -1,3 +1,4 @@
+#include "game/play/CaughtAnimation.h"
 #include "game/play/PlayerController.h"
 
 #include "engine/anim/SkeletonAnimation.h"
@@ -190,14 +191,7 @@ void PlayerController::Jump() {
     SoundController::Instance()->PlayObjectSound(audioSource.Get(), SoundController::CAT_JUMP, false);
 }
 
-bool PlayerController::CaughtAnimationPlaying() const {
-    engine::SkeletonAnimation* a = anim.Get();
-    if (!a || !a->valid()) return false;
-    engine::TrackEntry* current = a->state().GetCurrent(0);
-    if (!current) return false;
-    const std::string& name = current->animationName();
-    return name == "cry" || name == "hit" || name == "hit_cry";
-}
+bool PlayerController::CaughtAnimationPlaying() const { return PlaysCaughtAnimation(anim.Get()); }
 
 void PlayerController::Land() {
     jumpCount = 0;

@@ -1,33 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "support/GameProcess.h"
 #include "support/TempFolder.h"
 
 namespace {
 
-struct RunResult {
-    int status;
-    std::string output;  ///< standard output and standard error, interleaved
-};
+using RunResult = testsupport::GameRun;
 
-/// Runs the game binary with `args` and collects what it prints.
-RunResult RunGame(const std::string& args) {
-    std::string binary = std::string(TIPTOE_BINARY_DIR) + "/app/tiptoe";
-    std::string command = binary + " " + args + " 2>&1";
-    RunResult result{-1, ""};
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return result;
-    char buffer[4096];
-    while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) result.output.append(buffer, n);
-    int raw = pclose(pipe);
-    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return result;
-}
+RunResult RunGame(const std::string& args) { return testsupport::RunGameBinary(args); }
 
 class CommandLineTest : public ::testing::Test {
 protected:

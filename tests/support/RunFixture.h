@@ -20,6 +20,7 @@
 #include "game/foundation/Scenes.h"
 #include "game/play/GameplayController.h"
 #include "game/play/PlayerController.h"
+#include "game/play/objects/Object.h"
 #include "support/EngineFixture.h"
 #include "support/TempFolder.h"
 
@@ -102,6 +103,27 @@ protected:
         Frames(1);
         engine.input().Release();
         Frames(1);
+    }
+    /// A street with `placements`, the run started and the cat running.
+    void Play(std::vector<std::string> placements, float totalDistance = 1000) {
+        LoadCustomLevel(std::move(placements), totalDistance);
+        StartRun();
+        Press(-2);
+        Frames(1);
+        engine.input().Release();
+        Frames(1);
+    }
+    /// The first object of kind T the run has spawned, or nullptr.
+    template <class T>
+    T* First() {
+        for (auto& ref : Run()->objects) {
+            if (T* kind = ref.Get() ? ref->gameObject()->template GetComponent<T>() : nullptr) return kind;
+        }
+        return nullptr;
+    }
+    /// Runs (for at most 30 s) until the cat is `ahead` units short of `distance`.
+    void RunTo(float distance, float ahead = 0) {
+        ASSERT_TRUE(RunUntil([&] { return Run()->DistanceTraveled() >= distance - ahead; }, 60 * 30));
     }
     /// Frames until `done` holds or `maxFrames` have run; whether it held.
     bool RunUntil(const std::function<bool()>& done, int maxFrames) {

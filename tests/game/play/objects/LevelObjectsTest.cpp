@@ -20,27 +20,6 @@ using game::SoundController;
 
 class LevelObjectsTest : public testsupport::RunFixture {
 protected:
-    /// A street with `placements`, the run started and the cat running.
-    void Play(std::vector<std::string> placements) {
-        LoadCustomLevel(std::move(placements), 1000);
-        StartRun();
-        Press(-2);
-        Frames(1);
-        engine.input().Release();
-        Frames(1);
-    }
-    /// The first spawned object of kind T.
-    template <class T>
-    T* First() {
-        for (auto& ref : Run()->objects) {
-            if (T* kind = ref.Get() ? ref->gameObject()->GetComponent<T>() : nullptr) return kind;
-        }
-        return nullptr;
-    }
-    /// Runs until the cat is `ahead` units short of `distance`.
-    void RunTo(float distance, float ahead = 0) {
-        ASSERT_TRUE(RunUntil([&] { return Run()->DistanceTraveled() >= distance - ahead; }, 60 * 30));
-    }
     game::DataManager* Data() { return game::DataManager::Instance(); }
 };
 

@@ -20,25 +20,6 @@ using game::SoundController;
 
 class StreetMechanismsTest : public testsupport::RunFixture {
 protected:
-    /// A street with `placements`, the run started and the cat running.
-    void Play(std::vector<std::string> placements, float totalDistance = 1000) {
-        LoadCustomLevel(std::move(placements), totalDistance);
-        StartRun();
-        Press(-2);
-        Frames(1);
-        engine.input().Release();
-        Frames(1);
-    }
-    template <class T>
-    T* First() {
-        for (auto& ref : Run()->objects) {
-            if (T* kind = ref.Get() ? ref->gameObject()->GetComponent<T>() : nullptr) return kind;
-        }
-        return nullptr;
-    }
-    void RunTo(float distance) {
-        ASSERT_TRUE(RunUntil([&] { return Run()->DistanceTraveled() >= distance; }, 60 * 30));
-    }
     /// How far the street moves in `frames` frames.
     float Advance(int frames) {
         float from = Run()->DistanceTraveled();
