@@ -1,5 +1,6 @@
 #include "app/Options.h"
 
+#include "app/check/LevelSelection.h"
 #include "app/demo/Demos.h"
 #include "engine/platform/Clock.h"
 
@@ -78,6 +79,13 @@ const std::map<std::string_view, OptionSpec>& Specs() {
                         o.demo = std::string(v);
                         return true;
                     }}},
+        {"--check-levels", {true,
+                            [](Options& o, std::string_view v) {
+                                std::string ignored;
+                                if (!ParseLevelSelection(v, ignored)) return false;
+                                o.checkLevels = std::string(v);
+                                return true;
+                            }}},
         {"--frames", {true,
                       [](Options& o, std::string_view v) {
                           auto n = ParseInt<int64_t>(v);
@@ -130,6 +138,9 @@ const char* Usage() {
            "  --script FILE     run the commands of FILE, then quit as the app quits\n"
            "  --screenshot FILE write the last frame as PNG (works headless)\n"
            "  --demo NAME  show a demo scene instead of the game: engine (every engine piece drawing)\n"
+           "  --check-levels all|USA|France|Japan[:N|:FIRST-LAST]\n"
+           "               play those levels headless with a bot, a line each, and a last line\n"
+           "               \"N passed, M failed\"; exits 0 only when every one was won\n"
            "  --help       this text\n";
 }
 

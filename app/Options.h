@@ -20,6 +20,7 @@ struct Options {
     std::optional<std::string> script;
     std::optional<std::string> screenshot;  ///< write the last frame here
     std::optional<std::string> demo;        ///< a demo scene to show instead of the game
+    std::optional<std::string> checkLevels;  ///< the levels for the bot to play instead
     bool help = false;
 };
 

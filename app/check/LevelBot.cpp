@@ -1,0 +1,319 @@
+#include "app/check/LevelBot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/platform/Input.h"
+#include "engine/render/Camera.h"
+#include "game/play/Enermy.h"
+#include "game/play/GameplayController.h"
+#include "game/play/PhysicsLayers.h"
+#include "game/play/PlayerController.h"
+#include "game/play/objects/ActivationObject.h"
+#include "game/play/objects/AutoActivationObject.h"
+#include "game/play/objects/JumpObject.h"
+#include "game/play/objects/PortalObject.h"
+#include "game/play/objects/SliceObject.h"
+#include "game/play/objects/SlipObject.h"
+#include "game/ui/TutType.h"
+#include "game/ui/UIController.h"
+#include "game/ui/panels/TutPanel.h"
+
+namespace app {
+namespace {
+
+/// Where the pointer goes, in world x from the cat: well clear of it either side.
+constexpr float LEFT_OF_CAT = -2.0f;
+constexpr float RIGHT_OF_CAT = 2.0f;
+/// Seconds of safety the bot keeps on every timing it plans.
+constexpr float MARGIN = 0.08f;
+/// One jump of the cat, from its template.
+struct JumpShape {
+    float height, up, down;  ///< world units; seconds to the top, and back to the ground
+};
+
+struct WorldBox {
+    float left, right, bottom, top;
+};
+
+/// The collider's extent in the world; rotation is left out (nothing on the street turns).
+std::optional<WorldBox> BoxOf(const engine::Collider2D& collider) {
+    const engine::Transform* t = collider.gameObject()->transform();
+    const engine::Vec3 p = t->position();
+    const engine::Vec3 s = t->lossyScale();
+    const float cx = p.x + collider.offset.x * s.x, cy = p.y + collider.offset.y * s.y;
+    float hx = 0, hy = 0;
+    if (const auto* box = dynamic_cast<const engine::BoxCollider2D*>(&collider)) {
+        hx = box->size.x * std::abs(s.x) / 2;
+        hy = box->size.y * std::abs(s.y) / 2;
+    } else if (const auto* circle = dynamic_cast<const engine::CircleCollider2D*>(&collider)) {
+        hx = hy = circle->radius * std::max(std::abs(s.x), std::abs(s.y));
+    } else {
+        return std::nullopt;
+    }
+    return WorldBox{cx - hx, cx + hx, cy - hy, cy + hy};
+}
+
+/// Height of the cat's feet above the ground `since` seconds after a tap made at height
+/// `base`: the jump eases out up to `jump.height` higher, then eases in back to the ground.
+float AfterTap(const JumpShape& jump, float base, float since) {
+    if (since < jump.up) {
+        const float u = 1 - since / jump.up;
+        return base + jump.height * (1 - u * u);
+    }
+    const float u = (since - jump.up) / jump.down;
+    return u < 1 ? (base + jump.height) * (1 - u * u) : 0.0f;
+}
+
+/// Height at `t` (seconds from now) for the taps at `taps` (seconds from now, ascending),
+/// each one a new jump from wherever the last one had brought the cat.
+float HeightAt(const JumpShape& jump, const std::vector<float>& taps, float t) {
+    float base = 0, start = 0;
+    bool flying = false;
+    for (float tap : taps) {
+        if (tap > t) break;
+        base = flying ? AfterTap(jump, base, tap - start) : 0.0f;
+        start = tap;
+        flying = true;
+    }
+    return flying ? AfterTap(jump, base, t - start) : 0.0f;
+}
+
+/// Whether the taps keep the feet at least `height` up from `from` to `to` seconds from now.
+bool Clears(const JumpShape& jump, const std::vector<float>& taps, float from, float to, float height) {
+    constexpr int SAMPLES = 16;
+    for (int i = 0; i <= SAMPLES; ++i) {
+        const float t = from + (to - from) * static_cast<float>(i) / SAMPLES;
+        if (HeightAt(jump, taps, t) < height) return false;
+    }
+    return true;
+}
+
+/// `taps` with one more tap `at` seconds from now.
+std::vector<float> With(std::vector<float> taps, float at) {
+    taps.push_back(at);
+    return taps;
+}
+
+bool ShowingTutorial(game::TutType type) {
+    game::TutPanel* panel = game::UIController::Instance()->tutPanel.Get();
+    return panel && panel->IsShowing() && panel->TutType() == type;
+}
+
+}  // namespace
+
+LevelBot::LevelBot(engine::Engine& engine) : engine_(engine) {}
+
+void LevelBot::Step() {
+    game::GameplayController* run = game::GameplayController::Instance();
+    game::PlayerController* cat = run->playerController.Get();
+    if (tapReleasePending_) {
+        tapReleasePending_ = false;
+        engine_.input().Release();
+        return;
+    }
+    if (!cat || run->hasFinish || run->hasLose) return;
+    NoteJumps(*cat);
+    if (!run->isPlaying || engine::Time::timeScale() == 0) return;
+    if (ShowingTutorial(game::TutType::Jump)) return Tap(RIGHT_OF_CAT);
+    if (ShowingTutorial(game::TutType::Hide)) return Hold(LEFT_OF_CAT);
+
+    FollowScanList(*run);
+    const Street street = Look(*run);
+    std::optional<WorldBox> body = cat->coll ? BoxOf(*cat->coll) : std::nullopt;
+    if (!body) return;
+    const Span span{body->left, body->right};
+    catSpeed_ = cat->speedMove;
+
+    if (cat->IsOnVehicle()) return Release();
+    if (WantsToSit(*run, street, span)) return Hold(LEFT_OF_CAT);
+    if (holding_) return Release();
+    if (ShouldJump(street, span, body->bottom)) Tap(RIGHT_OF_CAT);
+}
+
+void LevelBot::NoteJumps(const game::PlayerController& cat) {
+    // The jump started as the last frame began.
+    const float frame = engine::Time::deltaTime();
+    now_ += frame;
+    if (!cat.IsJumping()) taps_.clear();
+    while (static_cast<int>(taps_.size()) < cat.jumpCount) taps_.push_back(now_ - frame);
+}
+
+void LevelBot::FollowScanList(game::GameplayController& run) {
+    game::Enermy* watcher = run.enermy.Get();
+    if (!watcher || watch_ == Watch::Sweep) return;
+    if (watch_ == Watch::Seeking && watcher->isScanning) watch_ = Watch::Scanning;
+    if (watch_ == Watch::Scanning && !watcher->isScanning) watch_ = Watch::Idle;
+    if (watch_ != Watch::Idle) return;
+    const std::vector<std::vector<float>>& scans = run.curLevelData.EnermyData();
+    while (nextScan_ < scans.size()) {
+        const std::vector<float>& scan = scans[nextScan_];
+        if (scan.size() < 3) {
+            ++nextScan_;
+            continue;
+        }
+        const float trigger = scan[0] + watcher->distanceDetected + watcher->curLvDistanceTraveled;
+        if (run.DistanceTraveled() < trigger) return;
+        ++nextScan_;
+        const float kind = scan[2];
+        if (kind == 0 || kind == -2) continue;  // a feint: the watcher wakes and looks at nothing
+        watch_ = kind < 0 ? Watch::Sweep : Watch::Seeking;
+        return;
+    }
+}
+
+bool LevelBot::WantsToSit(game::GameplayController& run, const Street& street, Span cat) const {
+    const float lead = catSpeed_ * 3 * engine::Time::fixedDeltaTime();
+    switch (watch_) {
+        case Watch::Idle:
+            return false;
+        case Watch::Seeking:
+        case Watch::Scanning:
+            return holding_ || Sheltered(street, cat, lead);
+        case Watch::Sweep:
+            if (!Sheltered(street, cat, holding_ ? 0 : lead)) return false;
+            return !SweepAllowsRunning(run, street, cat);
+    }
+    return false;
+}
+
+bool LevelBot::SweepAllowsRunning(game::GameplayController& run, const Street& street, Span cat) const {
+    const game::Enermy* watcher = run.enermy.Get();
+    if (!watcher->scanLoop || !watcher->scanCooldown) return false;
+    // The cover this cat sits behind now does not count: it needs the next one.
+    Street ahead = street;
+    std::erase_if(ahead.cover, [&](const Span& s) { return s.left <= cat.left; });
+    float distance = DistanceToShelter(ahead, cat);
+    distance = std::min(distance, run.curLevelData.totalDistance - run.DistanceTraveled());
+    return distance / std::max(catSpeed_, 0.1f) + MARGIN * 2 < watcher->scanCooldownTime;
+}
+
+bool LevelBot::ShouldJump(const Street& street, Span cat, float catBottom) const {
+    const game::PlayerController* player = game::GameplayController::Instance()->playerController.Get();
+    const float lifted = player->transform()->localPosition().y - player->startPosY;
+    const float ground = catBottom - lifted;
+    const bool canTap = player->jumpCount < player->limitJumpCount;
+    const float frame = engine::Time::fixedDeltaTime();
+    const JumpShape jump{player->forceJump, player->timeJumpUp, player->timeJumpDown};
+    // The taps of the jump under way, in seconds from now.
+    std::vector<float> flight;
+    for (float tap : taps_) flight.push_back(tap - now_);
+    for (const Hazard& hazard : street.hazards) {
+        if (hazard.span.right < cat.left || !canTap) continue;
+        const float speed = std::max(hazard.closingSpeed, 0.5f);
+        const float in = std::max(0.0f, (hazard.span.left - cat.right) / speed - MARGIN / 2);
+        const float out = (hazard.span.right - cat.left) / speed + MARGIN / 2;
+        const float height = hazard.top - ground + 0.05f;
+        if (Clears(jump, flight, in, out, height)) continue;
+        // Tap at the last frame that still clears it: it leaves the most jump for what follows.
+        // A press now takes effect in the coming frame; the plan keeps a few frames in hand.
+        const std::vector<float> plans[] = {With(flight, frame), With(With(flight, frame), frame + jump.up)};
+        for (const std::vector<float>& plan : plans) {
+            if (plan.size() > static_cast<size_t>(player->limitJumpCount)) continue;
+            if (!Clears(jump, plan, in, out, height)) continue;
+            std::vector<float> later = plan;
+            for (size_t i = flight.size(); i < later.size(); ++i) later[i] += 3 * frame;
+            if (!Clears(jump, later, in, out, height)) return true;
+            break;
+        }
+        if (in < 2 * frame) return true;  // nothing clears it: a jump is the best left
+    }
+    return false;
+}
+
+LevelBot::Street LevelBot::Look(game::GameplayController& run) {
+    Street street;
+    for (engine::Ref<game::Object>& ref : run.objects) {
+        game::Object* object = ref.Get();
+        if (!object || !object->isActiveAndEnabled()) {
+            tracks_.erase(object);
+            continue;
+        }
+        AddObject(*object, street);
+    }
+    return street;
+}
+
+void LevelBot::AddObject(game::Object& object, Street& street) {
+    std::vector<engine::Collider2D*> colliders;
+    object.gameObject()->GetComponentsInChildren(colliders, false);
+    const auto* portal = dynamic_cast<const game::PortalObject*>(&object);
+    const bool hazard = dynamic_cast<const game::JumpObject*>(&object) || (portal && portal->inPortal);
+    const bool slippery =
+        dynamic_cast<const game::SlipObject*>(&object) || dynamic_cast<const game::SliceObject*>(&object);
+    // Switches and traps hold their cover back until they go off: the bot counts on it.
+    const bool dropsCover = dynamic_cast<const game::ActivationObject*>(&object) ||
+                            dynamic_cast<const game::AutoActivationObject*>(&object);
+    const float speed = ClosingSpeed(object, object.transform()->position().x);
+    for (engine::Collider2D* collider : colliders) {
+        std::optional<WorldBox> box = BoxOf(*collider);
+        if (!box) continue;
+        const Span span{box->left, box->right};
+        if (collider->layer == game::PhysicsLayers::COVER) {
+            if (collider->isInWorld() || dropsCover) street.cover.push_back(span);
+            continue;
+        }
+        if (!collider->isInWorld()) continue;
+        if (hazard) street.hazards.push_back({span, box->top, speed});
+        if (slippery) street.slippery.push_back(span);
+    }
+}
+
+float LevelBot::ClosingSpeed(const game::Object& object, float x) {
+    // Physics steps and frames do not line up, so the street moves in uneven jerks from
+    // frame to frame: the speed is read over a tenth of a second.
+    constexpr float BASELINE = 0.1f;
+    auto [track, added] = tracks_.try_emplace(&object, Track{now_, x, catSpeed_});
+    if (!added && now_ - track->second.since >= BASELINE) {
+        track->second.speed = (track->second.x - x) / (now_ - track->second.since);
+        track->second.since = now_;
+        track->second.x = x;
+    }
+    return track->second.speed;
+}
+
+bool LevelBot::Sheltered(const Street& street, Span cat, float lead) {
+    const auto overlaps = [&](const Span& s) { return s.left < cat.right && s.right > cat.left; };
+    if (std::any_of(street.slippery.begin(), street.slippery.end(), overlaps)) return false;
+    return std::any_of(street.cover.begin(), street.cover.end(), [&](const Span& s) {
+        return s.left <= cat.left && s.right - lead >= cat.right;
+    });
+}
+
+float LevelBot::DistanceToShelter(const Street& street, Span cat) {
+    float best = std::numeric_limits<float>::infinity();
+    for (const Span& s : street.cover) {
+        if (s.right - s.left < cat.right - cat.left) continue;
+        best = std::min(best, std::max(0.0f, s.left - cat.left));
+    }
+    return best;
+}
+
+void LevelBot::Hold(float worldX) {
+    if (holding_) return;
+    engine::Vec2 screen = engine::Camera::main()->WorldToScreenPoint({worldX, 0.5f});
+    engine_.input().Press(screen.x, screen.y);
+    holding_ = true;
+}
+
+void LevelBot::Tap(float worldX) {
+    if (holding_) return Release();
+    engine::Vec2 screen = engine::Camera::main()->WorldToScreenPoint({worldX, 0.5f});
+    engine_.input().Press(screen.x, screen.y);
+    tapReleasePending_ = true;
+}
+
+void LevelBot::Release() {
+    if (!holding_) return;
+    engine_.input().Release();
+    holding_ = false;
+}
+
+}  // namespace app

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cstddef>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+class Collider2D;
+class Engine;
+}  // namespace engine
+
+namespace game {
+class GameplayController;
+class Object;
+class PlayerController;
+}  // namespace game
+
+namespace app {
+
+/// Plays a normal run the way a careful player would, one frame at a time, through the
+/// pointer only. It reads the street as it is on the screen (where obstacles, cover,
+/// slippery ground and portals stand now, and how fast they come) and the level's scan
+/// list (when the watcher will look), then:
+/// - taps right of the cat so that it is in the air while an obstacle passes under it,
+///   twice for anything taller than one jump, and so it never enters a portal;
+/// - once a scan has been triggered, holds left of the cat at the first place where the
+///   seated cat is wholly behind cover (or on a switch, which drops cover on it), never
+///   on slippery ground, and gets up when the scan is over;
+/// - during the sweep, moves from cover to cover only while the watcher pauses, when the
+///   next cover (or the finish) is near enough to be reached before it looks again.
+class LevelBot {
+public:
+    explicit LevelBot(engine::Engine& engine);
+
+    /// Looks at the street and presses or releases the pointer for the coming frame.
+    void Step();
+
+private:
+    /// A stretch of the street in world x.
+    struct Span {
+        float left = 0, right = 0;
+    };
+    struct Hazard {
+        Span span;
+        float top = 0;
+        float closingSpeed = 0;  ///< world units per second towards the cat
+    };
+    struct Street {
+        std::vector<Hazard> hazards;
+        std::vector<Span> cover;     ///< cover in place, and switches that drop it
+        std::vector<Span> slippery;  ///< ground that moves a seated cat
+    };
+
+    enum class Watch { Idle, Seeking, Scanning, Sweep };
+
+    void NoteJumps(const game::PlayerController& cat);
+    void FollowScanList(game::GameplayController& run);
+    bool WantsToSit(game::GameplayController& run, const Street& street, Span cat) const;
+    bool SweepAllowsRunning(game::GameplayController& run, const Street& street, Span cat) const;
+    bool ShouldJump(const Street& street, Span cat, float catBottom) const;
+
+    Street Look(game::GameplayController& run);
+    void AddObject(game::Object& object, Street& street);
+    float ClosingSpeed(const game::Object& object, float x);
+    static bool Sheltered(const Street& street, Span cat, float lead);
+    static float DistanceToShelter(const Street& street, Span cat);
+
+    void Hold(float worldX);
+    void Tap(float worldX);
+    void Release();
+
+    engine::Engine& engine_;
+    Watch watch_ = Watch::Idle;
+    std::size_t nextScan_ = 0;
+    bool holding_ = false;
+    bool tapReleasePending_ = false;
+    float catSpeed_ = 0;
+    /// Game seconds since the run began, and when the taps of the jump under way were made.
+    float now_ = 0;
+    std::vector<float> taps_;
+    /// How fast each object on the street comes towards the cat.
+    struct Track {
+        float since = 0, x = 0;  ///< when and where it was last measured
+        float speed = 0;         ///< world units per second
+    };
+    std::unordered_map<const game::Object*, Track> tracks_;
+};
+
+}  // namespace app

@@ -1,0 +1,67 @@
+#include "app/check/LevelSelection.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+
+namespace app {
+namespace {
+
+std::string Upper(std::string_view text) {
+    std::string upper(text);
+    std::transform(upper.begin(), upper.end(), upper.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return upper;
+}
+
+std::optional<game::MapRegion> RegionNamed(std::string_view name) {
+    const std::string wanted = Upper(name);
+    for (game::MapRegion region : game::MAP_REGIONS) {
+        if (game::MapRegionName(region) == wanted) return region;
+    }
+    return std::nullopt;
+}
+
+bool ReadLevel(std::string_view text, int& level) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), level);
+    return ec == std::errc() && end == text.data() + text.size() && level >= 1;
+}
+
+/// "4" or "1-12" into `part`.
+bool ReadLevels(std::string_view text, LevelSelection::Part& part) {
+    const size_t dash = text.find('-');
+    if (dash == std::string_view::npos) {
+        if (!ReadLevel(text, part.first)) return false;
+        part.last = part.first;
+        return true;
+    }
+    return ReadLevel(text.substr(0, dash), part.first) && ReadLevel(text.substr(dash + 1), part.last) &&
+           part.first <= part.last;
+}
+
+}  // namespace
+
+std::optional<LevelSelection> ParseLevelSelection(std::string_view text, std::string& error) {
+    LevelSelection selection;
+    if (Upper(text) == "ALL") {
+        for (game::MapRegion region : game::MAP_REGIONS) selection.parts.push_back({region, 1, 0});
+        return selection;
+    }
+    const size_t colon = text.find(':');
+    std::optional<game::MapRegion> region = RegionNamed(text.substr(0, colon));
+    if (!region) {
+        error = "--check-levels takes all, USA, France or Japan (optionally :LEVEL or :FIRST-LAST), not \"" +
+                std::string(text) + "\"";
+        return std::nullopt;
+    }
+    LevelSelection::Part part{*region, 1, 0};
+    if (colon != std::string_view::npos && !ReadLevels(text.substr(colon + 1), part)) {
+        error = "--check-levels: \"" + std::string(text.substr(colon + 1)) +
+                "\" is not a level or a range of levels like 1-12";
+        return std::nullopt;
+    }
+    selection.parts.push_back(part);
+    return selection;
+}
+
+}  // namespace app
