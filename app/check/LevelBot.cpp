@@ -61,6 +61,18 @@ std::optional<WorldBox> BoxOf(const engine::Collider2D& collider) {
     return WorldBox{cx - hx, cx + hx, cy - hy, cy + hy};
 }
 
+/// Where the object's colliders that are in the world stand now.
+std::vector<WorldBox> BoxesOf(const game::Object& object) {
+    std::vector<engine::Collider2D*> colliders;
+    object.gameObject()->GetComponentsInChildren(colliders, false);
+    std::vector<WorldBox> boxes;
+    for (const engine::Collider2D* collider : colliders) {
+        if (!collider->isInWorld()) continue;
+        if (std::optional<WorldBox> box = BoxOf(*collider)) boxes.push_back(*box);
+    }
+    return boxes;
+}
+
 /// Height of the cat's feet above the ground `since` seconds after a tap made at height
 /// `base`: the jump eases out up to `jump.height` higher, then eases in back to the ground.
 float AfterTap(const JumpShape& jump, float base, float since) {
@@ -126,11 +138,11 @@ void LevelBot::Step() {
     if (ShowingTutorial(game::TutType::Hide)) return Hold(LEFT_OF_CAT);
 
     FollowScanList(*run);
-    const Street street = Look(*run);
+    catSpeed_ = cat->speedMove;
     std::optional<WorldBox> body = cat->coll ? BoxOf(*cat->coll) : std::nullopt;
     if (!body) return;
     const Span span{body->left, body->right};
-    catSpeed_ = cat->speedMove;
+    const Street street = Look(*run, span, cat->isMoving ? catSpeed_ : 0.0f);
 
     if (cat->IsOnVehicle()) return Release();
     if (WantsToSit(*run, street, span)) return Hold(LEFT_OF_CAT);
@@ -228,31 +240,39 @@ bool LevelBot::ShouldJump(const Street& street, Span cat, float catBottom) const
     return false;
 }
 
-LevelBot::Street LevelBot::Look(game::GameplayController& run) {
+LevelBot::Street LevelBot::Look(game::GameplayController& run, Span cat, float pace) const {
     Street street;
+    // Sliding ground under the cat pushes the whole street back towards it.
     for (engine::Ref<game::Object>& ref : run.objects) {
-        game::Object* object = ref.Get();
-        if (!object || !object->isActiveAndEnabled()) {
-            tracks_.erase(object);
-            continue;
+        const game::Object* object = ref.Get();
+        if (!object || !object->isActiveAndEnabled()) continue;
+        const auto* slide = dynamic_cast<const game::SliceObject*>(object);
+        const auto* slip = dynamic_cast<const game::SlipObject*>(object);
+        if (!slide && !(slip && pace == 0)) continue;
+        for (const WorldBox& box : BoxesOf(*object)) {
+            if (box.left < cat.right && box.right > cat.left) pace -= slide ? slide->sliceSpeed : slip->sliceSpeed;
         }
-        AddObject(*object, street);
+    }
+    for (engine::Ref<game::Object>& ref : run.objects) {
+        if (const game::Object* object = ref.Get(); object && object->isActiveAndEnabled())
+            AddObject(*object, pace, street);
     }
     return street;
 }
 
-void LevelBot::AddObject(game::Object& object, Street& street) {
+void LevelBot::AddObject(const game::Object& object, float pace, Street& street) {
     std::vector<engine::Collider2D*> colliders;
     object.gameObject()->GetComponentsInChildren(colliders, false);
     const auto* portal = dynamic_cast<const game::PortalObject*>(&object);
-    const bool hazard = dynamic_cast<const game::JumpObject*>(&object) || (portal && portal->inPortal);
+    const auto* obstacle = dynamic_cast<const game::JumpObject*>(&object);
     const bool slippery =
         dynamic_cast<const game::SlipObject*>(&object) || dynamic_cast<const game::SliceObject*>(&object);
     // Switches and traps hold their cover back until they go off: the bot counts on it.
     const bool dropsCover = dynamic_cast<const game::ActivationObject*>(&object) ||
                             dynamic_cast<const game::AutoActivationObject*>(&object);
-    const float speed = ClosingSpeed(object, object.transform()->position().x);
-    for (engine::Collider2D* collider : colliders) {
+    // A rolling obstacle comes at its own speed on top of the street's.
+    const float closing = pace + (obstacle ? obstacle->speedMove : 0.0f);
+    for (const engine::Collider2D* collider : colliders) {
         std::optional<WorldBox> box = BoxOf(*collider);
         if (!box) continue;
         const Span span{box->left, box->right};
@@ -261,22 +281,9 @@ void LevelBot::AddObject(game::Object& object, Street& street) {
             continue;
         }
         if (!collider->isInWorld()) continue;
-        if (hazard) street.hazards.push_back({span, box->top, speed});
+        if (obstacle || (portal && portal->inPortal)) street.hazards.push_back({span, box->top, closing});
         if (slippery) street.slippery.push_back(span);
     }
-}
-
-float LevelBot::ClosingSpeed(const game::Object& object, float x) {
-    // Physics steps and frames do not line up, so the street moves in uneven jerks from
-    // frame to frame: the speed is read over a tenth of a second.
-    constexpr float BASELINE = 0.1f;
-    auto [track, added] = tracks_.try_emplace(&object, Track{now_, x, catSpeed_});
-    if (!added && now_ - track->second.since >= BASELINE) {
-        track->second.speed = (track->second.x - x) / (now_ - track->second.since);
-        track->second.since = now_;
-        track->second.x = x;
-    }
-    return track->second.speed;
 }
 
 bool LevelBot::Sheltered(const Street& street, Span cat, float lead) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -59,9 +58,9 @@ private:
     bool SweepAllowsRunning(game::GameplayController& run, const Street& street, Span cat) const;
     bool ShouldJump(const Street& street, Span cat, float catBottom) const;
 
-    Street Look(game::GameplayController& run);
-    void AddObject(game::Object& object, Street& street);
-    float ClosingSpeed(const game::Object& object, float x);
+    /// The street as it stands, for a cat at `cat` running at `pace` units a second.
+    Street Look(game::GameplayController& run, Span cat, float pace) const;
+    static void AddObject(const game::Object& object, float pace, Street& street);
     static bool Sheltered(const Street& street, Span cat, float lead);
     static float DistanceToShelter(const Street& street, Span cat);
 
@@ -78,12 +77,6 @@ private:
     /// Game seconds since the run began, and when the taps of the jump under way were made.
     float now_ = 0;
     std::vector<float> taps_;
-    /// How fast each object on the street comes towards the cat.
-    struct Track {
-        float since = 0, x = 0;  ///< when and where it was last measured
-        float speed = 0;         ///< world units per second
-    };
-    std::unordered_map<const game::Object*, Track> tracks_;
 };
 
 }  // namespace app
