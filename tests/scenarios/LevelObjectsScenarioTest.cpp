@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/anim/Skeleton.h"
+#include "engine/anim/SkeletonData.h"
+#include "engine/anim/Skin.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics.h"
+#include "engine/core/GameObject.h"
+#include "game/play/Enermy.h"
+#include "game/play/FieldOfView.h"
+#include "game/play/GameplayTravelController.h"
+#include "game/play/PetController.h"
+#include "game/play/SoundController.h"
+#include "game/play/objects/ActivationObject.h"
+#include "game/play/objects/MultiCoinObject.h"
+#include "game/play/objects/RealBirdObject.h"
+#include "support/RunFixture.h"
+
+namespace {
+
+using game::SoundController;
+
+/// Level objects met on a street built from the shipped content, played through the
+/// pointer as a player would: the cat runs 5 units a second, a press left of it sits,
+/// elsewhere jumps.
+class LevelObjectsScenarioTest : public testsupport::RunFixture {
+protected:
+    game::DataManager* Data() { return game::DataManager::Instance(); }
+    game::Enermy* Watcher() { return Run()->enermy.Get(); }
+    /// How far the street moves in `frames` frames.
+    float Advance(int frames) {
+        float from = Run()->DistanceTraveled();
+        Frames(frames);
+        return Run()->DistanceTraveled() - from;
+    }
+    /// Frames until `done` holds (at most `maxFrames`); -1 when it never did.
+    int FramesUntil(const std::function<bool()>& done, int maxFrames) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (done()) return i;
+            Frames(1);
+        }
+        return done() ? maxFrames : -1;
+    }
+};
+
+/// The watcher wakes at 7 and looks down on the cat's column from 2 s later for 3 s;
+/// a cat seated at 8 sits in the open, one seated at 10 sits on the switch.
+TEST_F(LevelObjectsScenarioTest, ASwitchPressedByTheSeatedCatDropsCoverThatHidesItFromTheScan) {
+    struct Case {
+        float sitAt;
+        bool pressed;
+    };
+    for (Case c : {Case{8, false}, Case{10, true}}) {
+        SCOPED_TRACE(c.sitAt);
+        Play({"10_320"}, 1000, {{7, 3, 3}});
+        RunTo(c.sitAt);
+        Press(-1);
+        auto* button = First<game::ActivationObject>();
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(RunUntil([&] { return button->col->enabled(); }, 10), c.pressed);
+        if (c.pressed) {
+            EXPECT_EQ(Playing(button->anim.Get()), "fall");
+            EXPECT_EQ(Heard(SoundController::CLICK_OBJECT_BTN), 1);
+            EXPECT_EQ(Heard(SoundController::DROP_BIN), 0);
+            Frames(13);
+            EXPECT_EQ(Heard(SoundController::DROP_BIN), 1) << "the cover lands 0.2 s after the press";
+        }
+        ASSERT_TRUE(RunUntil([&] { return Run()->hasLose || Playing(Watcher()->anim.Get()) == "not_found"; },
+                             60 * 7));
+        EXPECT_EQ(Run()->hasLose, !c.pressed);
+        engine.input().Release();
+    }
+    RunTo(14);
+    EXPECT_TRUE(Run()->isPlaying) << "the hidden cat gets up and runs on";
+}
+
+}  // namespace
