@@ -78,4 +78,32 @@ TEST_F(LevelObjectsScenarioTest, ASwitchPressedByTheSeatedCatDropsCoverThatHides
     EXPECT_TRUE(Run()->isPlaying) << "the hidden cat gets up and runs on";
 }
 
+TEST_F(LevelObjectsScenarioTest, ABirdOnABoxLooksLikeCoverButFliesOffUnderTheConeAndTheCatIsSeen) {
+    struct Case {
+        std::string placement;
+        bool seen;
+    };
+    for (const Case& c : {Case{"10_200", false}, Case{"10_340", true}}) {
+        SCOPED_TRACE(c.placement);
+        Play({c.placement}, 1000, {{7, 3, 3}});
+        RunTo(10);
+        Press(-1);
+        if (auto* bird = First<game::RealBirdObject>()) {
+            EXPECT_EQ(Playing(bird->anim.Get()), "idle_metalbox");
+            EXPECT_TRUE(bird->col->enabled());
+        }
+        ASSERT_TRUE(RunUntil([&] { return Run()->hasLose || Playing(Watcher()->anim.Get()) == "not_found"; },
+                             60 * 7));
+        EXPECT_EQ(Run()->hasLose, c.seen);
+        EXPECT_EQ(Run()->loseByEnemy, c.seen);
+        engine.input().Release();
+    }
+    auto* bird = First<game::RealBirdObject>();
+    ASSERT_NE(bird, nullptr);
+    EXPECT_FALSE(bird->col->enabled()) << "rays pass where it sat";
+    EXPECT_EQ(Playing(bird->anim.Get()), "take");
+    EXPECT_EQ(Heard(SoundController::BIRD_FLY_AWAY), 1);
+    ASSERT_TRUE(RunUntil([&] { return !bird->gameObject()->activeSelf(); }, 60 * 3)) << "gone when it has flown";
+}
+
 }  // namespace
