@@ -106,4 +106,41 @@ TEST_F(LevelObjectsScenarioTest, ABirdOnABoxLooksLikeCoverButFliesOffUnderTheCon
     ASSERT_TRUE(RunUntil([&] { return !bird->gameObject()->activeSelf(); }, 60 * 3)) << "gone when it has flown";
 }
 
+TEST_F(LevelObjectsScenarioTest, ARocketRideFromThePickupEndsAtTheNextTap) {
+    Play({"9_20"});
+    ASSERT_TRUE(RunUntil([&] { return Cat()->IsOnVehicle(); }, 60 * 3));
+    const float boarded = Run()->DistanceTraveled();
+    EXPECT_EQ(Heard(SoundController::POWER_UP_ROCKET), 1);
+    EXPECT_FLOAT_EQ(Cat()->speedMove, Cat()->startSpeed + 5);
+    EXPECT_NEAR(Advance(10), 0, 1e-4) << "the world stands still while the cat climbs on";
+    ASSERT_TRUE(RunUntil([&] { return Playing(Cat()->anim.Get()) == "rocket_ride"; }, 60 * 2));
+    EXPECT_NEAR(Advance(30), 0.5f * (Cat()->startSpeed + 5), 0.3f);
+
+    Tap(3);
+    EXPECT_FALSE(Cat()->IsOnVehicle());
+    EXPECT_LT(Run()->DistanceTraveled() - boarded, 30);
+    EXPECT_EQ(Heard(SoundController::ROCKET_EXIT), 1);
+    EXPECT_FLOAT_EQ(Cat()->speedMove, Cat()->startSpeed);
+    EXPECT_EQ(engine::Time::timeScale(), 1) << "only the ride limit freezes the world on the way off";
+    ASSERT_TRUE(RunUntil([&] { return Playing(Cat()->anim.Get()) == "run"; }, 60 * 2));
+    EXPECT_NEAR(Advance(30), 0.5f * Cat()->startSpeed, 0.2f);
+}
+
+TEST_F(LevelObjectsScenarioTest, ARocketRideFromThePickupEndsByItselfAfterThirtyUnits) {
+    Play({"9_20"});
+    ASSERT_TRUE(RunUntil([&] { return Cat()->IsOnVehicle(); }, 60 * 3));
+    const float boarded = Cat()->enterSkatePos;
+    ASSERT_TRUE(RunUntil([&] { return !Cat()->IsOnVehicle(); }, 60 * 6));
+    EXPECT_GT(Run()->DistanceTraveled() - boarded, 30);
+    EXPECT_LT(Run()->DistanceTraveled() - boarded, 30.5f);
+    EXPECT_EQ(Heard(SoundController::ROCKET_EXIT), 1);
+    EXPECT_EQ(Playing(Cat()->anim.Get()), "rocket_out");
+    EXPECT_EQ(engine::Time::timeScale(), 0);
+    EXPECT_NEAR(Advance(10), 0, 1e-4) << "the world stands still while the cat climbs off";
+    ASSERT_TRUE(RunUntil([&] { return Playing(Cat()->anim.Get()) == "run"; }, 60 * 2));
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+    EXPECT_FLOAT_EQ(Cat()->speedMove, Cat()->startSpeed);
+    EXPECT_NEAR(Advance(30), 0.5f * Cat()->startSpeed, 0.2f);
+}
+
 }  // namespace
