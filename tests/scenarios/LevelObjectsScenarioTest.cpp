@@ -143,4 +143,24 @@ TEST_F(LevelObjectsScenarioTest, ARocketRideFromThePickupEndsByItselfAfterThirty
     EXPECT_NEAR(Advance(30), 0.5f * Cat()->startSpeed, 0.2f);
 }
 
+TEST_F(LevelObjectsScenarioTest, ACatRunsOverAPuddleAtFullSpeedButSittingOnItSlidesBackOffItsEdge) {
+    Play({"9_300"});
+    RunTo(8.5f);
+    const int slips = Heard(SoundController::SLICE_SFX);
+    EXPECT_TRUE(Cat()->isSlice);
+    EXPECT_NEAR(Advance(12), 0.2f * Cat()->startSpeed, 0.05f) << "a running cat is not pushed";
+    EXPECT_GT(Heard(SoundController::SLICE_SFX), slips) << "its footsteps slip";
+
+    Press(-1);
+    ASSERT_TRUE(RunUntil([&] { return !Cat()->isMoving; }, 5));
+    const float sat = Run()->DistanceTraveled();
+    EXPECT_NEAR(Advance(30), -0.5f * 2, 0.1f) << "seated, it slides back at the puddle's 2 units a second";
+    ASSERT_TRUE(RunUntil([&] { return !Cat()->isSlice; }, 60 * 3)) << "until it is off the puddle";
+    EXPECT_LT(Run()->DistanceTraveled(), sat - 1);
+    EXPECT_NEAR(Advance(30), 0, 0.05f) << "off the puddle it stays put";
+    engine.input().Release();
+    RunTo(12);
+    EXPECT_FALSE(Cat()->isSlice);
+}
+
 }  // namespace
