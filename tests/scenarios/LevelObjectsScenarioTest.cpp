@@ -24,6 +24,9 @@ namespace {
 
 using game::SoundController;
 
+/// Who tries a gift on: the other two hold still while it does.
+enum class Wearer { Cat, Pet, Watcher };
+
 /// Level objects met on a street built from the shipped content, played through the
 /// pointer as a player would: the cat runs 5 units a second, a press left of it sits,
 /// elsewhere jumps.
@@ -31,6 +34,23 @@ class LevelObjectsScenarioTest : public testsupport::RunFixture {
 protected:
     game::DataManager* Data() { return game::DataManager::Instance(); }
     game::Enermy* Watcher() { return Run()->enermy.Get(); }
+    game::PetController* Pet() { return Run()->petController.Get(); }
+    /// The animation speed of `who`: 0 while a gift box freezes it.
+    float AnimationSpeed(Wearer who) {
+        engine::SkeletonAnimation* skeleton = who == Wearer::Cat   ? Cat()->anim.Get()
+                                              : who == Wearer::Pet ? Pet()->anim.Get()
+                                                                   : Watcher()->anim.Get();
+        return skeleton->state().timeScale;
+    }
+    /// Owns every gift-box item but `id`, so that a gift box holds that one.
+    void OwnEveryGiftBut(std::int32_t id) {
+        for (const game::ItemData& item : Data()->itemDatas) {
+            if (item.unlocktype != game::ItemUnlockType::GiftBox || item.id == id) continue;
+            game::SaveDataItem owned;
+            owned.id = item.id;
+            Data()->playerData.collections.push_back(owned);
+        }
+    }
     /// How far the street moves in `frames` frames.
     float Advance(int frames) {
         float from = Run()->DistanceTraveled();
@@ -161,6 +181,66 @@ TEST_F(LevelObjectsScenarioTest, ACatRunsOverAPuddleAtFullSpeedButSittingOnItSli
     engine.input().Release();
     RunTo(12);
     EXPECT_FALSE(Cat()->isSlice);
+}
+
+/// The street holds still while the cat, its pet or the watcher tries the gift on: 1 s of
+/// real time, or 2 s for the watcher's outfits, which it changes behind its back.
+TEST_F(LevelObjectsScenarioTest, AGiftBoxStopsTheRunWhileTheGiftIsTriedOnThenTheCatRunsOn) {
+    struct Case {
+        std::int32_t item;
+        Wearer wearer;
+        int pauseFrames, changeFrame;
+    };
+    const std::vector<game::SaveDataItem> owned = Data()->playerData.collections;
+    for (Case c : {Case{105, Wearer::Cat, 60, 0}, Case{204, Wearer::Watcher, 120, 60},
+                   Case{304, Wearer::Watcher, 120, 60}, Case{502, Wearer::Pet, 60, 0}}) {
+        SCOPED_TRACE(c.item);
+        Data()->playerData.collections = owned;
+        OwnEveryGiftBut(c.item);
+        const game::PlayerData record = Data()->playerData;
+        Play({"9_1"});
+        const auto watcherSkin = Watcher()->anim->skeleton().skin();
+        const int claims = Heard(SoundController::CLAIM_CASE), changes = Heard(SoundController::CHANGE_SKIN);
+        ASSERT_TRUE(RunUntil([&] { return !Run()->isPlaying; }, 60 * 3));
+        const float pausedAt = Run()->DistanceTraveled();
+        EXPECT_EQ(Heard(SoundController::CLAIM_CASE), claims + 1);
+        EXPECT_EQ(Run()->HaveGiftItem().id, c.item);
+        EXPECT_EQ(engine::Time::timeScale(), 0);
+        for (Wearer who : {Wearer::Cat, Wearer::Pet, Wearer::Watcher})
+            EXPECT_EQ(AnimationSpeed(who), who == c.wearer ? 1 : 0) << static_cast<int>(who);
+        EXPECT_EQ(Heard(SoundController::CHANGE_SKIN), changes + (c.changeFrame == 0 ? 1 : 0));
+        if (c.wearer == Wearer::Watcher) EXPECT_EQ(Playing(Watcher()->anim.Get()), "start_3");
+
+        Frames(c.changeFrame + 1);
+        EXPECT_EQ(Heard(SoundController::CHANGE_SKIN), changes + 1);
+        const game::ItemData& gift = Run()->HaveGiftItem();
+        switch (c.wearer) {
+            case Wearer::Cat:
+                EXPECT_EQ(Cat()->anim->skeleton().skin()->name(), gift.name);
+                break;
+            case Wearer::Pet:
+                EXPECT_NE(Pet()->anim->skeletonData()->name.find(gift.name), std::string::npos);
+                EXPECT_TRUE(Pet()->IsShown());
+                break;
+            case Wearer::Watcher:
+                EXPECT_NE(Watcher()->anim->skeleton().skin(), watcherSkin);
+                break;
+        }
+        EXPECT_FALSE(Run()->isPlaying);
+        EXPECT_FLOAT_EQ(Run()->DistanceTraveled(), pausedAt);
+
+        const int rest = FramesUntil([&] { return Run()->isPlaying; }, 60 * 3);
+        EXPECT_NEAR(c.changeFrame + 1 + rest, c.pauseFrames, 2);
+        EXPECT_EQ(engine::Time::timeScale(), 1);
+        for (Wearer who : {Wearer::Cat, Wearer::Pet, Wearer::Watcher})
+            EXPECT_EQ(AnimationSpeed(who), 1) << static_cast<int>(who);
+        if (c.wearer == Wearer::Watcher) EXPECT_EQ(Playing(Watcher()->anim.Get()), "hide");
+        EXPECT_NEAR(Advance(30), 0.5f * Cat()->startSpeed, 0.2f);
+        EXPECT_EQ(Data()->playerData.PLAYER_SKIN, record.PLAYER_SKIN) << "tried on, not kept";
+        EXPECT_EQ(Data()->playerData.ENERMY_ACC, record.ENERMY_ACC);
+        EXPECT_EQ(Data()->playerData.ENERMY_HEAD, record.ENERMY_HEAD);
+        EXPECT_EQ(Data()->playerData.PET_SKIN, record.PET_SKIN);
+    }
 }
 
 }  // namespace
