@@ -1,22 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/anim/Skeleton.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/anim/Skin.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/physics/Physics.h"
-#include "engine/core/GameObject.h"
 #include "game/play/Enermy.h"
-#include "game/play/FieldOfView.h"
 #include "game/play/GameplayTravelController.h"
 #include "game/play/PetController.h"
 #include "game/play/SoundController.h"
 #include "game/play/objects/ActivationObject.h"
-#include "game/play/objects/MultiCoinObject.h"
 #include "game/play/objects/RealBirdObject.h"
 #include "support/RunFixture.h"
 
@@ -66,6 +65,107 @@ protected:
         return done() ? maxFrames : -1;
     }
 };
+
+/// The street holds still while the cat, its pet or the watcher tries the gift on: 1 s of
+/// real time, or 2 s for the watcher's outfits, which it changes behind its back.
+TEST_F(LevelObjectsScenarioTest, AGiftBoxStopsTheRunWhileTheGiftIsTriedOnThenTheCatRunsOn) {
+    struct Case {
+        std::int32_t item;
+        Wearer wearer;
+        int pauseFrames, changeFrame;
+    };
+    const std::vector<game::SaveDataItem> owned = Data()->playerData.collections;
+    for (Case c : {Case{105, Wearer::Cat, 60, 0}, Case{204, Wearer::Watcher, 120, 60},
+                   Case{304, Wearer::Watcher, 120, 60}, Case{502, Wearer::Pet, 60, 0}}) {
+        SCOPED_TRACE(c.item);
+        Data()->playerData.collections = owned;
+        OwnEveryGiftBut(c.item);
+        const game::PlayerData record = Data()->playerData;
+        Play({"9_1"});
+        const auto watcherSkin = Watcher()->anim->skeleton().skin();
+        const int claims = Heard(SoundController::CLAIM_CASE), changes = Heard(SoundController::CHANGE_SKIN);
+        ASSERT_TRUE(RunUntil([&] { return !Run()->isPlaying; }, 60 * 3));
+        const float pausedAt = Run()->DistanceTraveled();
+        EXPECT_EQ(Heard(SoundController::CLAIM_CASE), claims + 1);
+        EXPECT_EQ(Run()->HaveGiftItem().id, c.item);
+        EXPECT_EQ(engine::Time::timeScale(), 0);
+        for (Wearer who : {Wearer::Cat, Wearer::Pet, Wearer::Watcher})
+            EXPECT_EQ(AnimationSpeed(who), who == c.wearer ? 1 : 0) << static_cast<int>(who);
+        EXPECT_EQ(Heard(SoundController::CHANGE_SKIN), changes + (c.changeFrame == 0 ? 1 : 0));
+        if (c.wearer == Wearer::Watcher) {
+            EXPECT_EQ(Playing(Watcher()->anim.Get()), "start_3");
+        }
+
+        Frames(c.changeFrame + 1);
+        EXPECT_EQ(Heard(SoundController::CHANGE_SKIN), changes + 1);
+        const game::ItemData& gift = Run()->HaveGiftItem();
+        switch (c.wearer) {
+            case Wearer::Cat:
+                EXPECT_EQ(Cat()->anim->skeleton().skin()->name(), gift.name);
+                break;
+            case Wearer::Pet:
+                EXPECT_NE(Pet()->anim->skeletonData()->name.find(gift.name), std::string::npos);
+                EXPECT_TRUE(Pet()->IsShown());
+                break;
+            case Wearer::Watcher:
+                EXPECT_NE(Watcher()->anim->skeleton().skin(), watcherSkin);
+                break;
+        }
+        EXPECT_FALSE(Run()->isPlaying);
+        EXPECT_FLOAT_EQ(Run()->DistanceTraveled(), pausedAt);
+
+        const int rest = FramesUntil([&] { return Run()->isPlaying; }, 60 * 3);
+        EXPECT_NEAR(c.changeFrame + 1 + rest, c.pauseFrames, 2);
+        EXPECT_EQ(engine::Time::timeScale(), 1);
+        for (Wearer who : {Wearer::Cat, Wearer::Pet, Wearer::Watcher})
+            EXPECT_EQ(AnimationSpeed(who), 1) << static_cast<int>(who);
+        if (c.wearer == Wearer::Watcher) {
+            EXPECT_EQ(Playing(Watcher()->anim.Get()), "hide");
+        }
+        EXPECT_NEAR(Advance(30), 0.5f * Cat()->startSpeed, 0.2f);
+        EXPECT_EQ(Data()->playerData.PLAYER_SKIN, record.PLAYER_SKIN) << "tried on, not kept";
+        EXPECT_EQ(Data()->playerData.ENERMY_ACC, record.ENERMY_ACC);
+        EXPECT_EQ(Data()->playerData.ENERMY_HEAD, record.ENERMY_HEAD);
+        EXPECT_EQ(Data()->playerData.PET_SKIN, record.PET_SKIN);
+    }
+}
+
+TEST_F(LevelObjectsScenarioTest, ARocketRideFromThePickupEndsAtTheNextTap) {
+    Play({"9_20"});
+    ASSERT_TRUE(RunUntil([&] { return Cat()->IsOnVehicle(); }, 60 * 3));
+    const float boarded = Run()->DistanceTraveled();
+    EXPECT_EQ(Heard(SoundController::POWER_UP_ROCKET), 1);
+    EXPECT_FLOAT_EQ(Cat()->speedMove, Cat()->startSpeed + 5);
+    EXPECT_NEAR(Advance(10), 0, 1e-4) << "the world stands still while the cat climbs on";
+    ASSERT_TRUE(RunUntil([&] { return Playing(Cat()->anim.Get()) == "rocket_ride"; }, 60 * 2));
+    EXPECT_NEAR(Advance(30), 0.5f * (Cat()->startSpeed + 5), 0.3f);
+
+    Tap(3);
+    EXPECT_FALSE(Cat()->IsOnVehicle());
+    EXPECT_LT(Run()->DistanceTraveled() - boarded, 30);
+    EXPECT_EQ(Heard(SoundController::ROCKET_EXIT), 1);
+    EXPECT_FLOAT_EQ(Cat()->speedMove, Cat()->startSpeed);
+    EXPECT_EQ(engine::Time::timeScale(), 1) << "only the ride limit freezes the world on the way off";
+    ASSERT_TRUE(RunUntil([&] { return Playing(Cat()->anim.Get()) == "run"; }, 60 * 2));
+    EXPECT_NEAR(Advance(30), 0.5f * Cat()->startSpeed, 0.2f);
+}
+
+TEST_F(LevelObjectsScenarioTest, ARocketRideFromThePickupEndsByItselfAfterThirtyUnits) {
+    Play({"9_20"});
+    ASSERT_TRUE(RunUntil([&] { return Cat()->IsOnVehicle(); }, 60 * 3));
+    const float boarded = Cat()->enterSkatePos;
+    ASSERT_TRUE(RunUntil([&] { return !Cat()->IsOnVehicle(); }, 60 * 6));
+    EXPECT_GT(Run()->DistanceTraveled() - boarded, 30);
+    EXPECT_LT(Run()->DistanceTraveled() - boarded, 30.5f);
+    EXPECT_EQ(Heard(SoundController::ROCKET_EXIT), 1);
+    EXPECT_EQ(Playing(Cat()->anim.Get()), "rocket_out");
+    EXPECT_EQ(engine::Time::timeScale(), 0);
+    EXPECT_NEAR(Advance(10), 0, 1e-4) << "the world stands still while the cat climbs off";
+    ASSERT_TRUE(RunUntil([&] { return Playing(Cat()->anim.Get()) == "run"; }, 60 * 2));
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+    EXPECT_FLOAT_EQ(Cat()->speedMove, Cat()->startSpeed);
+    EXPECT_NEAR(Advance(30), 0.5f * Cat()->startSpeed, 0.2f);
+}
 
 /// The watcher wakes at 7 and looks down on the cat's column from 2 s later for 3 s;
 /// a cat seated at 8 sits in the open, one seated at 10 sits on the switch.
@@ -123,44 +223,8 @@ TEST_F(LevelObjectsScenarioTest, ABirdOnABoxLooksLikeCoverButFliesOffUnderTheCon
     EXPECT_FALSE(bird->col->enabled()) << "rays pass where it sat";
     EXPECT_EQ(Playing(bird->anim.Get()), "take");
     EXPECT_EQ(Heard(SoundController::BIRD_FLY_AWAY), 1);
-    ASSERT_TRUE(RunUntil([&] { return !bird->gameObject()->activeSelf(); }, 60 * 3)) << "gone when it has flown";
-}
-
-TEST_F(LevelObjectsScenarioTest, ARocketRideFromThePickupEndsAtTheNextTap) {
-    Play({"9_20"});
-    ASSERT_TRUE(RunUntil([&] { return Cat()->IsOnVehicle(); }, 60 * 3));
-    const float boarded = Run()->DistanceTraveled();
-    EXPECT_EQ(Heard(SoundController::POWER_UP_ROCKET), 1);
-    EXPECT_FLOAT_EQ(Cat()->speedMove, Cat()->startSpeed + 5);
-    EXPECT_NEAR(Advance(10), 0, 1e-4) << "the world stands still while the cat climbs on";
-    ASSERT_TRUE(RunUntil([&] { return Playing(Cat()->anim.Get()) == "rocket_ride"; }, 60 * 2));
-    EXPECT_NEAR(Advance(30), 0.5f * (Cat()->startSpeed + 5), 0.3f);
-
-    Tap(3);
-    EXPECT_FALSE(Cat()->IsOnVehicle());
-    EXPECT_LT(Run()->DistanceTraveled() - boarded, 30);
-    EXPECT_EQ(Heard(SoundController::ROCKET_EXIT), 1);
-    EXPECT_FLOAT_EQ(Cat()->speedMove, Cat()->startSpeed);
-    EXPECT_EQ(engine::Time::timeScale(), 1) << "only the ride limit freezes the world on the way off";
-    ASSERT_TRUE(RunUntil([&] { return Playing(Cat()->anim.Get()) == "run"; }, 60 * 2));
-    EXPECT_NEAR(Advance(30), 0.5f * Cat()->startSpeed, 0.2f);
-}
-
-TEST_F(LevelObjectsScenarioTest, ARocketRideFromThePickupEndsByItselfAfterThirtyUnits) {
-    Play({"9_20"});
-    ASSERT_TRUE(RunUntil([&] { return Cat()->IsOnVehicle(); }, 60 * 3));
-    const float boarded = Cat()->enterSkatePos;
-    ASSERT_TRUE(RunUntil([&] { return !Cat()->IsOnVehicle(); }, 60 * 6));
-    EXPECT_GT(Run()->DistanceTraveled() - boarded, 30);
-    EXPECT_LT(Run()->DistanceTraveled() - boarded, 30.5f);
-    EXPECT_EQ(Heard(SoundController::ROCKET_EXIT), 1);
-    EXPECT_EQ(Playing(Cat()->anim.Get()), "rocket_out");
-    EXPECT_EQ(engine::Time::timeScale(), 0);
-    EXPECT_NEAR(Advance(10), 0, 1e-4) << "the world stands still while the cat climbs off";
-    ASSERT_TRUE(RunUntil([&] { return Playing(Cat()->anim.Get()) == "run"; }, 60 * 2));
-    EXPECT_EQ(engine::Time::timeScale(), 1);
-    EXPECT_FLOAT_EQ(Cat()->speedMove, Cat()->startSpeed);
-    EXPECT_NEAR(Advance(30), 0.5f * Cat()->startSpeed, 0.2f);
+    ASSERT_TRUE(RunUntil([&] { return !bird->gameObject()->activeSelf(); }, 60 * 3))
+        << "gone when it has flown";
 }
 
 TEST_F(LevelObjectsScenarioTest, ACatRunsOverAPuddleAtFullSpeedButSittingOnItSlidesBackOffItsEdge) {
@@ -183,64 +247,25 @@ TEST_F(LevelObjectsScenarioTest, ACatRunsOverAPuddleAtFullSpeedButSittingOnItSli
     EXPECT_FALSE(Cat()->isSlice);
 }
 
-/// The street holds still while the cat, its pet or the watcher tries the gift on: 1 s of
-/// real time, or 2 s for the watcher's outfits, which it changes behind its back.
-TEST_F(LevelObjectsScenarioTest, AGiftBoxStopsTheRunWhileTheGiftIsTriedOnThenTheCatRunsOn) {
-    struct Case {
-        std::int32_t item;
-        Wearer wearer;
-        int pauseFrames, changeFrame;
-    };
-    const std::vector<game::SaveDataItem> owned = Data()->playerData.collections;
-    for (Case c : {Case{105, Wearer::Cat, 60, 0}, Case{204, Wearer::Watcher, 120, 60},
-                   Case{304, Wearer::Watcher, 120, 60}, Case{502, Wearer::Pet, 60, 0}}) {
-        SCOPED_TRACE(c.item);
-        Data()->playerData.collections = owned;
-        OwnEveryGiftBut(c.item);
-        const game::PlayerData record = Data()->playerData;
-        Play({"9_1"});
-        const auto watcherSkin = Watcher()->anim->skeleton().skin();
-        const int claims = Heard(SoundController::CLAIM_CASE), changes = Heard(SoundController::CHANGE_SKIN);
-        ASSERT_TRUE(RunUntil([&] { return !Run()->isPlaying; }, 60 * 3));
-        const float pausedAt = Run()->DistanceTraveled();
-        EXPECT_EQ(Heard(SoundController::CLAIM_CASE), claims + 1);
-        EXPECT_EQ(Run()->HaveGiftItem().id, c.item);
-        EXPECT_EQ(engine::Time::timeScale(), 0);
-        for (Wearer who : {Wearer::Cat, Wearer::Pet, Wearer::Watcher})
-            EXPECT_EQ(AnimationSpeed(who), who == c.wearer ? 1 : 0) << static_cast<int>(who);
-        EXPECT_EQ(Heard(SoundController::CHANGE_SKIN), changes + (c.changeFrame == 0 ? 1 : 0));
-        if (c.wearer == Wearer::Watcher) EXPECT_EQ(Playing(Watcher()->anim.Get()), "start_3");
+TEST_F(LevelObjectsScenarioTest,
+       AnEntryPortalTakesTheCatAndItsPetOffTheStreetAndHandsOverWhenTheScreenIsDark) {
+    Data()->playerData.PET_SKIN = "pet_1";
+    Play({"10_3", "30_4"});
+    auto* travel = game::GameplayTravelController::Instance();
+    ASSERT_TRUE(RunUntil([&] { return !Cat()->gameObject()->activeSelf(); }, 60 * 3));
+    const float enteredAt = Run()->DistanceTraveled();
+    EXPECT_FALSE(Pet()->gameObject()->activeSelf()) << "a worn pet goes with the cat";
+    EXPECT_FALSE(travel->isInPortal);
 
-        Frames(c.changeFrame + 1);
-        EXPECT_EQ(Heard(SoundController::CHANGE_SKIN), changes + 1);
-        const game::ItemData& gift = Run()->HaveGiftItem();
-        switch (c.wearer) {
-            case Wearer::Cat:
-                EXPECT_EQ(Cat()->anim->skeleton().skin()->name(), gift.name);
-                break;
-            case Wearer::Pet:
-                EXPECT_NE(Pet()->anim->skeletonData()->name.find(gift.name), std::string::npos);
-                EXPECT_TRUE(Pet()->IsShown());
-                break;
-            case Wearer::Watcher:
-                EXPECT_NE(Watcher()->anim->skeleton().skin(), watcherSkin);
-                break;
-        }
-        EXPECT_FALSE(Run()->isPlaying);
-        EXPECT_FLOAT_EQ(Run()->DistanceTraveled(), pausedAt);
-
-        const int rest = FramesUntil([&] { return Run()->isPlaying; }, 60 * 3);
-        EXPECT_NEAR(c.changeFrame + 1 + rest, c.pauseFrames, 2);
-        EXPECT_EQ(engine::Time::timeScale(), 1);
-        for (Wearer who : {Wearer::Cat, Wearer::Pet, Wearer::Watcher})
-            EXPECT_EQ(AnimationSpeed(who), 1) << static_cast<int>(who);
-        if (c.wearer == Wearer::Watcher) EXPECT_EQ(Playing(Watcher()->anim.Get()), "hide");
-        EXPECT_NEAR(Advance(30), 0.5f * Cat()->startSpeed, 0.2f);
-        EXPECT_EQ(Data()->playerData.PLAYER_SKIN, record.PLAYER_SKIN) << "tried on, not kept";
-        EXPECT_EQ(Data()->playerData.ENERMY_ACC, record.ENERMY_ACC);
-        EXPECT_EQ(Data()->playerData.ENERMY_HEAD, record.ENERMY_HEAD);
-        EXPECT_EQ(Data()->playerData.PET_SKIN, record.PET_SKIN);
-    }
+    EXPECT_NEAR(FramesUntil([&] { return travel->isInPortal; }, 60 * 2), 60, 2) << "after 1 s of fading out";
+    EXPECT_TRUE(travel->gameObject()->activeSelf());
+    EXPECT_FALSE(travel->isPlaying) << "the bonus run waits for the cat to come out and a tap";
+    EXPECT_FALSE(Run()->gameObject()->activeSelf());
+    EXPECT_TRUE(Run()->isPlaying) << "the level run keeps its state while it is away";
+    EXPECT_FLOAT_EQ(Run()->exitPointPortal, 30);
+    Frames(60);
+    EXPECT_FLOAT_EQ(Run()->DistanceTraveled(), enteredAt);
+    EXPECT_EQ(Heard(SoundController::ENTER_PORTAL), 1);
 }
 
 }  // namespace
