@@ -104,9 +104,10 @@ protected:
         engine.input().Release();
         Frames(1);
     }
-    /// A street with `placements`, the run started and the cat running.
-    void Play(std::vector<std::string> placements, float totalDistance = 1000) {
-        LoadCustomLevel(std::move(placements), totalDistance);
+    /// A street with `placements` (and the watcher's `scans`), the run started and the cat running.
+    void Play(std::vector<std::string> placements, float totalDistance = 1000,
+              std::vector<std::vector<float>> scans = {}) {
+        LoadCustomLevel(std::move(placements), totalDistance, std::move(scans));
         StartRun();
         Press(-2);
         Frames(1);

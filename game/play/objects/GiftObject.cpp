@@ -112,9 +112,9 @@ void GiftObject::ShowOnWearer(const ItemData& item) {
             return;
         }
         case ItemType::Pet:
-            // Pets have no skeletons of their own yet: the pause shows the find alone.
             FreezeAnimations(true, false, true, 0);
             sound->PlayOneShotClipByName(SoundController::CHANGE_SKIN);
+            if (PetController* pet = run->petController.Get()) pet->SetSkin(item.name, false);
             After(SHOW_TIME, [] {
                 FreezeAnimations(true, false, true, 1);
                 ResumeRun();
