@@ -68,7 +68,7 @@ protected:
         LoadLevel(CUSTOM_LEVEL);
     }
     /// The animation playing on track 0 of `skeleton`, or "".
-    static std::string Playing(engine::SkeletonAnimation* skeleton) {
+    static std::string Playing(engine::SkeletonComponent* skeleton) {
         engine::TrackEntry* entry = skeleton ? skeleton->state().GetCurrent(0) : nullptr;
         return entry ? entry->animationName() : "";
     }

@@ -1,6 +1,6 @@
 #include "game/play/objects/HiddenObject.h"
 
-#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/routine/Waits.h"
@@ -10,13 +10,13 @@
 namespace game {
 
 void HiddenObject::Awake() {
-    anim = gameObject()->GetComponentInChildren<engine::SkeletonAnimation>(true);
-    if (engine::SkeletonAnimation* skeleton = anim.Get()) skeleton->gameObject()->SetActive(false);
+    anim = gameObject()->GetComponentInChildren<engine::SkeletonGraphic>(true);
+    if (engine::SkeletonGraphic* skeleton = anim.Get()) skeleton->gameObject()->SetActive(false);
     audioSource = gameObject()->GetComponent<engine::AudioSource>();
 }
 
 void HiddenObject::OnEnable() {
-    engine::SkeletonAnimation* skeleton = anim.Get();
+    engine::SkeletonGraphic* skeleton = anim.Get();
     if (subscribed || !skeleton || !skeleton->Initialize()) return;
     subscribed = true;
     skeleton->state().onComplete.Add([this](engine::TrackEntry& entry) { OnAnimationComplete(entry); });
@@ -29,7 +29,7 @@ void HiddenObject::SetData(float at, std::int32_t markerId, float show) {
 }
 
 void HiddenObject::OnAction() {
-    if (engine::SkeletonAnimation* skeleton = anim.Get()) {
+    if (engine::SkeletonGraphic* skeleton = anim.Get()) {
         skeleton->gameObject()->SetActive(true);
         if (skeleton->Initialize()) {
             skeleton->state().ClearTracks();
@@ -51,7 +51,7 @@ engine::Routine HiddenObject::WaitToMoveOut() {
 }
 
 void HiddenObject::MoveOut() {
-    engine::SkeletonAnimation* skeleton = anim.Get();
+    engine::SkeletonGraphic* skeleton = anim.Get();
     if (skeleton && skeleton->Initialize()) skeleton->state().SetAnimation(0, "move_out", false);
     hasMoveOut = true;
 }
@@ -62,7 +62,7 @@ void HiddenObject::OnDisableObject() {
 }
 
 void HiddenObject::OnAnimationComplete(engine::TrackEntry& entry) {
-    engine::SkeletonAnimation* skeleton = anim.Get();
+    engine::SkeletonGraphic* skeleton = anim.Get();
     if (!skeleton) return;
     if (entry.animationName() == "move_in") skeleton->state().SetAnimation(0, "stop", true);
     if (entry.animationName() == "move_out") skeleton->gameObject()->SetActive(false);

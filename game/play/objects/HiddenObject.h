@@ -6,7 +6,7 @@
 
 namespace engine {
 class AudioSource;
-class SkeletonAnimation;
+class SkeletonGraphic;
 class TrackEntry;
 }  // namespace engine
 
@@ -16,8 +16,9 @@ namespace game {
 /// instance lives in the interface; the run fills it in and starts it at its markers.
 class HiddenObject : public Object {
 public:
-    /// The overlay's skeleton in the interface ("move_in", "stop", "move_out").
-    engine::Ref<engine::SkeletonAnimation> anim;
+    /// The overlay's skeleton on the canvas ("move_in", "stop", "move_out"), a child of the
+    /// overlay; hidden until the overlay moves in and again once it has moved out.
+    engine::Ref<engine::SkeletonGraphic> anim;
     /// How far the cat runs from `distance` before the overlay moves out, world units.
     float showDistance = 0.0f;
     engine::Ref<engine::AudioSource> audioSource;

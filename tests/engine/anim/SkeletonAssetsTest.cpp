@@ -93,7 +93,10 @@ TEST(SkeletonAssets, EveryPartASkinNamesHasItsPicture) {
                    File{"Skeletons/Pets/pet_3_SkeletonData.json", 5},
                    File{"Skeletons/Pets/pet_4_SkeletonData.json", 5},
                    File{"Skeletons/Pets/pet_5_SkeletonData.json", 5},
-                   File{"Skeletons/Pets/pet_6_SkeletonData.json", 5}}) {
+                   File{"Skeletons/Pets/pet_6_SkeletonData.json", 5}, File{"Skeletons/coin.json", 2},
+                   File{"Skeletons/bird.json", 2}, File{"Skeletons/falling_cover.json", 1},
+                   File{"Skeletons/car.json", 5}, File{"Skeletons/portal.json", 10},
+                   File{"Skeletons/tram.json", 8}}) {
         const char* file = f.path;
         std::ifstream in(std::string(TIPTOE_ASSETS_DIR) + "/" + file);
         auto skeleton = nlohmann::json::parse(in);

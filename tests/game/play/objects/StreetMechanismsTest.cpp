@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/audio/AudioSource.h"
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/foundation/SmartPool.h"
@@ -64,6 +64,7 @@ TEST_F(StreetMechanismsTest, ABumpedCarDrivesOffUntilTheFinishAndAReusedOneStays
     ASSERT_TRUE(RunUntil([&] { return First<game::MoveObject>() && First<game::MoveObject>()->isMove; }, 60 * 5));
     game::MoveObject* car = First<game::MoveObject>();
     EXPECT_EQ(Heard(SoundController::CAR_MUSIC), 1);
+    EXPECT_EQ(Playing(car->anim.Get()), "animation");
     car->speed = 20;
     Frames(40);
     EXPECT_FALSE(car->isMove) << "the finish line stops it";
@@ -79,6 +80,7 @@ TEST_F(StreetMechanismsTest, ABumpedCarDrivesOffUntilTheFinishAndAReusedOneStays
     car->InitData(Run()->DistanceTraveled() + 5);
     Frames(10);
     EXPECT_FALSE(car->isMove);
+    EXPECT_EQ(Playing(car->anim.Get()), "") << "its wheels stand still";
     EXPECT_FLOAT_EQ(car->transform()->localPosition().x, car->distance);
 }
 
@@ -101,6 +103,7 @@ TEST_F(StreetMechanismsTest, AnEntryPortalHandsTheRunToTheTravelControllerOnce) 
     Play({"10_3", "30_4"});
     auto* travel = game::GameplayTravelController::Instance();
     ASSERT_TRUE(RunUntil([&] { return !Cat()->gameObject()->activeSelf(); }, 60 * 5));
+    EXPECT_EQ(Playing(First<game::PortalObject>()->anim.Get()), "smoke");
     EXPECT_FALSE(travel->isInPortal) << "the screen is still going dark";
     EXPECT_EQ(Run()->portalInId, 3);
     EXPECT_FLOAT_EQ(Run()->exitPointPortal, 30);
@@ -117,6 +120,7 @@ TEST_F(StreetMechanismsTest, AnExitPortalOnTheStreetIsOnlyPassed) {
     EXPECT_TRUE(Cat()->gameObject()->activeSelf());
     EXPECT_TRUE(Run()->isPlaying);
     EXPECT_EQ(Heard(SoundController::ENTER_PORTAL), 0);
+    EXPECT_EQ(Playing(First<game::PortalObject>()->anim.Get()), "idle") << "it only swirls";
     EXPECT_FALSE(game::GameplayTravelController::Instance()->isInPortal);
 }
 
@@ -160,10 +164,8 @@ TEST_F(StreetMechanismsTest, TheOverlayShowsForTwentyUnitsOrUntilTheRunEnds) {
     };
     for (const Case& c : {Case{"10_404", 1000, 30, 2}, Case{"10_404", 20, 20, 1}}) {
         Play({c.marker}, c.finish);
-        engine::GameObject* ui = engine::GameObject::Create("hiddenObject");
-        ui->AddComponent<engine::AudioSource>();
-        auto* overlay = ui->AddComponent<game::HiddenObject>();
-        game::UIController::Instance()->hiddenObject = overlay;
+        game::HiddenObject* overlay = game::UIController::Instance()->hiddenObject.Get();
+        ASSERT_NE(overlay, nullptr) << "the scene builds the overlay";
         int before = Heard(SoundController::SHOW_HIDDEN_OBJECT);
         RunTo(10.2f);
         Frames(1);
@@ -174,11 +176,34 @@ TEST_F(StreetMechanismsTest, TheOverlayShowsForTwentyUnitsOrUntilTheRunEnds) {
         EXPECT_EQ(Heard(SoundController::SHOW_HIDDEN_OBJECT) - before, c.sounds) << c.marker;
     }
     Play({"10_405"}, 1000);
-    auto* overlay = engine::GameObject::Create("hiddenObject")->AddComponent<game::HiddenObject>();
-    game::UIController::Instance()->hiddenObject = overlay;
+    game::HiddenObject* overlay = game::UIController::Instance()->hiddenObject.Get();
+    ASSERT_NE(overlay, nullptr);
     RunTo(10.2f);
     Frames(1);
     EXPECT_NEAR(overlay->showDistance, 990, 0.5f) << "marker 405 lasts to the finish";
+}
+
+TEST_F(StreetMechanismsTest, TheScenesOverlayIsHiddenUntilItsMarkerThenMovesInWaitsAndMovesOut) {
+    Play({"10_404"}, 1000);
+    game::HiddenObject* overlay = game::UIController::Instance()->hiddenObject.Get();
+    ASSERT_NE(overlay, nullptr);
+    engine::SkeletonGraphic* graphic = overlay->anim.Get();
+    ASSERT_NE(graphic, nullptr);
+    EXPECT_EQ(overlay->gameObject()->GetSiblingIndex(), 0u) << "drawn behind every panel";
+    EXPECT_FALSE(graphic->gameObject()->activeSelf()) << "nothing shows before the marker";
+
+    RunTo(10.2f);
+    Frames(1);
+    ASSERT_TRUE(graphic->gameObject()->activeInHierarchy());
+    EXPECT_EQ(Playing(graphic), "move_in");
+    std::vector<engine::SkeletonDrawItem> drawn;
+    graphic->CollectDrawItems(drawn);
+    EXPECT_FALSE(drawn.empty()) << "the overlay draws something on its way in";
+    ASSERT_TRUE(RunUntil([&] { return Playing(graphic) == "stop"; }, 60 * 3)) << "it waits once in";
+    ASSERT_TRUE(RunUntil([&] { return overlay->hasMoveOut; }, 60 * 6));
+    EXPECT_EQ(Playing(graphic), "move_out");
+    EXPECT_TRUE(RunUntil([&] { return !graphic->gameObject()->activeSelf(); }, 60 * 3))
+        << "hidden again once it has moved out";
 }
 
 }  // namespace
