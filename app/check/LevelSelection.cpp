@@ -39,29 +39,39 @@ bool ReadLevels(std::string_view text, LevelSelection::Part& part) {
            part.first <= part.last;
 }
 
-}  // namespace
-
-std::optional<LevelSelection> ParseLevelSelection(std::string_view text, std::string& error) {
-    LevelSelection selection;
+/// One entry of the list: "all", a region, or a region with levels.
+bool ReadPart(std::string_view text, LevelSelection& selection, std::string& error) {
     if (Upper(text) == "ALL") {
         for (game::MapRegion region : game::MAP_REGIONS) selection.parts.push_back({region, 1, 0});
-        return selection;
+        return true;
     }
     const size_t colon = text.find(':');
     std::optional<game::MapRegion> region = RegionNamed(text.substr(0, colon));
     if (!region) {
         error = "--check-levels takes all, USA, France or Japan (optionally :LEVEL or :FIRST-LAST), not \"" +
                 std::string(text) + "\"";
-        return std::nullopt;
+        return false;
     }
     LevelSelection::Part part{*region, 1, 0};
     if (colon != std::string_view::npos && !ReadLevels(text.substr(colon + 1), part)) {
         error = "--check-levels: \"" + std::string(text.substr(colon + 1)) +
                 "\" is not a level or a range of levels like 1-12";
-        return std::nullopt;
+        return false;
     }
     selection.parts.push_back(part);
-    return selection;
+    return true;
+}
+
+}  // namespace
+
+std::optional<LevelSelection> ParseLevelSelection(std::string_view text, std::string& error) {
+    LevelSelection selection;
+    for (size_t start = 0;;) {
+        const size_t comma = text.find(',', start);
+        if (!ReadPart(text.substr(start, comma - start), selection, error)) return std::nullopt;
+        if (comma == std::string_view::npos) return selection;
+        start = comma + 1;
+    }
 }
 
 }  // namespace app

@@ -19,8 +19,8 @@ struct LevelSelection {
     std::vector<Part> parts;
 };
 
-/// Reads "all", a region ("USA", "France", "Japan", any case) or a region with levels
-/// ("Japan:4" or "USA:1-12"); the one-line reason when it cannot be read.
+/// Reads a comma-separated list of "all", regions ("USA", "France", "Japan", any case) and
+/// regions with levels ("Japan:4", "USA:1-12"); the one-line reason when it cannot be read.
 std::optional<LevelSelection> ParseLevelSelection(std::string_view text, std::string& error);
 
 }  // namespace app

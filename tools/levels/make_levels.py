@@ -18,6 +18,7 @@ just past it. tests/game/data/ShippedContentTest.cpp checks the output against t
 
 import argparse
 import json
+import sys
 from pathlib import Path
 
 from first_streets import bonus, france, japan, usa
@@ -54,7 +55,7 @@ def win_rewards(regions):
     return rewards
 
 
-def write_levels(path, records):
+def levels_text(records):
     """One level per block, its placements a few to a line, so a layout can be read in the file."""
     blocks = []
     for record in records:
@@ -70,11 +71,11 @@ def write_levels(path, records):
         lines[-1] = lines[-1].rstrip(",")
         lines.append("  }")
         blocks.append("\n".join(lines))
-    path.write_text("[\n" + ",\n".join(blocks) + "\n]\n", encoding="utf-8")
+    return "[\n" + ",\n".join(blocks) + "\n]\n"
 
 
-def write_rows(path, records):
-    path.write_text("[\n" + ",\n".join("  " + json.dumps(r) for r in records) + "\n]\n", encoding="utf-8")
+def rows_text(records):
+    return "[\n" + ",\n".join("  " + json.dumps(r) for r in records) + "\n]\n"
 
 
 def region_streets(region, hand_made, seed):
@@ -82,21 +83,36 @@ def region_streets(region, hand_made, seed):
     return hand_made + streets(region, first, LEVEL_COUNT[region], seed)
 
 
+def data_files(seed):
+    """Every file this writes, by name, with its text."""
+    regions = [(USA, region_streets(USA, usa(), seed)), (FRANCE, region_streets(FRANCE, france(), seed)),
+               (JAPAN, region_streets(JAPAN, japan(), seed))]
+    names = {USA: "UsaLevelData.json", FRANCE: "FranceLevelData.json", JAPAN: "JapanLevelData.json"}
+    files = {names[region]: levels_text([layout.as_json(region) for layout in layouts])
+             for region, layouts in regions}
+    bonus_levels = bonus()
+    bonus_levels += bonus_streets(len(bonus_levels) + 1, BONUS_COUNT, seed)
+    files["BonusLv.json"] = levels_text([bonus_json(layout) for layout in bonus_levels])
+    files["WinRewardData.json"] = rows_text(win_rewards(regions))
+    return files
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[1])
     parser.add_argument("--seed", type=int, default=SEED, help="seed of the generated streets")
-    seed = parser.parse_args().seed
-    regions = [(USA, region_streets(USA, usa(), seed)), (FRANCE, region_streets(FRANCE, france(), seed)),
-               (JAPAN, region_streets(JAPAN, japan(), seed))]
-    files = {USA: "UsaLevelData.json", FRANCE: "FranceLevelData.json", JAPAN: "JapanLevelData.json"}
+    parser.add_argument("--check", action="store_true",
+                        help="write nothing; fail when the files in assets/Data differ from what would be written")
+    args = parser.parse_args()
+    files = data_files(args.seed)
+    if args.check:
+        stale = [name for name, text in files.items()
+                 if not (DATA / name).exists() or (DATA / name).read_text(encoding="utf-8") != text]
+        for name in stale:
+            print(f"assets/Data/{name} is not what tools/levels/make_levels.py --seed {args.seed} writes")
+        sys.exit(1 if stale else 0)
     DATA.mkdir(parents=True, exist_ok=True)
-    rewards = win_rewards(regions)
-    for region, layouts in regions:
-        write_levels(DATA / files[region], [layout.as_json(region) for layout in layouts])
-    bonus_levels = bonus()
-    bonus_levels += bonus_streets(len(bonus_levels) + 1, BONUS_COUNT, seed)
-    write_levels(DATA / "BonusLv.json", [bonus_json(layout) for layout in bonus_levels])
-    write_rows(DATA / "WinRewardData.json", rewards)
+    for name, text in files.items():
+        (DATA / name).write_text(text, encoding="utf-8")
 
 
 if __name__ == "__main__":

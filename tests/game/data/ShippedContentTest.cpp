@@ -202,16 +202,20 @@ bool AnyWithin(const std::vector<float>& distances, float from, float to) {
     return std::any_of(distances.begin(), distances.end(), [&](float d) { return d >= from && d <= to; });
 }
 
-TEST_F(ShippedContent, EveryRegionHasLevelsAndEveryLevelItsRegion) {
+TEST_F(ShippedContent, EveryRegionHasItsLevelsNumberedOnFromOne) {
+    // France opens after the hundredth USA level.
+    constexpr std::size_t LEAST_LEVELS[] = {100, 60, 60};
     for (std::size_t r = 0; r < game::MAP_REGIONS.size(); ++r) {
-        EXPECT_GE(catalogue.GetLevelCount(game::MAP_REGIONS[r]), 10) << REGION_FILES[r];
-        for (const game::Level& level : *catalogue.RegionLevels(game::MAP_REGIONS[r])) {
+        const game::LevelTable& table = *catalogue.RegionLevels(game::MAP_REGIONS[r]);
+        EXPECT_GE(table.Count(), LEAST_LEVELS[r]) << REGION_FILES[r];
+        for (std::int32_t n = 1; n <= static_cast<std::int32_t>(table.Count()); ++n)
+            EXPECT_NE(table.Find(n), nullptr) << REGION_FILES[r] << " has no level " << n;
+        for (const game::Level& level : table) {
             EXPECT_EQ(int(level.map), int(game::MAP_REGIONS[r]))
                 << REGION_FILES[r] << " level " << level.level;
-            EXPECT_GE(level.level, 1) << REGION_FILES[r];
         }
     }
-    EXPECT_FALSE(catalogue.bonusLv.empty());
+    EXPECT_GE(catalogue.bonusLv.size(), 8u);
 }
 
 TEST_F(ShippedContent, EveryStringOfEveryLevelReads) {

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "support/GameProcess.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The level checker run as the game binary, on shipped streets and on streets made up here.
+class LevelCheckerScenarioTest : public ::testing::Test {
+protected:
+    /// A content folder that is the shipped one except for the USA streets, which are `levels`.
+    fs::path ContentWithUsaLevels(const nlohmann::json& levels) {
+        const fs::path shipped = TIPTOE_ASSETS_DIR;
+        const fs::path content = folder.Path() / "assets";
+        fs::create_directories(content / "Data");
+        for (const fs::directory_entry& entry : fs::directory_iterator(shipped)) {
+            if (entry.path().filename() != "Data") fs::create_directory_symlink(entry.path(), content / entry.path().filename());
+        }
+        for (const fs::directory_entry& entry : fs::directory_iterator(shipped / "Data")) {
+            if (entry.path().filename() != "UsaLevelData.json")
+                fs::create_symlink(entry.path(), content / "Data" / entry.path().filename());
+        }
+        std::ofstream(content / "Data" / "UsaLevelData.json") << levels.dump();
+        return content;
+    }
+    static nlohmann::json Street(int level, std::vector<std::string> placements, std::vector<std::string> scans) {
+        return {{"level", level},       {"map", 0},
+                {"totalDistance", 60}, {"object", std::move(placements)},
+                {"enermyDataString", std::move(scans)}};
+    }
+
+    tiptoe_test::TempFolder folder;
+};
+
+TEST_F(LevelCheckerScenarioTest, ShippedStreetsArePlayedOneLineEachAndAllWon) {
+    testsupport::GameRun run = testsupport::RunGameBinary("--check-levels USA:1-2,Japan:60");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.output,
+              "USA 1 passed: won at 100.1 of 100.0\n"
+              "USA 2 passed: won at 110.1 of 110.0\n"
+              "JAPAN 60 passed: won at 361.0 of 361.0\n"
+              "3 passed, 0 failed\n");
+}
+
+TEST_F(LevelCheckerScenarioTest, AStreetNobodyCanWinFailsTheCheckAndSaysWhy) {
+    // Level 3 has two cones closer together than one jump lasts and double jumps can mend;
+    // level 4 a scan with no cover anywhere; level 5 is fine.
+    nlohmann::json levels = nlohmann::json::array({
+        Street(3, {"20_100", "20.6_100", "21.2_100", "21.8_100", "22.4_100", "23_100", "23.6_100", "24.2_100",
+                   "24.8_100", "25.4_100", "26_100", "60_0"},
+               {"40_3_3"}),
+        Street(4, {"30_11", "60_0"}, {"15_3_3"}),
+        Street(5, {"20_100", "30_200", "60_0"}, {"26_3_3"}),
+    });
+    fs::path content = ContentWithUsaLevels(levels);
+    testsupport::GameRun run = testsupport::RunGameBinary("--assets " + content.string() + " --check-levels USA");
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_NE(run.output.find("USA 3 failed: ran into an obstacle at "), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("USA 4 failed: seen by the watcher at "), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("USA 5 passed: "), std::string::npos) << run.output;
+    EXPECT_TRUE(run.output.ends_with("\n1 passed, 2 failed\n")) << run.output;
+}
+
+}  // namespace
