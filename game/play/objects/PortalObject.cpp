@@ -25,6 +25,8 @@ void PortalObject::Awake() {
 
 void PortalObject::OnEnable() {
     if (speed < 0) speed = -speed;
+    // A portal back from the pool may have stopped on its last "smoke": it swirls again.
+    SetAnim("idle", true);
 }
 
 void PortalObject::FixedUpdate() {

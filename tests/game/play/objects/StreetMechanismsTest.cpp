@@ -114,6 +114,16 @@ TEST_F(StreetMechanismsTest, AnEntryPortalHandsTheRunToTheTravelControllerOnce) 
     EXPECT_EQ(Heard(SoundController::ENTER_PORTAL), 1);
 }
 
+TEST_F(StreetMechanismsTest, AnEntryPortalBackFromThePoolSwirlsAgain) {
+    Play({"10_3", "30_4"});
+    ASSERT_TRUE(RunUntil([&] { return !Cat()->gameObject()->activeSelf(); }, 60 * 5));
+    game::PortalObject* portal = First<game::PortalObject>();
+    ASSERT_EQ(Playing(portal->anim.Get()), "smoke");
+    portal->gameObject()->SetActive(false);  // what the pool does with it, and then the next level
+    portal->gameObject()->SetActive(true);
+    EXPECT_EQ(Playing(portal->anim.Get()), "idle");
+}
+
 TEST_F(StreetMechanismsTest, AnExitPortalOnTheStreetIsOnlyPassed) {
     Play({"10_4"});
     RunTo(13);
