@@ -2,8 +2,10 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -134,7 +136,6 @@ std::vector<int> LevelsOf(const LevelSelection::Part& part, const Options& optio
     engine::LogCapture quiet;
     engine::Engine engine;
     if (options.assetsDir) engine.resources().SetRoot(*options.assetsDir);
-    engine::PreferenceStore store(std::filesystem::temp_directory_path() / "tiptoe-check-none");
     std::vector<int> numbers;
     game::LevelTable* table = game::DataManager::Instance()->RegionLevels(part.region);
     if (table) {
