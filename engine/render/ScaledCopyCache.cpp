@@ -33,7 +33,7 @@ void Mirror(SDL_Surface* surface, bool flipX, bool flipY) {
     }
 }
 
-/// For the texture's format, whose alpha is the top byte of each pixel.
+/// For 32-bit formats whose alpha is the top byte of each pixel, as the texture's is.
 bool Opaque(SDL_Surface* surface) {
     for (int y = 0; y < surface->h; ++y) {
         const uint32_t* row = Row(surface, y);
@@ -43,9 +43,8 @@ bool Opaque(SDL_Surface* surface) {
 }
 
 /// The region stretched by the same filter SDL's software renderer uses when it scales a
-/// texture, and kept in the texture's format so it blends as the texture would: the look
-/// stays as it was.
-SurfacePtr MakeCopy(const Texture& texture, const ScaledCopyCache::Request& request) {
+/// texture, in the texture's format.
+SurfacePtr Stretch(const Texture& texture, const ScaledCopyCache::Request& request) {
     SDL_Surface* source = texture.surface();
     const Uint32 format = source->format->format;
     SDL_Rect region{request.region.x, request.region.y, request.region.width, request.region.height};
@@ -64,6 +63,16 @@ SurfacePtr MakeCopy(const Texture& texture, const ScaledCopyCache::Request& requ
     }
     Mirror(copy.get(), request.flipX, request.flipY);
     return copy;
+}
+
+/// The stretched region as it is best kept: an opaque one in the format of SDL's software
+/// target, where drawing it is a plain row copy; any other in the texture's format, so it
+/// blends through the same code, with the same rounding, as the texture did.
+SurfacePtr MakeCopy(const Texture& texture, const ScaledCopyCache::Request& request, bool& opaque) {
+    SurfacePtr copy = Stretch(texture, request);
+    opaque = copy && Opaque(copy.get());
+    if (!opaque) return copy;
+    return SurfacePtr(SDL_ConvertSurfaceFormat(copy.get(), SDL_PIXELFORMAT_ARGB8888, 0));
 }
 
 }  // namespace
@@ -103,7 +112,8 @@ const ScaledCopyCache::Copy* ScaledCopyCache::Find(const Texture& texture, const
     const size_t bytes =
         static_cast<size_t>(request.size.width) * static_cast<size_t>(request.size.height) * 4;
     if (!MakeRoom(bytes)) return nullptr;
-    SurfacePtr pixels = MakeCopy(texture, request);
+    bool opaque = false;
+    SurfacePtr pixels = MakeCopy(texture, request, opaque);
     SDL_Texture* copy = pixels ? SDL_CreateTextureFromSurface(renderer_, pixels.get()) : nullptr;
     if (!copy) {
         // Kept as a failure so it logs once and the plain path draws it from then on.
@@ -111,7 +121,7 @@ const ScaledCopyCache::Copy* ScaledCopyCache::Find(const Texture& texture, const
         entry.failed = true;
         return nullptr;
     }
-    entry.copy = {copy, Opaque(pixels.get())};
+    entry.copy = {copy, opaque};
     entry.bytes = bytes;
     bytes_ += bytes;
     return &entry.copy;

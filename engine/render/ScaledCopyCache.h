@@ -37,7 +37,7 @@ public:
         bool operator==(const Request&) const = default;
     };
 
-    /// A ready copy, in the texture's pixel format.
+    /// A ready copy.
     struct Copy {
         SDL_Texture* texture = nullptr;
         /// Every pixel fully opaque, so an untinted copy needs no blending.

@@ -7,25 +7,25 @@
 namespace engine {
 namespace {
 
-/// x / 255 rounded, exact for 0..255*255.
-inline uint32_t Div255(uint32_t x) {
-    return (x + 1 + (x >> 8)) >> 8;
+/// x / 255 rounded in each 16-bit half of a word, exact for halves in 0..255*255.
+inline uint32_t Div255Pair(uint32_t x) {
+    return ((x + 0x00010001 + ((x >> 8) & 0x00ff00ff)) >> 8) & 0x00ff00ff;
 }
 
-/// A colour ready to be laid over pixels: its channels already weighted by its alpha.
+/// A colour ready to be laid over 0xAARRGGBB pixels: its channels already weighted by its
+/// alpha, two to a word (blue and red, green and alpha) so one multiply blends both.
 struct Source {
-    uint32_t r, g, b, a, inverse;
+    uint32_t blueRed, greenAlpha, inverse;
 
     static Source From(uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
-        return {r * a, g * a, b * a, a, 255 - a};
+        // Alpha is weighted by 255, so it comes out as a + dst * (1 - a).
+        return {(b | r << 16) * a, (g | 255u << 16) * a, 255 - a};
     }
 
     uint32_t Over(uint32_t dst) const {
-        uint32_t outR = Div255(r + ((dst >> 16) & 0xff) * inverse);
-        uint32_t outG = Div255(g + ((dst >> 8) & 0xff) * inverse);
-        uint32_t outB = Div255(b + (dst & 0xff) * inverse);
-        uint32_t outA = a + Div255((dst >> 24) * inverse);
-        return (outA << 24) | (outR << 16) | (outG << 8) | outB;
+        uint32_t blueRed = Div255Pair(this->blueRed + (dst & 0x00ff00ff) * inverse);
+        uint32_t greenAlpha = Div255Pair(this->greenAlpha + ((dst >> 8) & 0x00ff00ff) * inverse);
+        return blueRed | greenAlpha << 8;
     }
 };
 

@@ -127,6 +127,7 @@ struct StretchCase {
     const char* name;
     bool flipX, flipY;
     Color32 tint;
+    bool opaque;
     /// SDL mirrors a stretched texture through a blender of its own, which rounds apart.
     int tolerance;
 };
@@ -138,11 +139,12 @@ TEST_P(StretchedCopyTest, LooksAsSdlsOwnStretchOnceTheSizeHolds) {
     const StretchCase& c = GetParam();
     auto renderer = OffscreenRenderer::Create({40, 30});
     ASSERT_TRUE(renderer);
-    // A 7 x 5 texture of every colour, half of it translucent.
+    // A 7 x 5 texture of every colour, half of it translucent unless the case is opaque.
     std::vector<uint8_t> texels;
     for (int i = 0; i < 7 * 5; ++i)
-        texels.insert(texels.end(), {static_cast<uint8_t>(i * 7), static_cast<uint8_t>(255 - i * 5),
-                                     static_cast<uint8_t>(i * 31), static_cast<uint8_t>(i % 2 ? 255 : 90)});
+        texels.insert(texels.end(),
+                      {static_cast<uint8_t>(i * 7), static_cast<uint8_t>(255 - i * 5),
+                       static_cast<uint8_t>(i * 31), static_cast<uint8_t>(i % 2 || c.opaque ? 255 : 90)});
     auto texture = engine::Texture::FromPixels(7, 5, texels);
     ASSERT_TRUE(texture);
     const float u0 = c.flipX ? 1.0f : 0.0f, v0 = c.flipY ? 1.0f : 0.0f;
@@ -163,13 +165,15 @@ TEST_P(StretchedCopyTest, LooksAsSdlsOwnStretchOnceTheSizeHolds) {
             << "pixel " << i / 4 % 40 << "," << i / 4 / 40;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, StretchedCopyTest,
-                         ::testing::Values(StretchCase{"Plain", false, false, {255, 255, 255, 255}, 0},
-                                           StretchCase{"Tinted", false, false, {200, 120, 255, 160}, 0},
-                                           StretchCase{
-                                               "MirroredAcross", true, false, {255, 255, 255, 255}, 2},
-                                           StretchCase{"MirroredBoth", true, true, {255, 255, 255, 200}, 2}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StretchedCopyTest,
+    ::testing::Values(StretchCase{"Plain", false, false, {255, 255, 255, 255}, false, 0},
+                      StretchCase{"Tinted", false, false, {200, 120, 255, 160}, false, 0},
+                      StretchCase{"Opaque", false, false, {255, 255, 255, 255}, true, 0},
+                      StretchCase{"OpaqueFaded", false, false, {255, 200, 255, 160}, true, 0},
+                      StretchCase{"MirroredAcross", true, false, {255, 255, 255, 255}, false, 2},
+                      StretchCase{"MirroredBoth", true, true, {255, 255, 255, 200}, false, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 Color32 TexelAt(const engine::Texture& texture, int x, int y) {
     const SDL_Surface* surface = texture.surface();
