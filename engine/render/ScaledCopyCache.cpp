@@ -33,11 +33,12 @@ void Mirror(SDL_Surface* surface, bool flipX, bool flipY) {
     }
 }
 
-/// For 32-bit formats whose alpha is the top byte of each pixel, as the texture's is.
 bool Opaque(SDL_Surface* surface) {
+    const uint32_t alpha = surface->format->Amask;
     for (int y = 0; y < surface->h; ++y) {
         const uint32_t* row = Row(surface, y);
-        if (!std::all_of(row, row + surface->w, [](uint32_t p) { return (p >> 24) == 0xff; })) return false;
+        if (!std::all_of(row, row + surface->w, [alpha](uint32_t p) { return (p & alpha) == alpha; }))
+            return false;
     }
     return true;
 }

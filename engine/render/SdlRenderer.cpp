@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/platform/Log.h"
+#include "engine/render/ScaledCopyCache.h"
 #include "engine/render/Texture.h"
 #include "engine/render/UprightQuad.h"
 
@@ -122,6 +123,10 @@ SDL_Texture* SdlRenderer::Uploaded(const Texture& texture) {
     }
     uploads_.emplace(texture.serial(), Upload{texture.weak_from_this(), uploaded});
     return uploaded;
+}
+
+size_t SdlRenderer::scaledCopyCount() const {
+    return scaledCopies_ ? scaledCopies_->copyCount() : 0;
 }
 
 bool SdlRenderer::DrawScaledCopy(const Texture& texture, std::span<const Vertex> vertices,

@@ -5,17 +5,18 @@
 #include <unordered_map>
 
 #include "engine/render/Renderer.h"
-#include "engine/render/ScaledCopyCache.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
 
 namespace engine {
 
+class ScaledCopyCache;
+
 /// The part of every SDL backend that does the drawing: uploads of textures, triangles
 /// through SDL_RenderGeometry, clipping and read-back. The owner makes the SDL renderer
 /// and hands it over; it is destroyed with this object. On SDL's software renderer,
-/// sprites drawn at another size than their pixels are drawn from copies stretched once.
+/// sprites drawn stretched or mirrored are drawn from copies made once (ScaledCopyCache).
 class SdlRenderer : public Renderer {
 public:
     explicit SdlRenderer(SDL_Renderer* renderer);
@@ -34,7 +35,7 @@ public:
     /// Number of textures uploaded and still held.
     size_t uploadedTextureCount() const { return uploads_.size(); }
     /// Stretched copies held; always 0 on a hardware renderer.
-    size_t scaledCopyCount() const { return scaledCopies_ ? scaledCopies_->copyCount() : 0; }
+    size_t scaledCopyCount() const;
 
 protected:
     SDL_Renderer* sdl() const { return renderer_; }
