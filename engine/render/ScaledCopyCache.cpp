@@ -3,8 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/platform/Log.h"
 #include "engine/render/Texture.h"

@@ -131,8 +131,13 @@ size_t SdlRenderer::scaledCopyCount() const {
 
 bool SdlRenderer::DrawScaledCopy(const Texture& texture, std::span<const Vertex> vertices,
                                  std::span<const int> indices) {
+    // Quads reaching far past any screen keep the plain path: their corners might not
+    // convert to ints, and no copy of them would fit the budget.
+    constexpr float MAX_REACH = 1 << 20;
     std::optional<UprightQuad> quad = UprightQuad::Find(vertices, indices);
-    if (!quad) return false;
+    if (!quad || !(std::fabs(quad->left) < MAX_REACH && std::fabs(quad->right) < MAX_REACH &&
+                   std::fabs(quad->top) < MAX_REACH && std::fabs(quad->bottom) < MAX_REACH))
+        return false;
     ScaledCopyCache::Request request;
     RectInt& region = request.region;
     if (!PixelSpan(quad->uvTopLeft.x, quad->uvBottomRight.x, texture.width(), region.x, region.width) ||
