@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/platform/Log.h"
@@ -31,8 +32,20 @@ OffscreenRenderer::OffscreenRenderer(Key, SDL_Surface* surface, SDL_Renderer* re
     : SdlRenderer(renderer), surface_(surface), clip_{0, 0, surface->w, surface->h} {}
 
 void OffscreenRenderer::BeginFrame(Color background) {
-    SdlRenderer::BeginFrame(background);
+    // Cleared here rather than by SDL, whose fill bypasses the cache and so leaves every
+    // pixel the frame then blends to be fetched from memory again.
+    SDL_RenderSetClipRect(sdl(), nullptr);
+    SDL_RenderFlush(sdl());
     clip_ = {0, 0, surface_->w, surface_->h};
+    Color32 c = Color32::From(background);
+    const uint32_t pixel = SDL_MapRGBA(surface_->format, c.r, c.g, c.b, c.a);
+    if (SDL_MUSTLOCK(surface_)) SDL_LockSurface(surface_);
+    for (int y = 0; y < surface_->h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface_->pixels) +
+                                                static_cast<size_t>(y) * surface_->pitch);
+        std::fill_n(row, surface_->w, pixel);
+    }
+    if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
 }
 
 void OffscreenRenderer::SetClipRect(const RectInt* clip) {

@@ -2,11 +2,15 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <string>
 
 #include "engine/platform/Log.h"
+#include "engine/render/ScaledCopyCache.h"
 #include "engine/render/Texture.h"
+#include "engine/render/UprightQuad.h"
 
 namespace engine {
 
@@ -16,8 +20,28 @@ static_assert(offsetof(Vertex, position) == offsetof(SDL_Vertex, position));
 static_assert(offsetof(Vertex, color) == offsetof(SDL_Vertex, color));
 static_assert(offsetof(Vertex, uv) == offsetof(SDL_Vertex, tex_coord));
 
+namespace {
+
+bool IsSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+/// The texture's pixels between two texture coordinates (0..1) along one axis, as a start
+/// and a length; nothing when they fall outside the texture.
+bool PixelSpan(float from, float to, int extent, int& start, int& length) {
+    float low = std::min(from, to), high = std::max(from, to);
+    if (low < 0 || high > 1) return false;
+    start = static_cast<int>(std::lround(low * static_cast<float>(extent)));
+    length = static_cast<int>(std::lround(high * static_cast<float>(extent))) - start;
+    return length > 0;
+}
+
+}  // namespace
+
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    if (IsSoftware(renderer_)) scaledCopies_ = std::make_unique<ScaledCopyCache>(renderer_);
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -26,6 +50,7 @@ SdlRenderer::~SdlRenderer() {
 
 void SdlRenderer::DestroyRenderer() {
     if (!renderer_) return;
+    if (scaledCopies_) scaledCopies_->Clear();
     for (auto& [serial, upload] : uploads_) {
         if (upload.texture) SDL_DestroyTexture(upload.texture);
     }
@@ -50,6 +75,7 @@ void SdlRenderer::BeginFrame(Color background) {
 void SdlRenderer::DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,
                                 std::span<const int> indices) {
     if (vertices.empty() || indices.empty()) return;
+    if (texture && scaledCopies_ && DrawScaledCopy(*texture, vertices, indices)) return;
     SDL_Texture* uploaded = texture ? Uploaded(*texture) : nullptr;
     if (texture && !uploaded) return;
     SDL_RenderGeometry(renderer_, uploaded, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
@@ -68,6 +94,7 @@ void SdlRenderer::SetClipRect(const RectInt* clip) {
 void SdlRenderer::Present() {
     SDL_RenderPresent(renderer_);
     ReleaseStaleUploads();
+    if (scaledCopies_) scaledCopies_->EndFrame();
 }
 
 bool SdlRenderer::ReadPixels(PixelBuffer& out) {
@@ -96,6 +123,45 @@ SDL_Texture* SdlRenderer::Uploaded(const Texture& texture) {
     }
     uploads_.emplace(texture.serial(), Upload{texture.weak_from_this(), uploaded});
     return uploaded;
+}
+
+size_t SdlRenderer::scaledCopyCount() const {
+    return scaledCopies_ ? scaledCopies_->copyCount() : 0;
+}
+
+bool SdlRenderer::DrawScaledCopy(const Texture& texture, std::span<const Vertex> vertices,
+                                 std::span<const int> indices) {
+    // Quads reaching far past any screen keep the plain path: their corners might not
+    // convert to ints, and no copy of them would fit the budget.
+    constexpr float MAX_REACH = 1 << 20;
+    std::optional<UprightQuad> quad = UprightQuad::Find(vertices, indices);
+    if (!quad || !(std::fabs(quad->left) < MAX_REACH && std::fabs(quad->right) < MAX_REACH &&
+                   std::fabs(quad->top) < MAX_REACH && std::fabs(quad->bottom) < MAX_REACH))
+        return false;
+    ScaledCopyCache::Request request;
+    RectInt& region = request.region;
+    if (!PixelSpan(quad->uvTopLeft.x, quad->uvBottomRight.x, texture.width(), region.x, region.width) ||
+        !PixelSpan(quad->uvTopLeft.y, quad->uvBottomRight.y, texture.height(), region.y, region.height))
+        return false;
+    // Rounded toward zero, as SDL's own copy of a quad rounds, so both paths place it alike.
+    const SDL_Rect target{static_cast<int>(quad->left), static_cast<int>(quad->top),
+                          static_cast<int>(quad->right - quad->left),
+                          static_cast<int>(quad->bottom - quad->top)};
+    request.size = {target.w, target.h};
+    request.flipX = quad->uvTopLeft.x > quad->uvBottomRight.x;
+    request.flipY = quad->uvTopLeft.y > quad->uvBottomRight.y;
+    const bool plainCopy =
+        !request.flipX && !request.flipY && target.w == region.width && target.h == region.height;
+    if (plainCopy || target.w <= 0 || target.h <= 0) return false;
+    const ScaledCopyCache::Copy* copy = scaledCopies_->Find(texture, request);
+    if (!copy) return false;
+    const Color32 c = quad->color;
+    SDL_SetTextureColorMod(copy->texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(copy->texture, c.a);
+    SDL_SetTextureBlendMode(copy->texture,
+                            copy->opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderCopy(renderer_, copy->texture, nullptr, &target);
+    return true;
 }
 
 void SdlRenderer::ReleaseStaleUploads() {

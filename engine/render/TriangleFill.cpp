@@ -7,26 +7,32 @@
 namespace engine {
 namespace {
 
-/// x / 255 rounded, exact for 0..255*255.
-inline uint32_t Div255(uint32_t x) {
-    return (x + 1 + (x >> 8)) >> 8;
+/// x / 255 rounded down in each 16-bit quarter of a word, exact for quarters in 0..255*255.
+inline uint64_t Div255Lanes(uint64_t x) {
+    constexpr uint64_t LOW_BYTES = 0x00ff00ff00ff00ffull;
+    return ((x + 0x0001000100010001ull + ((x >> 8) & LOW_BYTES)) >> 8) & LOW_BYTES;
 }
 
-/// A colour ready to be laid over pixels: its channels already weighted by its alpha.
+/// A 0xAARRGGBB pixel with 16 bits to each channel: blue, red, green, alpha from the low end.
+inline uint64_t Spread(uint32_t pixel) {
+    return (pixel & 0x00ff00ffu) | static_cast<uint64_t>((pixel >> 8) & 0x00ff00ffu) << 32;
+}
+
+inline uint32_t Gather(uint64_t lanes) {
+    return static_cast<uint32_t>(lanes) | static_cast<uint32_t>(lanes >> 32) << 8;
+}
+
+/// A colour ready to be laid over 0xAARRGGBB pixels: its channels already weighted by its
+/// alpha, spread as Spread lays a pixel out, so one multiply blends all four.
 struct Source {
-    uint32_t r, g, b, a, inverse;
+    uint64_t weighted, inverse;
 
     static Source From(uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
-        return {r * a, g * a, b * a, a, 255 - a};
+        // Alpha is weighted by 255, so it comes out as a + dst * (1 - a).
+        return {(b | r << 16 | static_cast<uint64_t>(g | 255u << 16) << 32) * a, 255u - a};
     }
 
-    uint32_t Over(uint32_t dst) const {
-        uint32_t outR = Div255(r + ((dst >> 16) & 0xff) * inverse);
-        uint32_t outG = Div255(g + ((dst >> 8) & 0xff) * inverse);
-        uint32_t outB = Div255(b + (dst & 0xff) * inverse);
-        uint32_t outA = a + Div255((dst >> 24) * inverse);
-        return (outA << 24) | (outR << 16) | (outG << 8) | outB;
-    }
+    uint32_t Over(uint32_t dst) const { return Gather(Div255Lanes(weighted + Spread(dst) * inverse)); }
 };
 
 /// Clamps before converting, so far-off vertices never overflow an int.
@@ -68,6 +74,7 @@ void FillTriangle(const PixelTarget& target, const RectInt& clip, const Vertex& 
     int top = ClampToInt(std::floor(std::min({p0.y, p1.y, p2.y})), clip.y, clip.y + clip.height);
     int bottom = ClampToInt(std::ceil(std::max({p0.y, p1.y, p2.y})), clip.y, clip.y + clip.height);
     const bool uniform = v0.color == v1.color && v0.color == v2.color;
+    const Source source = Source::From(v0.color.r, v0.color.g, v0.color.b, v0.color.a);
     const Channels c0 = ToChannels(v0.color), c1 = ToChannels(v1.color), c2 = ToChannels(v2.color);
     // Each channel as a plane over the screen: value = base + dx * x + dy * y.
     Channels dx{}, dy{}, base{};
@@ -98,7 +105,6 @@ void FillTriangle(const PixelTarget& target, const RectInt& clip, const Vertex& 
         int last = ClampToInt(std::ceil(high - 0.5f), clip.x, clip.x + clip.width);
         uint32_t* row = target.pixels + static_cast<size_t>(y) * target.pitch;
         if (uniform) {
-            const Source source = Source::From(v0.color.r, v0.color.g, v0.color.b, v0.color.a);
             for (int x = first; x < last; ++x)
                 row[x] = source.Over(row[x]);
             continue;

@@ -3,9 +3,11 @@
 
 #include <cmath>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "engine/render/Camera.h"
+#include "engine/render/Geometry.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/RenderSystem.h"
@@ -120,6 +122,58 @@ TEST(OffscreenRendererTest, TranslucentFanBlendsEachPixelOnceAndInterpolatesColo
     EXPECT_NEAR(pixels.At(50, 2).r, 128, 6);
     EXPECT_EQ(pixels.At(5, 60), (Color32{0, 0, 0, 255}));  // below the clip
 }
+
+struct StretchCase {
+    const char* name;
+    bool flipX, flipY;
+    Color32 tint;
+    bool opaque;
+    /// SDL mirrors a stretched texture through a blender of its own, which rounds apart.
+    int tolerance;
+};
+
+class StretchedCopyTest : public ::testing::TestWithParam<StretchCase> {};
+
+TEST_P(StretchedCopyTest, LooksAsSdlsOwnStretchOnceTheSizeHolds) {
+    // Drawn on two frames at one size, the second time from the stretched copy.
+    const StretchCase& c = GetParam();
+    auto renderer = OffscreenRenderer::Create({40, 30});
+    ASSERT_TRUE(renderer);
+    // A 7 x 5 texture of every colour, half of it translucent unless the case is opaque.
+    std::vector<uint8_t> texels;
+    for (int i = 0; i < 7 * 5; ++i)
+        texels.insert(texels.end(),
+                      {static_cast<uint8_t>(i * 7), static_cast<uint8_t>(255 - i * 5),
+                       static_cast<uint8_t>(i * 31), static_cast<uint8_t>(i % 2 || c.opaque ? 255 : 90)});
+    auto texture = engine::Texture::FromPixels(7, 5, texels);
+    ASSERT_TRUE(texture);
+    const float u0 = c.flipX ? 1.0f : 0.0f, v0 = c.flipY ? 1.0f : 0.0f;
+    const Vertex quad[4] = {{{2.4f, 21.7f}, c.tint, {u0, 1 - v0}},
+                            {{2.4f, 3.7f}, c.tint, {u0, v0}},
+                            {{33.4f, 3.7f}, c.tint, {1 - u0, v0}},
+                            {{33.4f, 21.7f}, c.tint, {1 - u0, 1 - v0}}};
+    PixelBuffer frames[2];
+    for (PixelBuffer& frame : frames) {
+        renderer->BeginFrame(Color{0.2f, 0.4f, 0.6f, 1});
+        renderer->DrawTriangles(texture.get(), quad, engine::QUAD_INDICES);
+        ASSERT_TRUE(renderer->ReadPixels(frame));
+        renderer->Present();
+    }
+    EXPECT_EQ(renderer->scaledCopyCount(), 1u);
+    for (size_t i = 0; i < frames[0].rgba.size(); ++i)
+        ASSERT_NEAR(frames[1].rgba[i], frames[0].rgba[i], c.tolerance)
+            << "pixel " << i / 4 % 40 << "," << i / 4 / 40;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StretchedCopyTest,
+    ::testing::Values(StretchCase{"Plain", false, false, {255, 255, 255, 255}, false, 0},
+                      StretchCase{"Tinted", false, false, {200, 120, 255, 160}, false, 0},
+                      StretchCase{"Opaque", false, false, {255, 255, 255, 255}, true, 0},
+                      StretchCase{"OpaqueFaded", false, false, {255, 200, 255, 160}, true, 0},
+                      StretchCase{"MirroredAcross", true, false, {255, 255, 255, 255}, false, 2},
+                      StretchCase{"MirroredBoth", true, true, {255, 255, 255, 200}, false, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 Color32 TexelAt(const engine::Texture& texture, int x, int y) {
     const SDL_Surface* surface = texture.surface();
