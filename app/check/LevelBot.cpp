@@ -23,8 +23,6 @@
 #include "game/play/objects/SliceObject.h"
 #include "game/play/objects/SlipObject.h"
 #include "game/ui/TutType.h"
-#include "game/ui/UIController.h"
-#include "game/ui/panels/TutPanel.h"
 
 namespace app {
 namespace {
@@ -114,11 +112,6 @@ std::vector<float> With(std::vector<float> taps, float at) {
     return taps;
 }
 
-bool ShowingTutorial(game::TutType type) {
-    game::TutPanel* panel = game::UIController::Instance()->tutPanel.Get();
-    return panel && panel->IsShowing() && panel->TutType() == type;
-}
-
 }  // namespace
 
 LevelBot::LevelBot(engine::Engine& engine) : engine_(engine) {}
@@ -134,8 +127,8 @@ void LevelBot::Step() {
     if (!cat || run->hasFinish || run->hasLose) return;
     NoteJumps(*cat);
     if (!run->isPlaying || engine::Time::timeScale() == 0) return;
-    if (ShowingTutorial(game::TutType::Jump)) return Tap(RIGHT_OF_CAT);
-    if (ShowingTutorial(game::TutType::Hide)) return Hold(LEFT_OF_CAT);
+    if (game::PlayerController::ShowingTutorial(game::TutType::Jump)) return Tap(RIGHT_OF_CAT);
+    if (game::PlayerController::ShowingTutorial(game::TutType::Hide)) return Hold(LEFT_OF_CAT);
 
     FollowScanList(*run);
     catSpeed_ = cat->speedMove;

@@ -88,6 +88,8 @@ public:
     /// Freezes (0) or restores (1) the cat's animation.
     void SetTimeScaleAnim(float value);
     void SetActiveCollider(bool active);
+    /// The tutorial panel while it shows a hint of `type`, else nullptr.
+    static TutPanel* ShowingTutorial(TutType type);
 
     void VisitFields(engine::FieldVisitor& v) override;
 
@@ -98,8 +100,6 @@ protected:
     void FixedUpdate() override;
 
 private:
-    /// The tutorial panel while it shows a hint of `type`, else nullptr.
-    static TutPanel* ShowingTutorial(TutType type);
     /// A press closes the jump hint; sitting closes the hide hint.
     void TutorialGate();
     void HandlePress();

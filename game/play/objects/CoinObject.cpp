@@ -2,12 +2,12 @@
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/serial/FieldVisitor.h"
 #include "game/data/DataManager.h"
 #include "game/play/SoundController.h"
 #include "game/play/objects/MultiCoinObject.h"
+#include "game/play/objects/Bobbing.h"
 
 namespace game {
 namespace {
@@ -57,9 +57,8 @@ void CoinObject::FixedUpdate() {
     // Bobs above its own resting place: coins of an arc rest at different heights.
     engine::Transform* t = transform();
     engine::Vec3 p = t->localPosition();
-    p.y += speed * engine::Time::fixedDeltaTime();
+    p.y = BobStep(p.y, speed, initPos.y, distanceMoveY);
     t->SetLocalPosition(p);
-    if (p.y > initPos.y + distanceMoveY || p.y < initPos.y) speed = -speed;
 }
 
 void CoinObject::SetData(const MultiCoinObject& group) {

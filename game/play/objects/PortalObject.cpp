@@ -2,12 +2,12 @@
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/serial/FieldVisitor.h"
 #include "game/data/DataManager.h"
 #include "game/play/GameplayController.h"
 #include "game/play/SoundController.h"
+#include "game/play/objects/Bobbing.h"
 
 namespace game {
 
@@ -33,9 +33,8 @@ void PortalObject::FixedUpdate() {
     if (!inPortal) return;
     engine::Transform* t = transform();
     engine::Vec3 p = t->position();
-    p.y += speed * engine::Time::fixedDeltaTime();
+    p.y = BobStep(p.y, speed, startPosY, distanceMoveY);
     t->SetPosition(p);
-    if (p.y > startPosY + distanceMoveY || p.y < startPosY) speed = -speed;
 }
 
 void PortalObject::OnInteracPlayer(PlayerController& player) {

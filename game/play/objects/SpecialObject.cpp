@@ -2,11 +2,11 @@
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/serial/FieldVisitor.h"
 #include "game/play/SoundController.h"
+#include "game/play/objects/Bobbing.h"
 
 namespace game {
 
@@ -36,9 +36,8 @@ void SpecialObject::FixedUpdate() {
     if (!canMove) return;
     engine::Transform* t = transform();
     engine::Vec3 p = t->position();
-    p.y += speed * engine::Time::fixedDeltaTime();
+    p.y = BobStep(p.y, speed, startPosY, distanceMoveY);
     t->SetPosition(p);
-    if (p.y > startPosY + distanceMoveY || p.y < startPosY) speed = -speed;
 }
 
 void SpecialObject::OnInteracPlayer(PlayerController& player) {
