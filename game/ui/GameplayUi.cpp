@@ -4,6 +4,7 @@
 #include "game/foundation/InstantiateTemplate.h"
 #include "game/play/objects/HiddenObject.h"
 #include "game/ui/UIController.h"
+#include "game/ui/panels/QuitPopup.h"
 
 namespace game {
 
@@ -15,6 +16,9 @@ void BuildGameplayUi() {
     // It hides part of the street, never the buttons and popups drawn over it.
     overlay->SetAsFirstSibling();
     UIController::Instance()->hiddenObject = overlay->GetComponent<HiddenObject>();
+    if (engine::GameObject* quit = InstantiateTemplate(QUIT_POPUP_TEMPLATE, canvas)) {
+        UIController::Instance()->quitPopup = quit->GetComponent<QuitPopup>();
+    }
 }
 
 }  // namespace game

@@ -50,6 +50,8 @@ void FailPopup::Show() {
     if (engine::Text* price = priceBuyContinueTxt.Get()) price->text = std::to_string(startPriceBuyContinue);
 }
 
+engine::Button* FailPopup::BackButton() const { return closeBtn.Get(); }
+
 void FailPopup::OnBtnBuyContinueClicked() {
     DataManager* data = DataManager::Instance();
     if (data->Gold() < startPriceBuyContinue) return;
