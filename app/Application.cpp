@@ -10,7 +10,10 @@
 #include <thread>
 
 #include "app/SdlEventPump.h"
+#include "app/automation/ObjectPath.h"
 #include "app/automation/ScriptRunner.h"
+#include "app/replay/Hashes.h"
+#include "app/replay/ReplayRecorder.h"
 #include "app/demo/Demos.h"
 #include "engine/EngineComponents.h"
 #include "engine/EngineSystems.h"
@@ -19,7 +22,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/WindowRenderer.h"
+#include "engine/platform/AppInfo.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/Input.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/Random.h"
@@ -47,9 +54,31 @@ std::optional<std::string> ReadFile(const std::string& path) {
     return text.str();
 }
 
+/// The object's names from its scene root down, as a script's object path.
+std::string PathOf(const engine::GameObject& object) {
+    std::string path = object.name;
+    for (const engine::GameObject* o = object.parent(); o; o = o->parent()) path = o->name + "/" + path;
+    return path;
+}
+
+std::string FrameHash(engine::EngineSystems& systems) {
+    engine::PixelBuffer pixels;
+    if (!systems.CaptureFrame(pixels)) return "none";
+    Fnv1a hash;
+    hash.Add(std::to_string(pixels.width) + "x" + std::to_string(pixels.height));
+    hash.Add(pixels.rgba);
+    return hash.Hex();
+}
+
 }  // namespace
 
-Application::Application(const Options& options) : options_(options) {}
+Application::Application(const Options& options, const ReplayFile* replay)
+    : options_(options), replay_(replay) {
+    if (replay_) {
+        replayWidth_ = replay_->header.width;
+        replayHeight_ = replay_->header.height;
+    }
+}
 
 Application::~Application() = default;
 
@@ -74,6 +103,7 @@ bool Application::SetUp(std::string& error) {
     if (options_.assetsDir) engine_->resources().SetRoot(*options_.assetsDir);
     if (options_.seed) engine_->random().Seed(*options_.seed);
     SetUpClock();
+    notedClock_ = engine_->clock().UnixSeconds();
 
     engine::SystemsConfig systems;
     // Headless frames draw nothing; a screenshot draws the frame it is asked for.
@@ -86,7 +116,13 @@ bool Application::SetUp(std::string& error) {
         error = "no display for a window (use --headless)";
         return false;
     }
-    if (systems_->window()) pump_ = std::make_unique<SdlEventPump>(*engine_, *this, *systems_->window());
+    if (systems_->window()) {
+        // A replay's window only shows: the input is the file's.
+        pump_ = std::make_unique<SdlEventPump>(*engine_, *this, *systems_->window(), !replay_);
+    }
+    engine::SizeInt screen = systems_->render().screenSize();
+    notedWidth_ = screen.width;
+    notedHeight_ = screen.height;
 
     engine::RegisterEngineComponents();
     if (options_.demo) {
@@ -94,6 +130,7 @@ bool Application::SetUp(std::string& error) {
         engine_->scenes().LoadScene(*options_.demo);
         return true;
     }
+    if (!replay_) StartRecording();
     game::RegisterGameComponents();
     game::RegisterScenes(engine_->scenes());
     engine_->scenes().LoadScene(game::START_SCENE);
@@ -101,44 +138,168 @@ bool Application::SetUp(std::string& error) {
 }
 
 void Application::SetUpClock() {
+    // The wall clock moves with the frames, by their lengths, so a replay sees the same times.
     engine::Clock& clock = engine_->clock();
-    if (options_.clock) {
-        engine::LocalTime start = *engine::Clock::Parse(*options_.clock);
-        if (options_.headless) {
-            clock.Set(start);
-        } else {
-            clock.Advance(engine::Clock::ToUnixSeconds(start) - clock.UnixSeconds());
-        }
-    } else if (options_.headless) {
-        clock.SetUnixSeconds(clock.UnixSeconds());  // from now on, it moves with the frames
+    if (replay_) {
+        clock.SetUnixSeconds(replay_->header.clock);
+    } else if (options_.clock) {
+        clock.Set(*engine::Clock::Parse(*options_.clock));
+    } else {
+        clock.SetUnixSeconds(clock.UnixSeconds());
     }
+}
+
+void Application::StartRecording() {
+    ReplayHeader header;
+    header.version = engine::APP_VERSION;
+    header.content = ContentHash(engine_->resources().Root());
+    header.seed = options_.seed.value_or(engine::Random::DEFAULT_SEED);
+    header.clock = engine_->clock().UnixSeconds();
+    header.args = options_.commandLine;
+    header.width = notedWidth_;
+    header.height = notedHeight_;
+    header.record.insert(preferences_->All().begin(), preferences_->All().end());
+    std::string error;
+    recorder_ = ReplayRecorder::Start(preferences_->Folder() / "replays", header, error);
+    if (!recorder_) {
+        // The game runs on without its replay.
+        std::fprintf(stderr, "tiptoe: %s\n", error.c_str());
+        return;
+    }
+    engine_->input().SetListener([this](const engine::InputEvent& input) {
+        ReplayEvent event;
+        event.kind = ReplayEvent::Kind::Input;
+        event.input = input;
+        Note(event);
+    });
 }
 
 bool Application::ShouldStop() const {
     if (interrupted || engine_->quitRequested()) return true;
+    if (replay_) return replayNext_ >= replay_->events.size();
     return options_.frames && engine_->timer().frameCount >= *options_.frames;
 }
 
 void Application::RunFrame() {
-    if (options_.headless) {
-        engine_->Frame(HEADLESS_FRAME);
-        // The manual wall clock moves in whole seconds as the frames add up.
-        wallClockCarry_ += HEADLESS_FRAME;
-        auto whole = static_cast<int64_t>(wallClockCarry_ + 1e-9);
-        if (whole > 0) {
-            engine_->clock().Advance(whole);
-            wallClockCarry_ -= static_cast<double>(whole);
-        }
-        return;
-    }
+    NoteScreen();
     if (pump_) pump_->Poll();
-    using SteadyClock = std::chrono::steady_clock;
-    static auto last = SteadyClock::now();
-    auto now = SteadyClock::now();
-    engine_->Frame(std::chrono::duration<double>(now - last).count());
-    last = now;
-    auto budget = std::chrono::duration<double>(1.0 / std::max(1, engine_->timer().targetFrameRate));
-    std::this_thread::sleep_until(now + std::chrono::duration_cast<SteadyClock::duration>(budget));
+    std::optional<double> recorded;
+    if (replay_) {
+        recorded = PlayReplayEvents();
+        if (!recorded) return;
+    }
+    NoteClock();
+    const double seconds = recorded ? *recorded : NextFrameSeconds();
+    const auto start = std::chrono::steady_clock::now();
+    engine_->Frame(seconds);
+    AdvanceWallClock(seconds);
+    AfterFrame(seconds);
+    if (options_.headless) return;
+    // A window keeps to the frame rate; a replay's window to the recorded frames.
+    const double budget = recorded ? *recorded : 1.0 / std::max(1, engine_->timer().targetFrameRate);
+    std::this_thread::sleep_until(start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                              std::chrono::duration<double>(budget)));
+}
+
+double Application::NextFrameSeconds() {
+    if (options_.headless) return HEADLESS_FRAME;
+    const auto now = std::chrono::steady_clock::now();
+    const double seconds = lastFrameStart_ ? std::chrono::duration<double>(now - *lastFrameStart_).count() : 0.0;
+    lastFrameStart_ = now;
+    return seconds;
+}
+
+void Application::AdvanceWallClock(double seconds) {
+    wallClockCarry_ += seconds;
+    auto whole = static_cast<int64_t>(wallClockCarry_ + 1e-9);
+    if (whole > 0) {
+        engine_->clock().Advance(whole);
+        wallClockCarry_ -= static_cast<double>(whole);
+    }
+    notedClock_ = engine_->clock().UnixSeconds();
+}
+
+void Application::AfterFrame(double seconds) {
+    ReplayEvent frame;
+    frame.kind = ReplayEvent::Kind::Frame;
+    frame.frame = engine_->timer().frameCount - 1;
+    frame.seconds = seconds;
+    if (recorder_) recorder_->Write(frame);
+    engine::WindowRenderer* window = systems_->window();
+    if (window && engine_->input().GetAction(engine::KeyAction::FullScreen)) window->ToggleFullScreen();
+}
+
+void Application::Note(ReplayEvent event) {
+    if (!recorder_) return;
+    event.frame = engine_->timer().frameCount;
+    recorder_->Write(event);
+}
+
+void Application::NoteClock() {
+    const int64_t now = engine_->clock().UnixSeconds();
+    if (now == notedClock_) return;
+    notedClock_ = now;
+    ReplayEvent event;
+    event.kind = ReplayEvent::Kind::Clock;
+    event.clock = now;
+    Note(event);
+}
+
+void Application::NoteScreen() {
+    engine::SizeInt screen = systems_->render().screenSize();
+    if (screen.width == notedWidth_ && screen.height == notedHeight_) return;
+    notedWidth_ = screen.width;
+    notedHeight_ = screen.height;
+    ReplayEvent event;
+    event.kind = ReplayEvent::Kind::Screen;
+    event.width = screen.width;
+    event.height = screen.height;
+    Note(event);
+}
+
+std::optional<double> Application::PlayReplayEvents() {
+    while (replayNext_ < replay_->events.size()) {
+        const ReplayEvent& event = replay_->events[replayNext_++];
+        if (event.kind == ReplayEvent::Kind::Frame) return event.seconds;
+        PlayReplayEvent(event);
+    }
+    return std::nullopt;
+}
+
+void Application::PlayReplayEvent(const ReplayEvent& event) {
+    switch (event.kind) {
+        case ReplayEvent::Kind::Input: {
+            engine::InputEvent input = event.input;
+            engine::SizeInt screen = systems_->render().screenSize();
+            // Positions were taken on the recorded screen; this one may be another size.
+            if (screen.width != replayWidth_ || screen.height != replayHeight_) {
+                input.position.x *= static_cast<float>(screen.width) / static_cast<float>(replayWidth_);
+                input.position.y *= static_cast<float>(screen.height) / static_cast<float>(replayHeight_);
+            }
+            engine_->input().Feed(input);
+            return;
+        }
+        case ReplayEvent::Kind::Pause:
+        case ReplayEvent::Kind::Resume:
+            SetPaused(event.kind == ReplayEvent::Kind::Pause);
+            return;
+        case ReplayEvent::Kind::Clock:
+            engine_->clock().SetUnixSeconds(event.clock);
+            return;
+        case ReplayEvent::Kind::Click: {
+            engine::GameObject* target = FindObjectByPath(event.path);
+            std::string error = target ? Click(*target) : "no object there";
+            if (!error.empty()) engine::Log::Error("replay: frame " + std::to_string(event.frame) + ": click " +
+                                                   event.path + ": " + error);
+            return;
+        }
+        case ReplayEvent::Kind::Screen:
+            replayWidth_ = event.width;
+            replayHeight_ = event.height;
+            return;
+        case ReplayEvent::Kind::Frame:
+            return;
+    }
 }
 
 int Application::Run() {
@@ -184,6 +345,8 @@ int Application::Run() {
         }
         RunFrame();
     }
+    // What a replay holds after its last frame happened before the run ended.
+    if (replay_ && !interrupted) PlayReplayEvents();
     std::cout.flush();
     if (options_.screenshot) {
         std::string error = Screenshot(*options_.screenshot);
@@ -198,15 +361,31 @@ int Application::Run() {
 }
 
 void Application::SetPaused(bool paused) {
+    NoteClock();
+    ReplayEvent event;
+    event.kind = paused ? ReplayEvent::Kind::Pause : ReplayEvent::Kind::Resume;
+    Note(event);
     engine_->SetApplicationPaused(paused);
     if (paused) preferences_->Save();
 }
 
+void Application::FinishRun() {
+    ending_.frames = engine_->timer().frameCount;
+    if (!recorder_ && !replay_) return;
+    Fnv1a record;
+    record.Add(RecordJson());
+    ending_.record = record.Hex();
+    ending_.lastFrame = FrameHash(*systems_);
+    if (recorder_) recorder_->End(ending_);
+}
+
 bool Application::Shutdown() {
     engine_->NotifyQuit();
+    FinishRun();
     bool saved = preferences_->Save();
     engine_->scenes().UnloadAll();
     pump_.reset();
+    recorder_.reset();
     systems_.reset();
     engine_.reset();
     return saved;
@@ -223,6 +402,11 @@ std::string Application::Click(engine::GameObject& object) {
     auto* button = object.GetComponent<engine::Button>();
     if (!button) return "not a button";
     if (!button->interactable()) return "not interactable";
+    NoteClock();
+    ReplayEvent event;
+    event.kind = ReplayEvent::Kind::Click;
+    event.path = PathOf(object);
+    Note(event);
     button->Press();
     return "";
 }
