@@ -22,6 +22,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/FrameOverlay.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/WindowRenderer.h"
 #include "engine/platform/AppInfo.h"
@@ -61,9 +62,9 @@ std::string PathOf(const engine::GameObject& object) {
     return path;
 }
 
-std::string FrameHash(engine::EngineSystems& systems) {
+std::string FrameHash(engine::EngineSystems& systems, engine::SizeInt size) {
     engine::PixelBuffer pixels;
-    if (!systems.CaptureFrame(pixels)) return "none";
+    if (!systems.CaptureFrame(size, pixels)) return "none";
     Fnv1a hash;
     hash.Add(std::to_string(pixels.width) + "x" + std::to_string(pixels.height));
     hash.Add(pixels.rgba);
@@ -226,7 +227,21 @@ void Application::AfterFrame(double seconds) {
     frame.seconds = seconds;
     if (recorder_) recorder_->Write(frame);
     engine::WindowRenderer* window = systems_->window();
-    if (window && engine_->input().GetAction(engine::KeyAction::FullScreen)) window->ToggleFullScreen();
+    if (!window) return;
+    if (engine_->input().GetAction(engine::KeyAction::FullScreen)) window->ToggleFullScreen();
+    if (engine_->input().GetAction(engine::KeyAction::FrameOverlay)) ToggleFrameOverlay();
+    if (overlay_) overlay_->AddFrame(seconds, systems_->render().drawCalls());
+}
+
+void Application::ToggleFrameOverlay() {
+    engine::RenderSystem& render = systems_->render();
+    if (overlay_) {
+        render.SetOverlay({});
+        overlay_.reset();
+        return;
+    }
+    overlay_ = std::make_unique<engine::FrameOverlay>();
+    render.SetOverlay([this, &render](engine::Renderer& target) { overlay_->Draw(target, render.fonts()); });
 }
 
 void Application::Note(ReplayEvent event) {
@@ -375,7 +390,8 @@ void Application::FinishRun() {
     Fnv1a record;
     record.Add(RecordJson());
     ending_.record = record.Hex();
-    ending_.lastFrame = FrameHash(*systems_);
+    // At the size asked for, whatever the window was made since.
+    ending_.lastFrame = FrameHash(*systems_, {options_.width, options_.height});
     if (recorder_) recorder_->End(ending_);
 }
 
@@ -386,6 +402,7 @@ bool Application::Shutdown() {
     engine_->scenes().UnloadAll();
     pump_.reset();
     recorder_.reset();
+    if (overlay_) ToggleFrameOverlay();
     systems_.reset();
     engine_.reset();
     return saved;

@@ -12,6 +12,7 @@
 
 namespace engine {
 class Engine;
+class FrameOverlay;
 class PreferenceStore;
 class EngineSystems;
 }  // namespace engine
@@ -61,6 +62,7 @@ private:
     /// The manual wall clock moves in whole seconds as the frames add up.
     void AdvanceWallClock(double seconds);
     void AfterFrame(double seconds);
+    void ToggleFrameOverlay();
     /// Notes a move of the wall clock made outside the frames (a script), so a replay makes it too.
     void NoteClock();
     void NoteScreen();
@@ -82,6 +84,8 @@ private:
     std::unique_ptr<engine::EngineSystems> systems_;
     std::unique_ptr<SdlEventPump> pump_;
     std::unique_ptr<ReplayRecorder> recorder_;
+    /// The frame-time overlay while F3 has it on.
+    std::unique_ptr<engine::FrameOverlay> overlay_;
     double wallClockCarry_ = 0;
     std::int64_t notedClock_ = 0;
     int notedWidth_ = 0, notedHeight_ = 0;

@@ -63,8 +63,8 @@ EngineSystems::~EngineSystems() {
     renderer_.reset();
 }
 
-bool EngineSystems::CaptureFrame(PixelBuffer& out) {
-    std::unique_ptr<OffscreenRenderer> offscreen = OffscreenRenderer::Create(render_->screenSize());
+bool EngineSystems::CaptureFrame(SizeInt size, PixelBuffer& out) {
+    std::unique_ptr<OffscreenRenderer> offscreen = OffscreenRenderer::Create(size);
     if (!offscreen) return false;
     render_->DrawFrame(*offscreen);
     return offscreen->ReadPixels(out);

@@ -17,7 +17,7 @@ struct ReplayHeader {
     std::uint32_t seed = 0;   ///< of the one random source
     std::int64_t clock = 0;   ///< the wall clock's start, Unix seconds
     std::vector<std::string> args;  ///< the command line, without the program
-    int width = 0, height = 0;      ///< the screen, in pixels
+    int width = 0, height = 0;      ///< the screen at the start, in pixels (the pointer's positions are in it)
     std::map<std::string, std::string> record;  ///< the preference store as the run found it
 };
 

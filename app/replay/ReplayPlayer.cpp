@@ -36,8 +36,6 @@ std::optional<Options> RunOptions(const ReplayHeader& header, const Options& giv
     run.assetsDir = given.assetsDir;
     run.screenshot = given.screenshot;
     run.seed = header.seed;
-    run.width = header.width;
-    run.height = header.height;
     run.script.reset();
     run.frames.reset();
     run.replay.reset();
