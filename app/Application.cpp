@@ -13,6 +13,7 @@
 #include "app/automation/ObjectPath.h"
 #include "app/automation/ScriptRunner.h"
 #include "app/replay/Hashes.h"
+#include "app/replay/ReplayFeed.h"
 #include "app/replay/ReplayRecorder.h"
 #include "app/demo/Demos.h"
 #include "engine/EngineComponents.h"
@@ -74,12 +75,7 @@ std::string FrameHash(engine::EngineSystems& systems, engine::SizeInt size) {
 }  // namespace
 
 Application::Application(const Options& options, const ReplayFile* replay)
-    : options_(options), replay_(replay) {
-    if (replay_) {
-        replayWidth_ = replay_->header.width;
-        replayHeight_ = replay_->header.height;
-    }
-}
+    : options_(options), replayFile_(replay) {}
 
 Application::~Application() = default;
 
@@ -119,7 +115,7 @@ bool Application::SetUp(std::string& error) {
     }
     if (systems_->window()) {
         // A replay's window only shows: the input is the file's.
-        pump_ = std::make_unique<SdlEventPump>(*engine_, *this, *systems_->window(), !replay_);
+        pump_ = std::make_unique<SdlEventPump>(*engine_, *this, *systems_->window(), !replayFile_);
     }
     engine::SizeInt screen = systems_->render().screenSize();
     notedWidth_ = screen.width;
@@ -131,7 +127,11 @@ bool Application::SetUp(std::string& error) {
         engine_->scenes().LoadScene(*options_.demo);
         return true;
     }
-    if (!replay_) StartRecording();
+    if (replayFile_) {
+        replay_ = std::make_unique<ReplayFeed>(*replayFile_, *engine_, *this);
+    } else {
+        StartRecording();
+    }
     game::RegisterGameComponents();
     game::RegisterScenes(engine_->scenes());
     engine_->scenes().LoadScene(game::START_SCENE);
@@ -141,8 +141,8 @@ bool Application::SetUp(std::string& error) {
 void Application::SetUpClock() {
     // The wall clock moves with the frames, by their lengths, so a replay sees the same times.
     engine::Clock& clock = engine_->clock();
-    if (replay_) {
-        clock.SetUnixSeconds(replay_->header.clock);
+    if (replayFile_) {
+        clock.SetUnixSeconds(replayFile_->header.clock);
     } else if (options_.clock) {
         clock.Set(*engine::Clock::Parse(*options_.clock));
     } else {
@@ -177,7 +177,7 @@ void Application::StartRecording() {
 
 bool Application::ShouldStop() const {
     if (interrupted || engine_->quitRequested()) return true;
-    if (replay_) return replayNext_ >= replay_->events.size();
+    if (replay_) return replay_->Finished();
     return options_.frames && engine_->timer().frameCount >= *options_.frames;
 }
 
@@ -186,7 +186,7 @@ void Application::RunFrame() {
     if (pump_) pump_->Poll();
     std::optional<double> recorded;
     if (replay_) {
-        recorded = PlayReplayEvents();
+        recorded = replay_->BeforeFrame(systems_->render().screenSize());
         if (!recorded) return;
     }
     NoteClock();
@@ -272,51 +272,6 @@ void Application::NoteScreen() {
     Note(event);
 }
 
-std::optional<double> Application::PlayReplayEvents() {
-    while (replayNext_ < replay_->events.size()) {
-        const ReplayEvent& event = replay_->events[replayNext_++];
-        if (event.kind == ReplayEvent::Kind::Frame) return event.seconds;
-        PlayReplayEvent(event);
-    }
-    return std::nullopt;
-}
-
-void Application::PlayReplayEvent(const ReplayEvent& event) {
-    switch (event.kind) {
-        case ReplayEvent::Kind::Input: {
-            engine::InputEvent input = event.input;
-            engine::SizeInt screen = systems_->render().screenSize();
-            // Positions were taken on the recorded screen; this one may be another size.
-            if (screen.width != replayWidth_ || screen.height != replayHeight_) {
-                input.position.x *= static_cast<float>(screen.width) / static_cast<float>(replayWidth_);
-                input.position.y *= static_cast<float>(screen.height) / static_cast<float>(replayHeight_);
-            }
-            engine_->input().Feed(input);
-            return;
-        }
-        case ReplayEvent::Kind::Pause:
-        case ReplayEvent::Kind::Resume:
-            SetPaused(event.kind == ReplayEvent::Kind::Pause);
-            return;
-        case ReplayEvent::Kind::Clock:
-            engine_->clock().SetUnixSeconds(event.clock);
-            return;
-        case ReplayEvent::Kind::Click: {
-            engine::GameObject* target = FindObjectByPath(event.path);
-            std::string error = target ? Click(*target) : "no object there";
-            if (!error.empty()) engine::Log::Error("replay: frame " + std::to_string(event.frame) + ": click " +
-                                                   event.path + ": " + error);
-            return;
-        }
-        case ReplayEvent::Kind::Screen:
-            replayWidth_ = event.width;
-            replayHeight_ = event.height;
-            return;
-        case ReplayEvent::Kind::Frame:
-            return;
-    }
-}
-
 int Application::Run() {
     std::signal(SIGINT, OnInterrupt);
     std::signal(SIGTERM, OnInterrupt);
@@ -361,7 +316,7 @@ int Application::Run() {
         RunFrame();
     }
     // What a replay holds after its last frame happened before the run ended.
-    if (replay_ && !interrupted) PlayReplayEvents();
+    if (replay_ && !interrupted) replay_->BeforeFrame(systems_->render().screenSize());
     std::cout.flush();
     if (options_.screenshot) {
         std::string error = Screenshot(*options_.screenshot);
@@ -402,6 +357,7 @@ bool Application::Shutdown() {
     engine_->scenes().UnloadAll();
     pump_.reset();
     recorder_.reset();
+    replay_.reset();
     if (overlay_) ToggleFrameOverlay();
     systems_.reset();
     engine_.reset();

@@ -18,6 +18,7 @@ class EngineSystems;
 }  // namespace engine
 
 namespace app {
+class ReplayFeed;
 class ReplayRecorder;
 class SdlEventPump;
 }  // namespace app
@@ -67,22 +68,17 @@ private:
     void NoteClock();
     void NoteScreen();
     void Note(ReplayEvent event);
-    /// Plays the replay's events up to its next frame; that frame's length, or nullopt at its end.
-    std::optional<double> PlayReplayEvents();
-    void PlayReplayEvent(const ReplayEvent& event);
     void FinishRun();
     /// What happens as the app quits: the game hears of it and the store is written.
     bool Shutdown();
 
     Options options_;
-    const ReplayFile* replay_;
-    size_t replayNext_ = 0;
-    /// The screen the replay's pointer positions are in.
-    int replayWidth_ = 0, replayHeight_ = 0;
+    const ReplayFile* replayFile_;
     std::unique_ptr<engine::PreferenceStore> preferences_;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<engine::EngineSystems> systems_;
     std::unique_ptr<SdlEventPump> pump_;
+    std::unique_ptr<ReplayFeed> replay_;
     std::unique_ptr<ReplayRecorder> recorder_;
     /// The frame-time overlay while F3 has it on.
     std::unique_ptr<engine::FrameOverlay> overlay_;
