@@ -58,12 +58,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Character{"Skeletons/cat",
                                 {"run", "stop", "jump", "jump_super_R", "rocket_in", "rocket_ride",
                                  "rocket_out", "hit", "hit_cry", "cry", "stand", "win", "main"},
-                                {"cat_1", "cat_2", "cat_3", "cat_4", "cat_5", "cat_8", "cat_12"},
+                                {"cat_1", "cat_2", "cat_3", "cat_4", "cat_5", "cat_6", "cat_7", "cat_8", "cat_9",
+                                 "cat_10", "cat_11", "cat_12", "cat_13", "cat_14"},
                                 {"on_ground", "on_fx"}},
                       Character{"Skeletons/dog",
                                 {"main", "start_1", "start_2", "start_3", "scan", "not_found", "hide",
                                  "hide_2", "found", "idle", "main_down"},
-                                {"boss_1", "boss_2", "boss_3", "boss_4", "boss_6"},
+                                {"boss_1", "boss_2", "boss_3", "boss_4", "boss_5", "boss_6"},
                                 {}}));
 
 // A pet lacking one of these plays "main" in its place, so a missing one shows as a pet that stops
