@@ -70,7 +70,8 @@ protected:
 
 TEST_F(ItemArt, EveryItemHasItsIcon) {
     std::set<std::string> icons;
-    for (const auto& sprite : art.LoadFolder("IconShop")) icons.insert(game::ResourceKey(sprite->name, ""));
+    for (const auto& sprite : art.LoadFolder("IconShop"))
+        icons.insert(game::ResourceKey(sprite->name, ""));
     ASSERT_FALSE(catalogue.itemDatas.empty());
     for (const game::ItemData& item : catalogue.itemDatas)
         EXPECT_TRUE(icons.count(item.name)) << item.name << " (" << item.displayname << ") has no icon";
@@ -116,7 +117,8 @@ TEST_F(ItemArt, EveryPetHasItsSkeletonDrawnInItsPictures) {
         if (item.type != ItemType::Pet) continue;
         SCOPED_TRACE(item.name);
         // The pet controller finds a pet's skeleton by the item's name.
-        auto data = engine::SkeletonDataCache::Load("Skeletons/Pets/" + item.name + "_SkeletonData", resources);
+        auto data =
+            engine::SkeletonDataCache::Load("Skeletons/Pets/" + item.name + "_SkeletonData", resources);
         ASSERT_NE(data, nullptr) << "no skeleton for the pet";
         EXPECT_GE(Dressed(data, nullptr).size(), 4u) << "a pet has a body, a head and two legs";
     }
