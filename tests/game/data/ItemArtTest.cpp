@@ -11,13 +11,19 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineComponents.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/anim/SkeletonDataCache.h"
 #include "engine/anim/Skin.h"
+#include "engine/core/GameObject.h"
+#include "engine/fx/ParticleRenderer.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/SpriteLibrary.h"
+#include "engine/serial/TemplateLibrary.h"
 #include "game/data/Catalogue.h"
 #include "game/data/ResourceKey.h"
+#include "support/EngineFixture.h"
 
 namespace {
 
@@ -122,6 +128,45 @@ TEST_F(ItemArt, EveryPetHasItsSkeletonDrawnInItsPictures) {
         ASSERT_NE(data, nullptr) << "no skeleton for the pet";
         EXPECT_GE(Dressed(data, nullptr).size(), 4u) << "a pet has a body, a head and two legs";
     }
+}
+
+using ItemEffectTest = testsupport::EngineFixture;
+
+// A cat skin or a pet with an effect wears it from a template found by its name; a particle effect
+// puffs at each stride, a trail streams all the time.
+TEST_F(ItemEffectTest, EveryItemWithAnEffectHasItsEmitterDrawnInItsOwnPicture) {
+    engine::RegisterEngineComponents();
+    engine::Resources resources(TIPTOE_ASSETS_DIR);
+    engine::TemplateLibrary templates(resources);
+    engine::SpriteLibrary art(TIPTOE_ASSETS_DIR);
+    game::Catalogue catalogue;
+    std::string error;
+    ASSERT_TRUE(catalogue.LoadTables(
+        [&](std::string_view name) { return resources.ReadText("Data/" + std::string(name)); }, &error))
+        << error;
+    int effects = 0;
+    for (const game::ItemData& item : catalogue.itemDatas) {
+        if (item.fx == game::VFXType::None) continue;
+        SCOPED_TRACE(item.name);
+        const char* folder = item.type == ItemType::PlayerSkin ? "CatVfxs"
+                             : item.type == ItemType::Pet      ? "PetVfx"
+                                                               : nullptr;
+        ASSERT_NE(folder, nullptr) << "only cats and pets wear effects";
+        std::string found;
+        for (const std::string& name : resources.ListFolder(folder)) {
+            if (game::ResourceKey(name, "fx_trail_") == item.name) found = std::string(folder) + "/" + name;
+        }
+        ASSERT_FALSE(found.empty()) << "no effect in " << folder;
+        const engine::GameObject* effect = templates.Load(found, &error);
+        ASSERT_NE(effect, nullptr) << error;
+        engine::ParticleSystem* system = effect->GetComponentInChildren<engine::ParticleSystem>(true);
+        engine::ParticleRenderer* renderer = effect->GetComponentInChildren<engine::ParticleRenderer>(true);
+        ASSERT_TRUE(system && renderer) << "an emitter and its renderer";
+        EXPECT_NE(art.Get(renderer->spriteName()), nullptr) << renderer->spriteName();
+        EXPECT_TRUE(system->playOnAwake && system->settings().looping) << "shows as soon as it is worn";
+        ++effects;
+    }
+    EXPECT_GT(effects, 0);
 }
 
 }  // namespace
