@@ -29,9 +29,10 @@ namespace {
 
 using game::ItemType;
 
-class ItemArt : public testing::Test {
+class ItemArt : public testsupport::EngineFixture {
 protected:
     void SetUp() override {
+        engine::RegisterEngineComponents();
         const game::ContentSource source = [&](std::string_view name) {
             return resources.ReadText("Data/" + std::string(name));
         };
@@ -130,20 +131,11 @@ TEST_F(ItemArt, EveryPetHasItsSkeletonDrawnInItsPictures) {
     }
 }
 
-using ItemEffectTest = testsupport::EngineFixture;
-
 // A cat skin or a pet with an effect wears it from a template found by its name; a particle effect
 // puffs at each stride, a trail streams all the time.
-TEST_F(ItemEffectTest, EveryItemWithAnEffectHasItsEmitterDrawnInItsOwnPicture) {
-    engine::RegisterEngineComponents();
-    engine::Resources resources(TIPTOE_ASSETS_DIR);
+TEST_F(ItemArt, EveryItemWithAnEffectHasItsEmitterDrawnInItsOwnPicture) {
     engine::TemplateLibrary templates(resources);
-    engine::SpriteLibrary art(TIPTOE_ASSETS_DIR);
-    game::Catalogue catalogue;
     std::string error;
-    ASSERT_TRUE(catalogue.LoadTables(
-        [&](std::string_view name) { return resources.ReadText("Data/" + std::string(name)); }, &error))
-        << error;
     int effects = 0;
     for (const game::ItemData& item : catalogue.itemDatas) {
         if (item.fx == game::VFXType::None) continue;
