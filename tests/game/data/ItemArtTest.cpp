@@ -18,6 +18,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/fx/ParticleRenderer.h"
 #include "engine/fx/ParticleSystem.h"
+#include "engine/fx/UIParticleRenderer.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/serial/TemplateLibrary.h"
@@ -131,32 +132,50 @@ TEST_F(ItemArt, EveryPetHasItsSkeletonDrawnInItsPictures) {
     }
 }
 
-// A cat skin or a pet with an effect wears it from a template found by its name; a particle effect
-// puffs at each stride, a trail streams all the time.
-TEST_F(ItemArt, EveryItemWithAnEffectHasItsEmitterDrawnInItsOwnPicture) {
+/// The sprite a particle effect draws: on the street or on a canvas.
+std::string EffectSprite(const engine::GameObject& effect) {
+    if (auto* r = effect.GetComponentInChildren<engine::ParticleRenderer>(true)) return r->spriteName();
+    if (auto* r = effect.GetComponentInChildren<engine::UIParticleRenderer>(true)) return r->spriteName();
+    return {};
+}
+
+// A cat skin or a pet with an effect wears it from a template found by its name, on the street and
+// in the screens' previews; a particle effect puffs at each stride, a trail streams all the time.
+TEST_F(ItemArt, EveryItemWithAnEffectHasItsEmittersDrawnInTheirOwnPictures) {
+    struct Folder {
+        ItemType type;
+        const char* name;
+        const char* prefix;
+    };
+    const Folder FOLDERS[] = {{ItemType::PlayerSkin, "CatVfxs", "fx_trail_"},
+                              {ItemType::PlayerSkin, "CatVfxsUI", "fx_UI_trail_"},
+                              {ItemType::Pet, "PetVfx", "fx_trail_"},
+                              {ItemType::Pet, "PetVfxUI", "fx_UI_trail_"}};
     engine::TemplateLibrary templates(resources);
     std::string error;
     int effects = 0;
     for (const game::ItemData& item : catalogue.itemDatas) {
         if (item.fx == game::VFXType::None) continue;
         SCOPED_TRACE(item.name);
-        const char* folder = item.type == ItemType::PlayerSkin ? "CatVfxs"
-                             : item.type == ItemType::Pet      ? "PetVfx"
-                                                               : nullptr;
-        ASSERT_NE(folder, nullptr) << "only cats and pets wear effects";
-        std::string found;
-        for (const std::string& name : resources.ListFolder(folder)) {
-            if (game::ResourceKey(name, "fx_trail_") == item.name) found = std::string(folder) + "/" + name;
+        EXPECT_TRUE(item.type == ItemType::PlayerSkin || item.type == ItemType::Pet)
+            << "only cats and pets wear effects";
+        for (const Folder& folder : FOLDERS) {
+            if (folder.type != item.type) continue;
+            std::string found;
+            for (const std::string& name : resources.ListFolder(folder.name)) {
+                if (game::ResourceKey(name, folder.prefix) == item.name)
+                    found = std::string(folder.name) + "/" + name;
+            }
+            ASSERT_FALSE(found.empty()) << "no effect in " << folder.name;
+            const engine::GameObject* effect = templates.Load(found, &error);
+            ASSERT_NE(effect, nullptr) << error;
+            auto* system = effect->GetComponentInChildren<engine::ParticleSystemBase>(true);
+            ASSERT_NE(system, nullptr) << found << " has no emitter";
+            EXPECT_NE(art.Get(EffectSprite(*effect)), nullptr) << found << " draws no picture";
+            EXPECT_TRUE(system->playOnAwake && system->settings().looping)
+                << found << " shows as soon as it is worn";
+            ++effects;
         }
-        ASSERT_FALSE(found.empty()) << "no effect in " << folder;
-        const engine::GameObject* effect = templates.Load(found, &error);
-        ASSERT_NE(effect, nullptr) << error;
-        engine::ParticleSystem* system = effect->GetComponentInChildren<engine::ParticleSystem>(true);
-        engine::ParticleRenderer* renderer = effect->GetComponentInChildren<engine::ParticleRenderer>(true);
-        ASSERT_TRUE(system && renderer) << "an emitter and its renderer";
-        EXPECT_NE(art.Get(renderer->spriteName()), nullptr) << renderer->spriteName();
-        EXPECT_TRUE(system->playOnAwake && system->settings().looping) << "shows as soon as it is worn";
-        ++effects;
     }
     EXPECT_GT(effects, 0);
 }
