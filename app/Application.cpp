@@ -340,14 +340,15 @@ void Application::SetPaused(bool paused) {
 }
 
 void Application::FinishRun() {
-    ending_.frames = engine_->timer().frameCount;
     if (!recorder_ && !replay_) return;
+    ReplayEnd& ending = ending_.emplace();
+    ending.frames = engine_->timer().frameCount;
     Fnv1a record;
     record.Add(RecordJson());
-    ending_.record = record.Hex();
+    ending.record = record.Hex();
     // At the size asked for, whatever the window was made since.
-    ending_.lastFrame = FrameHash(*systems_, {options_.width, options_.height});
-    if (recorder_) recorder_->End(ending_);
+    ending.lastFrame = FrameHash(*systems_, {options_.width, options_.height});
+    if (recorder_) recorder_->End(ending);
 }
 
 bool Application::Shutdown() {

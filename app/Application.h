@@ -37,8 +37,9 @@ public:
 
     /// Runs until the game quits, the frames run out or the script ends; the exit status.
     int Run();
-    /// How the run ended (frames and the hashes a replay compares); set once Run returns.
-    const ReplayEnd& ending() const { return ending_; }
+    /// How the run ended (frames and the hashes a replay compares) once it ran; nullopt
+    /// when it could not start.
+    const std::optional<ReplayEnd>& ending() const { return ending_; }
 
     /// The app goes to the background (the game saves) or comes back.
     void SetPaused(bool paused) override;
@@ -86,7 +87,7 @@ private:
     std::int64_t notedClock_ = 0;
     int notedWidth_ = 0, notedHeight_ = 0;
     std::optional<std::chrono::steady_clock::time_point> lastFrameStart_;
-    ReplayEnd ending_;
+    std::optional<ReplayEnd> ending_;
 };
 
 }  // namespace app

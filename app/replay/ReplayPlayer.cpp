@@ -90,7 +90,8 @@ int PlayReplay(const Options& options) {
 
     Application app(*run, &replay);
     int status = app.Run();
-    const ReplayEnd& ending = app.ending();
+    if (!app.ending()) return status;  // it could not start, and said why
+    const ReplayEnd& ending = *app.ending();
     if (!replay.end) {
         std::printf("replay: the file ends at frame %lld, before its run ended; played that far\n",
                     static_cast<long long>(replay.frames));
