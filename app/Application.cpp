@@ -15,6 +15,7 @@
 #include "app/replay/Hashes.h"
 #include "app/replay/ReplayFeed.h"
 #include "app/replay/ReplayRecorder.h"
+#include "app/replay/TimeZone.h"
 #include "app/demo/Demos.h"
 #include "engine/EngineComponents.h"
 #include "engine/EngineSystems.h"
@@ -156,6 +157,7 @@ void Application::StartRecording() {
     header.content = ContentHash(engine_->resources().Root());
     header.seed = options_.seed.value_or(engine::Random::DEFAULT_SEED);
     header.clock = engine_->clock().UnixSeconds();
+    header.utcOffset = UtcOffset(header.clock);
     header.args = options_.commandLine;
     header.width = notedWidth_;
     header.height = notedHeight_;

@@ -60,6 +60,7 @@ std::optional<ReplayHeader> ParseHeader(std::string_view line, std::string& erro
         header.content = json.at("content").get<std::string>();
         header.seed = json.at("seed").get<std::uint32_t>();
         header.clock = json.at("clock").get<std::int64_t>();
+        header.utcOffset = json.at("utcOffset").get<std::int64_t>();
         header.args = json.at("args").get<std::vector<std::string>>();
         header.width = json.at("size").at(0).get<int>();
         header.height = json.at("size").at(1).get<int>();
@@ -205,6 +206,7 @@ std::string FormatHeader(const ReplayHeader& header) {
         {"content", header.content},
         {"seed", header.seed},
         {"clock", header.clock},
+        {"utcOffset", header.utcOffset},
         {"args", header.args},
         {"size", {header.width, header.height}},
         {"record", header.record},

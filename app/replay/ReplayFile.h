@@ -16,6 +16,7 @@ struct ReplayHeader {
     std::string content;      ///< hash of the content folder (ContentHash)
     std::uint32_t seed = 0;   ///< of the one random source
     std::int64_t clock = 0;   ///< the wall clock's start, Unix seconds
+    std::int64_t utcOffset = 0;  ///< seconds the local time was ahead of UTC then
     std::vector<std::string> args;  ///< the command line, without the program
     int width = 0, height = 0;      ///< the screen at the start, in pixels (the pointer's positions are in it)
     std::map<std::string, std::string> record;  ///< the preference store as the run found it

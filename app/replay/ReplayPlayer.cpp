@@ -9,6 +9,7 @@
 #include "app/ScratchFolder.h"
 #include "app/replay/Hashes.h"
 #include "app/replay/ReplayFile.h"
+#include "app/replay/TimeZone.h"
 #include "engine/platform/AppInfo.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/Resources.h"
@@ -87,6 +88,8 @@ int PlayReplay(const Options& options) {
         if (!store.Save()) return Refuse("cannot write the replay's player record");
     }
     run->dataDir = data.path().string();
+    // Days and their ends fall where they fell for the player.
+    if (UtcOffset(header.clock) != header.utcOffset) UseFixedUtcOffset(header.utcOffset);
 
     Application app(*run, &replay);
     int status = app.Run();

@@ -160,4 +160,18 @@ TEST_F(ReplayScenarioTest, ARunKilledMidwayLeavesAReplayThatPlaysUpToItsLastFram
         << replay.output;
 }
 
+TEST_F(ReplayScenarioTest, ARunFromTheFarSideOfTheDateLineReplaysOnThePlayersDays) {
+    // Fourteen hours ahead of UTC there, eleven behind it here: not the same day of the year.
+    const std::filesystem::path script = folder.Write("home.txt", "wait-until homeScreenPanel/startBtn active 15\n");
+    ASSERT_EQ(testsupport::RunGameBinary("--headless --data-dir " + data.string() + " --script " + script.string(),
+                                         "TZ=Pacific/Kiritimati")
+                  .status,
+              0);
+    testsupport::GameRun replay =
+        testsupport::RunGameBinary("--headless --replay " + LastReplay().string(), "TZ=Pacific/Pago_Pago");
+    EXPECT_EQ(replay.status, 0) << replay.output;
+    EXPECT_NE(replay.output.find("the same player record and last frame as its run"), std::string::npos)
+        << replay.output;
+}
+
 }  // namespace

@@ -19,6 +19,7 @@ ReplayHeader Header() {
     header.content = "00112233aabbccdd";
     header.seed = 4000000000u;
     header.clock = 1766484000;
+    header.utcOffset = -9000;
     header.args = {"--seed", "7", "--data-dir", "/tmp/a folder"};
     header.width = 540;
     header.height = 960;
@@ -79,6 +80,7 @@ TEST(ReplayFileTest, WhatTheRecorderWritesReadsBackExactly) {
     EXPECT_EQ(file.header.args, Header().args);
     EXPECT_EQ(file.header.record, Header().record);
     EXPECT_EQ(file.header.seed, Header().seed);
+    EXPECT_EQ(file.header.utcOffset, Header().utcOffset);
     EXPECT_EQ(file.frames, 3);
     ASSERT_EQ(file.events.size(), events.size());
     for (size_t i = 0; i < events.size(); ++i) {
