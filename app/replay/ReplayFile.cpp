@@ -65,6 +65,10 @@ std::optional<ReplayHeader> ParseHeader(std::string_view line, std::string& erro
         header.width = json.at("size").at(0).get<int>();
         header.height = json.at("size").at(1).get<int>();
         header.record = json.at("record").get<std::map<std::string, std::string>>();
+        if (header.width <= 0 || header.height <= 0) {
+            error = "bad header: the screen has no size";
+            return std::nullopt;
+        }
         return header;
     } catch (const nlohmann::json::exception& e) {
         error = std::string("bad header: ") + e.what();

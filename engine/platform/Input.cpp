@@ -19,11 +19,13 @@ bool IsPointerIntent(KeyAction action) {
 }  // namespace
 
 void Input::Feed(const InputEvent& event) {
+    const bool isKey = event.kind == InputEvent::Kind::KeyDown || event.kind == InputEvent::Kind::KeyUp;
+    if (isKey && !event.key) return;
     if (listener) listener(event);
     switch (event.kind) {
         case InputEvent::Kind::KeyDown:
         case InputEvent::Kind::KeyUp:
-            if (event.key) FeedKey(*event.key, event.kind == InputEvent::Kind::KeyDown);
+            FeedKey(*event.key, event.kind == InputEvent::Kind::KeyDown);
             return;
         default:
             Queue(event);

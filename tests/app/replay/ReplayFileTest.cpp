@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,8 @@ TEST(ReplayFileTest, ABadLineIsReportedWithItsNumber) {
         {"", "replay:1: empty file"},
         {"{\"gold\":1}\n", "replay:1: not a replay file"},
         {"{\"tiptoeReplay\":9}\n", "replay:1: a replay format this build does not read (9)"},
+        {std::regex_replace(header, std::regex("\"size\":\\[540,960\\]"), "\"size\":[0,960]"),
+         "replay:1: bad header: the screen has no size"},
         {header + "0 frame 0.1\n2 release\n", "replay:3: frame 2 out of order (expected 1)"},
         {header + "0 key Tab down\n", "replay:2: key: unknown key 'Tab'"},
         {header + "0 press 1\n", "replay:2: press: expected X Y"},
