@@ -32,8 +32,8 @@ void GameplayBtnPanel::VisitFields(engine::FieldVisitor& v) {
 
 void GameplayBtnPanel::Awake() {
     BasePanel::Awake();
-    if (engine::GameObject* found = gameObject()->FindDeep("hideBtn")) hideBtn = found->GetComponent<engine::Image>();
-    if (engine::GameObject* found = gameObject()->FindDeep("jumpBtn")) jumpBtn = found->GetComponent<engine::Image>();
+    Bind("hideBtn", hideBtn);
+    Bind("jumpBtn", jumpBtn);
 }
 
 void GameplayBtnPanel::Update() {
