@@ -19,16 +19,15 @@ void ReportUnboundChild(const GameObject& root, std::string_view name, std::stri
 /// FindDeep finds it), once, in Awake: its component T, the object itself, or its
 /// transform. A missing child, or one without what the field holds, leaves the field
 /// empty and logs one error line naming both: "winPanel: no child 'claimBtn' with a
-/// Button". Returns whether the field was bound.
+/// Button".
 template <class T>
-bool BindChild(const GameObject& root, std::string_view name, Ref<T>& field) {
+void BindChild(const GameObject& root, std::string_view name, Ref<T>& field) {
     field = root.FindDeepComponent<T>(name);
     if (!field) detail::ReportUnboundChild(root, name, ComponentTypes::NameOf<T>());
-    return static_cast<bool>(field);
 }
-bool BindChild(const GameObject& root, std::string_view name, Ref<GameObject>& field);
-bool BindChild(const GameObject& root, std::string_view name, Transform*& field);
+void BindChild(const GameObject& root, std::string_view name, Ref<GameObject>& field);
+void BindChild(const GameObject& root, std::string_view name, Transform*& field);
 /// Canvas elements only: a child without a rect transform counts as missing.
-bool BindChild(const GameObject& root, std::string_view name, RectTransform*& field);
+void BindChild(const GameObject& root, std::string_view name, RectTransform*& field);
 
 }  // namespace engine
