@@ -23,6 +23,7 @@
 #include "game/foundation/SmartPool.h"
 #include "game/play/SoundController.h"
 #include "game/play/Vibration.h"
+#include "game/play/objects/HiddenObject.h"
 #include "game/ui/panels/FailPopup.h"
 #include "game/ui/panels/GameplayBtnPanel.h"
 #include "game/ui/panels/HomeScreenPanel.h"
@@ -80,6 +81,7 @@ void UIController::Awake() {
     engine::BindChild(root, "changeScenceVfx", changeScenceVfx);
     engine::BindChild(root, "continueTxtIcon", continueTxtIcon);
     engine::BindChild(root, "startIcon", startIcon);
+    engine::BindChild(root, "hiddenObject", hiddenObject);
     // The endless result and the home tabs come with their screens; until then the
     // canvas has neither and the fields stay empty.
     failEndlessPopup = root.FindDeepComponent<BasePanel>("failEndlessPopup");
