@@ -23,7 +23,8 @@ enum class ButtonSound { Tap, Silent };
 /// Base of every full screen (`...Panel`) and dialog (`...Popup`). A panel is shown with
 /// Show, closed with Hide and asked with IsShowing; everyone reaches it through the
 /// matching field of UIController. Hiding only deactivates the object, so fields keep
-/// their values between openings.
+/// their values between openings. A panel's layout is its own template (UI/Panels/...);
+/// its code binds the widgets by child name in Awake, through Bind and BindButton.
 ///
 /// `targetFx` is the child named "targetFx" when the template has one; without it the
 /// panel opens and closes at once whatever `fxShow` says. The pop effects run on real

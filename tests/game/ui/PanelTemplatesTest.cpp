@@ -8,6 +8,7 @@
 #include "game/foundation/InstantiateTemplate.h"
 #include "game/ui/BasePanel.h"
 #include "game/ui/GameplayUi.h"
+#include "game/ui/StartUi.h"
 #include "game/ui/UIController.h"
 #include "game/ui/panels/WinPanel.h"
 #include "support/RunFixture.h"
@@ -41,11 +42,18 @@ TEST_F(PanelTemplatesTest, EveryPanelTemplateHasTheChildrenItsCodeBinds) {
     }
 }
 
-TEST_F(PanelTemplatesTest, TheCanvasPlacesEveryPanelAndTheHubBindsAllItsFields) {
-    engine::LogCapture log;
+TEST_F(PanelTemplatesTest, TheScreensWakeWithEveryChildTheirCodeBinds) {
+    for (const char* screen : {game::GAMEPLAY_UI_TEMPLATE, game::START_UI_TEMPLATE}) {
+        SCOPED_TRACE(screen);
+        engine::LogCapture log;
+        ASSERT_NE(game::InstantiateTemplate(screen), nullptr);
+        EXPECT_EQ(log.Errors(), std::vector<std::string>{});
+    }
+}
+
+TEST_F(PanelTemplatesTest, TheCanvasPlacesEveryPanelTemplateForTheHub) {
     GameObject* canvas = game::InstantiateTemplate(game::GAMEPLAY_UI_TEMPLATE);
     ASSERT_NE(canvas, nullptr);
-    EXPECT_EQ(log.Errors(), std::vector<std::string>{});
     std::vector<const GameObject*> panels;
     ASSERT_TRUE(engine.templates().LoadFolder(PANELS_FOLDER, panels, &error)) << error;
     for (const GameObject* panel : panels) {
