@@ -1,7 +1,6 @@
 #include "game/ui/panels/GameplayBtnPanel.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/serial/FieldVisitor.h"

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
