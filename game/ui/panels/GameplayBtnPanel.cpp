@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/serial/FieldVisitor.h"
@@ -44,8 +43,8 @@ void GameplayBtnPanel::VisitFields(engine::FieldVisitor& v) {
 
 void GameplayBtnPanel::Awake() {
     BasePanel::Awake();
-    if (engine::GameObject* found = gameObject()->FindDeep("hideBtn")) hideBtn = found->GetComponent<engine::Image>();
-    if (engine::GameObject* found = gameObject()->FindDeep("jumpBtn")) jumpBtn = found->GetComponent<engine::Image>();
+    Bind("hideBtn", hideBtn);
+    Bind("jumpBtn", jumpBtn);
 }
 
 void GameplayBtnPanel::OnDisable() {

@@ -52,7 +52,10 @@ TEST(ReplayRecorderTest, TheRunStaysEvenWhenTheSystemClockWentBack) {
 TEST(ReplayRecorderTest, EachFrameIsOnDiskBeforeTheNextOneRuns) {
     tiptoe_test::TempFolder folder;
     std::string error;
-    std::unique_ptr<ReplayRecorder> recorder = ReplayRecorder::Start(folder.Path(), ReplayHeader{}, error);
+    ReplayHeader header;
+    header.width = 540;
+    header.height = 960;
+    std::unique_ptr<ReplayRecorder> recorder = ReplayRecorder::Start(folder.Path(), header, error);
     ASSERT_TRUE(recorder) << error;
     ReplayEvent press;
     press.kind = ReplayEvent::Kind::Input;
