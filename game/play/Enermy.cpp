@@ -364,7 +364,8 @@ engine::Routine Enermy::ShowFailPopupAfter(float realSeconds) {
 void Enermy::CreateEnermySkin(const std::string& skinName, ItemType type, bool isSaveSkin) {
     engine::SkeletonAnimation* skeleton = anim.Get();
     if (!skeleton || !skeleton->valid()) return;
-    PlayerData& record = DataManager::Instance()->playerData;
+    DataManager* data = DataManager::Instance();
+    const PlayerData& record = data->playerData;
     auto outfit = std::make_shared<engine::Skin>("custom_skin");
     auto addHalf = [&](const std::string& name) {
         if (auto half = skeleton->skeletonData()->FindSkin(name)) {
@@ -377,8 +378,7 @@ void Enermy::CreateEnermySkin(const std::string& skinName, ItemType type, bool i
     if (type == ItemType::EnermySkin) addHalf(record.ENERMY_ACC);
     if (type == ItemType::EnermyAcc) addHalf(WithoutIconPrefix(record.ENERMY_HEAD));
     if (isSaveSkin) {
-        if (type == ItemType::EnermySkin) record.ENERMY_HEAD = skinName;
-        if (type == ItemType::EnermyAcc) record.ENERMY_ACC = skinName;
+        data->EquipSkin(type, skinName);
     } else if (unlockSkinVfx) {
         unlockSkinVfx->gameObject()->SetActive(true);
         unlockSkinVfx->Play();

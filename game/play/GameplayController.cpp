@@ -369,7 +369,7 @@ engine::Routine GameplayController::GenerateObjectEndlessMode() {
             }
         }
         if (reached.empty()) co_return;
-        curEndlessLv = *data->GetLevel(
+        curEndlessLv = *data->FindLevel(
             reached[static_cast<size_t>(random.Range(0, static_cast<int>(reached.size())))], region);
         if (Enermy* watcher = enermy.Get()) watcher->StartEnemyAttack(curEndlessLv, offset);
         std::vector<Milestone> placements = curEndlessLv.Milestone();
@@ -692,8 +692,7 @@ engine::Routine GameplayController::StartTut(TutType type) {
 }
 
 bool GameplayController::IsCompleteNewLevel() const {
-    const DataManager* data = DataManager::Instance();
-    return curLevelData.map == data->playerData.map && curLevelData.level == data->CurPlayerLevel();
+    return DataManager::Instance()->IsNextLevel(curLevelData);
 }
 
 void GameplayController::SetPlayerScore() {

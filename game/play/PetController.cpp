@@ -52,7 +52,7 @@ void PetController::SetSkin(const std::string& skinName, bool isSaveSkin) {
     SetAnimation("main", true, false, false);
     Show(true);
     if (isSaveSkin) {
-        data->playerData.PET_SKIN = skinName;
+        data->EquipSkin(ItemType::Pet, skinName);
     } else {
         ShowUnlockVfx();
     }
@@ -64,7 +64,7 @@ void PetController::SetSkin(std::shared_ptr<const engine::SkeletonData> data) {
 }
 
 void PetController::HidePet() {
-    DataManager::Instance()->playerData.PET_SKIN.clear();
+    DataManager::Instance()->RemovePet();
     Show(false);
     if (engine::ParticleSystem* old = vfx.Get()) engine::Destroy(old->gameObject());
     vfx.Reset();

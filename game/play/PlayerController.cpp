@@ -285,8 +285,7 @@ void PlayerController::SetSkin(const std::string& skinName, VFXType vFXType, boo
     vfxType = vFXType;
     DataManager* data = DataManager::Instance();
     if (isSaveSkin) {
-        data->playerData.PLAYER_SKIN = skinName;
-        data->playerData.vfxType = vFXType;
+        data->EquipSkin(ItemType::PlayerSkin, skinName, vFXType);
     } else if (engine::ParticleSystem* fx = unlockSkinVfx.Get()) {
         fx->gameObject()->SetActive(true);
         fx->Play();

@@ -20,13 +20,6 @@
 namespace game {
 namespace {
 
-bool Owned(const PlayerData& record, std::int32_t id) {
-    for (const SaveDataItem& item : record.collections) {
-        if (item.id == id) return true;
-    }
-    return false;
-}
-
 /// Freezes (0) or restores (1) the animations of the cat, the pet and the watcher named.
 void FreezeAnimations(bool cat, bool pet, bool watcher, float timeScale) {
     GameplayController* run = GameplayController::Instance();
@@ -54,12 +47,7 @@ void GiftObject::OnTriggerEnter2D(engine::Collider2D& other) {
 
 void GiftObject::OnAction() {
     SoundController::Instance()->PlayOneShotClipByName(SoundController::CLAIM_CASE);
-    DataManager* data = DataManager::Instance();
-    std::vector<const ItemData*> candidates;
-    for (const ItemData& item : data->itemDatas) {
-        if (item.unlocktype == ItemUnlockType::GiftBox && !Owned(data->playerData, item.id))
-            candidates.push_back(&item);
-    }
+    const std::vector<const ItemData*> candidates = DataManager::Instance()->GiftBoxItems();
     if (candidates.empty()) {
         engine::Log::Error("het skin roi`");
     } else {
