@@ -225,10 +225,10 @@ void Enermy::SweepReady() {
 }
 
 void Enermy::FixedUpdate() {
-    // Checked first so that a watcher outside a run never looks for a run controller.
     if (!scanLoop || !isScanning) return;
-    GameplayController* run = Run();
-    if (run->hasFinish) return;
+    // A watcher outside a run has no run to look at; a blank controller made here would do.
+    GameplayController* run = GameplayController::Find();
+    if (!run || run->hasFinish) return;
     if (run->hasLose) {
         SetActiveFovs(false);
         PauseAudioSource();

@@ -281,6 +281,41 @@ void GameplayController::PlaceStartMarker(MapRegion region) {
     }
 }
 
+bool GameplayController::StartRun(GameplayMode mode) {
+    if (isPlaying) return false;
+    isPlaying = true;
+    if (mode == GameplayMode::Endless) {
+        OnStartEndlessMode();
+    } else {
+        OnStartGame();
+    }
+    return true;
+}
+
+void GameplayController::FreezeRun(RunActors held, Silence silence) {
+    SetActorsTimeScale(held, 0);
+    if (PlayerController* cat = playerController.Get()) {
+        if (engine::AudioSource* source = cat->audioSource.Get()) source->Pause();
+    }
+    if (silence != Silence::All) return;
+    if (Enermy* watcher = enermy.Get(); watcher && Has(held, RunActors::Watcher)) watcher->PauseAudioSource();
+    SoundController::Instance()->PauseBGM();
+}
+
+void GameplayController::UnfreezeRun(RunActors held, Silence silence) {
+    SetActorsTimeScale(held, 1);
+    if (Enermy* watcher = enermy.Get(); watcher && silence == Silence::All && Has(held, RunActors::Watcher))
+        watcher->ResumAudioSource();
+}
+
+void GameplayController::SetActorsTimeScale(RunActors actors, float timeScale) {
+    if (PlayerController* cat = playerController.Get(); cat && Has(actors, RunActors::Cat))
+        cat->SetTimeScaleAnim(timeScale);
+    if (PetController* pet = petController.Get(); pet && Has(actors, RunActors::Pet)) pet->SetTimeScaleAnim(timeScale);
+    if (Enermy* watcher = enermy.Get(); watcher && Has(actors, RunActors::Watcher))
+        watcher->SetTimeScaleAnim(timeScale);
+}
+
 void GameplayController::OnStartGame() {
     DataManager::Instance()->gameplayMode = GameplayMode::Normal;
     haveGiftItem = ItemData{};

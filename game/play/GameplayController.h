@@ -10,6 +10,7 @@
 #include "game/data/ItemData.h"
 #include "game/data/Level.h"
 #include "game/foundation/Singleton.h"
+#include "game/play/RunActors.h"
 #include "game/ui/TutType.h"
 
 namespace engine {
@@ -112,10 +113,20 @@ public:
 
     /// Dresses the street for `level` and makes it the current level.
     void GenerateMap(const Level& level);
-    /// Starts a normal run; the caller has set `isPlaying`.
+    /// The one way into a run: starts a run of `mode` on the street unless one is under way
+    /// (then false, and nothing happens).
+    bool StartRun(GameplayMode mode = GameplayMode::Normal);
+    /// Starts a normal run; `StartRun` sets `isPlaying` first.
     void OnStartGame();
-    /// Starts an endless run; the caller has set `isPlaying`.
+    /// Starts an endless run; `StartRun` sets `isPlaying` first.
     void OnStartEndlessMode();
+    /// Holds the run still under an overlay: `held` stop in their poses and the cat's sound
+    /// pauses (with `Silence::All` the watcher's sound and the music too). The world's clock
+    /// and `isPlaying` are the caller's.
+    void FreezeRun(RunActors held, Silence silence);
+    /// Lets `held` move again; with `Silence::All` the watcher's sound resumes. The music is
+    /// left to what comes next.
+    void UnfreezeRun(RunActors held, Silence silence);
     /// The placement routine of a normal run.
     engine::Routine GenerateObstacle(Level level);
     /// Scrolls the world by `speed` (units per second) for one physics step. Safe to call
@@ -176,6 +187,8 @@ private:
     /// The fail popup of the current mode.
     static void ShowFailPopup();
     void ResumeOnTap();
+    /// The animation time scale of `actors`: 0 holds them still, 1 lets them move.
+    void SetActorsTimeScale(RunActors actors, float timeScale);
 
     engine::RoutineHandle placement;
 };
