@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -11,6 +13,7 @@
 #include "game/data/Level.h"
 #include "game/foundation/Singleton.h"
 #include "game/play/RunActors.h"
+#include "game/play/StreetLayer.h"
 #include "game/ui/TutType.h"
 
 namespace engine {
@@ -32,6 +35,11 @@ class PlayerController;
 ///
 /// Distances are world units along the street; `DistanceTraveled()` is how far the object
 /// layer has scrolled left, so an object placed at distance d passes the cat when it is d.
+///
+/// One routine family a file: the scene binding and the street's dressing
+/// (GameplayController.cpp), scrolling (GameplayScrolling.cpp, on `StreetLayer`), placement
+/// (GameplayPlacement.cpp, on `MilestonePlacer`), the run's lifecycle (GameplayLifecycle.cpp),
+/// the camera and the tutorial (GameplayCameraAndTutorial.cpp).
 class GameplayController : public Singleton<GameplayController> {
 public:
     /// How far ahead of the cat an object is spawned, in world units: off-screen right.
@@ -164,8 +172,8 @@ private:
     void BindActors();
     engine::Routine GenerateObjectEndlessMode();
     void MoveMoon();
-    void RecyclePieces(std::vector<engine::Ref<engine::SpriteRenderer>>& pieces, std::int32_t& index,
-                       float overlap, bool localZ);
+    /// The street's scrolling layers, front to back: objects and road, houses, tall buildings.
+    std::array<StreetLayer, 3> StreetLayers();
     void ShowRegionObjects(MapRegion region);
     void DressRegion(MapRegion region);
     /// The region's ambient effect and one of its landmarks, from the pool.
@@ -179,8 +187,9 @@ private:
     /// Fills in the interface's overlay for the marker `markerId` at `at` and starts it.
     void ShowHiddenObject(std::int32_t markerId, float at, float show);
     void HideHiddenObject();
-    /// Remembers the entry portal just placed and where its exit milestone brings the cat back.
-    void NotePortal(const std::vector<Milestone>& ahead, const Milestone& entry);
+    /// Remembers the entry portal just placed (the first of `fromEntry`) and where its exit
+    /// milestone, further on in `fromEntry`, brings the cat back.
+    void NotePortal(std::span<const Milestone> fromEntry);
     /// OnDisableObject on every spawned object that is active and enabled.
     void DisableActiveObjects();
     bool GiftCollected(const Level& level) const;
