@@ -18,6 +18,7 @@
 #include "game/play/FieldOfView.h"
 #include "game/play/GameplayController.h"
 #include "game/play/SoundController.h"
+#include "game/play/UnlockSparkle.h"
 #include "game/ui/BasePanel.h"
 #include "game/ui/UIController.h"
 #include "game/ui/panels/FailPopup.h"
@@ -88,8 +89,7 @@ void Enermy::Awake() {
     leftEye = gameObject()->FindDeep("leftEye");
     rightEye = gameObject()->FindDeep("rightEye");
     audioSource = gameObject()->GetComponentInChildren<engine::AudioSource>(true);
-    unlockSkinVfx = gameObject()->GetComponentInChildren<engine::ParticleSystem>(true);
-    if (unlockSkinVfx) unlockSkinVfx->gameObject()->SetActive(false);
+    unlockSkinVfx = UnlockSparkle::Find(*gameObject());
     engine::SkeletonAnimation* skeleton =
         gameObject()->GetComponentInChildren<engine::SkeletonAnimation>(true);
     anim = skeleton;
@@ -379,20 +379,13 @@ void Enermy::CreateEnermySkin(const std::string& skinName, ItemType type, bool i
     if (type == ItemType::EnermyAcc) addHalf(WithoutIconPrefix(record.ENERMY_HEAD));
     if (isSaveSkin) {
         data->EquipSkin(type, skinName);
-    } else if (unlockSkinVfx) {
-        unlockSkinVfx->gameObject()->SetActive(true);
-        unlockSkinVfx->Play();
-        StartRoutine(HideUnlockVfxAfter(1));
+    } else {
+        UnlockSparkle::Play(unlockSkinVfx.Get(), *this);
     }
     skeleton->skeleton().SetSkin(outfit);
     skeleton->state().ClearTracks();
     skeleton->skeleton().SetToSetupPose();
     SetAnimation("main", true);
-}
-
-engine::Routine Enermy::HideUnlockVfxAfter(float realSeconds) {
-    co_await engine::WaitForSecondsRealtime{realSeconds};
-    if (unlockSkinVfx) unlockSkinVfx->gameObject()->SetActive(false);
 }
 
 void Enermy::SetSkin(const std::string& skinName) {
