@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -43,6 +44,8 @@ public:
 private:
     bool SetUp(std::string& error);
     void SetUpClock();
+    /// The desktop stand-ins of the phone services, keeping their files in `dataFolder`.
+    void SetUpServices(const std::filesystem::path& dataFolder);
     bool ShouldStop() const;
     void RunFrame();
     /// What happens as the app quits: the game hears of it and the store is written.

@@ -6,11 +6,13 @@
 #include "engine/routine/Waits.h"
 #include "engine/serial/FieldVisitor.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/DataManager.h"
 #include "game/foundation/Scenes.h"
 #include "game/play/GameplayController.h"
 #include "game/play/SoundController.h"
+#include "game/services/AdsController.h"
 
 namespace game {
 namespace {
@@ -33,10 +35,13 @@ void FailPopup::VisitFields(engine::FieldVisitor& v) {
 
 void FailPopup::Awake() {
     BasePanel::Awake();
+    cdTimeImg = FindChild<engine::Image>(gameObject(), "cdTimeImg");
+    continueBtn = FindChild<engine::Button>(gameObject(), "continueBtn");
     buyContinueBtn = FindChild<engine::Button>(gameObject(), "buyContinueBtn");
     closeBtn = FindChild<engine::Button>(gameObject(), "closeBtn");
     failTitle = gameObject()->FindDeep("failTitle");
     priceBuyContinueTxt = FindChild<engine::Text>(gameObject(), "priceBuyContinueTxt");
+    if (engine::Button* button = continueBtn.Get()) button->onClick.AddListener([this] { OnBtnContinueClicked(); });
     if (engine::Button* button = buyContinueBtn.Get()) {
         button->onClick.AddListener([this] { OnBtnBuyContinueClicked(); });
     }
@@ -48,6 +53,21 @@ void FailPopup::Show() {
     if (engine::GameObject* title = failTitle.Get()) title->SetActive(false);
     if (engine::Button* button = closeBtn.Get()) button->gameObject()->SetActive(true);
     if (engine::Text* price = priceBuyContinueTxt.Get()) price->text = std::to_string(startPriceBuyContinue);
+    if (engine::Button* button = continueBtn.Get()) button->gameObject()->SetActive(isFirtTimeInit);
+    isFirtTimeInit = false;
+}
+
+void FailPopup::OnBtnContinueClicked() {
+    engine::Ref<FailPopup> self(this);
+    AdsController::Instance()->ShowRewarded(
+        [self] {
+            FailPopup* popup = self.Get();
+            if (!popup) return;
+            SoundController::Instance()->PlayOneShotClipByName(SoundController::BTN_TAP);
+            GameplayController::Instance()->OnContinue();
+            popup->Hide();
+        },
+        nullptr);
 }
 
 void FailPopup::OnBtnBuyContinueClicked() {
@@ -66,6 +86,7 @@ void FailPopup::OnBtnCloseClicked() {
     if (engine::Button* button = closeBtn.Get()) {
         if (engine::GameObject* row = button->gameObject()->parent()) row->SetActive(false);
     }
+    AdsController::Instance()->ShowInterstitial();
     StartRoutine(GiveUp());
 }
 

@@ -17,6 +17,7 @@
 #include "game/foundation/Scenes.h"
 #include "game/play/GameplayController.h"
 #include "game/play/SoundController.h"
+#include "game/services/AdsController.h"
 #include "game/services/Ultils.h"
 #include "game/ui/UIController.h"
 #include "game/ui/panels/TopbarPanel.h"
@@ -123,6 +124,7 @@ engine::Routine WinPanel::ShowResult(bool isNewLv) {
         // screen arrives with the item screens.
         if (shown.count == data->LevelHasCompeted()) data->playerData.curLevelSkin = data->LevelHasCompeted();
     }
+    AdsController::Instance()->ShowInterstitial();
     // Beyond the first level the bonus is paid for a watched advert, which comes with the
     // adverts; until then only the plain claim is offered there.
     const bool firstLevel = data->LevelHasCompeted() <= 1;
