@@ -11,6 +11,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/services/FileAnalytics.h"
+#include "engine/services/Services.h"
 #include "support/EngineFixture.h"
 #include "support/TempFolder.h"
 
@@ -34,6 +35,7 @@ protected:
         store = std::make_unique<engine::PreferenceStore>(folder.Path());
         engine.SetPreferences(store.get());
         engine.clock().SetUnixSeconds(NOW);
+        engine.services().analytics = std::make_unique<engine::FileAnalytics>(AnalyticsFile(), engine.clock());
     }
     std::filesystem::path AnalyticsFile() const { return folder.Path() / engine::FileAnalytics::FILE_NAME; }
 
