@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+#include "support/GameProcess.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+/// The game binary with the desktop's test adverts: the loading screen's advert, the
+/// interstitial pacing of "AdsConfig", the fail popup's advert continue, and every flow
+/// with no advert to be had. Test adverts run 1 s; the street is USA level 3, where a
+/// cat that does nothing is caught within a few seconds.
+class AdvertScenarioTest : public ::testing::Test {
+protected:
+    testsupport::GameRun Play(const std::string& options, const std::string& script) {
+        std::filesystem::create_directories(data);
+        nlohmann::json record = {{"usaLevel", 3}, {"gold", 50}};
+        std::ofstream(data / "prefs.json") << nlohmann::json{{"PlayerData", record.dump()}}.dump();
+        return testsupport::RunGameBinary("--headless --seed 7 --ad-seconds 1 " + options + " --data-dir " +
+                                          data.string() + " --script " + folder.Write("run.txt", script).string());
+    }
+    std::filesystem::path RemoteConfig(const std::string& json) { return folder.Write("remote.json", json); }
+    static int Count(const std::string& text, const std::string& part) {
+        int count = 0;
+        for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+        return count;
+    }
+    tiptoe_test::TempFolder folder;
+    std::filesystem::path data = folder.Path() / "data";
+};
+
+/// Start a run and let the watcher catch the cat.
+constexpr const char* LOSE_A_RUN =
+    "wait-until homeScreenPanel/startBtn active 10\n"
+    "click homeScreenPanel/startBtn\n"
+    "wait-until failPopup active 30\n";
+
+TEST_F(AdvertScenarioTest, TheLoadingScreenShowsAnAdvertWhenOneIsReadyThenTheHomeScreen) {
+    testsupport::GameRun run = Play("",
+                                    "wait 0.1\n"
+                                    "expect testAdvert inactive\n"
+                                    "expect loadingScenceBar active\n"
+                                    "wait-until testAdvert active 10\n"
+                                    "expect testAdvert/closeBtn active\n"
+                                    "expect testAdvert/skipBtn inactive\n"
+                                    "wait-until testAdvert inactive 5\n"
+                                    "wait-until homeScreenPanel/startBtn active 5\n"
+                                    "quit\n");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(Count(run.output, "] Show interstitial"), 1) << run.output;
+    EXPECT_EQ(Count(run.output, "] app event start_game"), 1) << run.output;
+}
+
+TEST_F(AdvertScenarioTest, InterstitialsKeepTheRemotePacingAcrossSceneLoads) {
+    // With 45 s between interstitials: the loading screen's at 6 s of game time, none for
+    // a give-up about 30 s later, another for one about 50 s after the first.
+    const std::string giveUp = "click failPopup/closeBtn\n"
+                               "wait-until homeScreenPanel/startBtn active 10\n";
+    testsupport::GameRun run =
+        Play("--remote-config " + RemoteConfig(R"({"AdsConfig": "{\"level\":0,\"time\":45}"})").string(),
+             "wait-until testAdvert active 10\n"
+             "wait-until testAdvert inactive 5\n"
+             "wait-until homeScreenPanel/startBtn active 5\n"
+             "click homeScreenPanel/startBtn\n"
+             "wait 24\n"
+             "expect failPopup active\n" +
+                 giveUp +
+                 "expect testAdvert inactive\n"
+                 "wait 5\n"
+                 "click homeScreenPanel/startBtn\n"
+                 "wait 15\n"
+                 "expect failPopup active\n"
+                 "click failPopup/closeBtn\n"
+                 "expect testAdvert active\n"
+                 "wait-until homeScreenPanel/startBtn active 10\n"
+                 "quit\n");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(Count(run.output, "] Show interstitial"), 2) << run.output;
+    EXPECT_EQ(Count(run.output, "] app event start_game"), 1) << "once per app start, not per scene load";
+}
+
+TEST_F(AdvertScenarioTest, WithNoAdvertToBeHadEveryFlowGoesOn) {
+    testsupport::GameRun run = Play("--ads nofill",
+                                    "wait 7\n"
+                                    "expect testAdvert inactive\n" +
+                                        std::string(LOSE_A_RUN) +
+                                        "expect failPopup/continueBtn active\n"
+                                        "click failPopup/continueBtn\n"
+                                        "wait 1\n"
+                                        "expect failPopup active\n"
+                                        "expect testAdvert inactive\n"
+                                        "click failPopup/closeBtn\n"
+                                        "wait-until homeScreenPanel/startBtn active 10\n"
+                                        "expect testAdvert inactive\n"
+                                        "quit\n");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(Count(run.output, "] Show interstitial"), 0) << run.output;
+    EXPECT_GT(Count(run.output, "] Failed to load interstitial: No fill."), 0) << run.output;
+}
+
+TEST_F(AdvertScenarioTest, ARewardedContinueSkippedPaysNothingAndOneWatchedThroughContinues) {
+    struct Case {
+        const char* ads;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"skip", "expect failPopup active\nexpect failPopup/buyContinueBtn active\n"},
+        {"complete", "expect failPopup inactive\n"},
+    };
+    for (const Case& c : cases) {
+        // The first rewarded load at this seed finds no fill; the retry comes 15 s later.
+        testsupport::GameRun run = Play(std::string("--ads ") + c.ads, std::string(LOSE_A_RUN) +
+                                                                           "wait 15\n"
+                                                                           "click failPopup/continueBtn\n"
+                                                                           "wait 2\n" +
+                                                                           c.after + "quit\n");
+        ASSERT_EQ(run.status, 0) << c.ads << "\n" << run.output;
+        EXPECT_EQ(Count(run.output, "] rewarded paid"), 1) << c.ads;
+    }
+}
+
+}  // namespace
