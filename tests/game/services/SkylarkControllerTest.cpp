@@ -10,7 +10,11 @@
 
 #include "engine/platform/Clock.h"
 #include "engine/platform/PreferenceStore.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/LogCapture.h"
 #include "engine/services/FileAnalytics.h"
+#include "engine/services/FileRemoteConfig.h"
+#include "game/data/AdsConfig.h"
 #include "engine/services/Services.h"
 #include "support/EngineFixture.h"
 #include "support/TempFolder.h"
@@ -67,6 +71,45 @@ TEST_F(SkylarkControllerTest, EventsOfEarlierRunsAreKeptAndTextIsEscaped) {
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0]["event"], "earlier");
     EXPECT_EQ(lines[1]["event"], "quote\"and\nline");
+}
+
+TEST_F(SkylarkControllerTest, AFetchGivesTheFilesValuesOrLeavesTheDefaults) {
+    struct Case {
+        const char* name;
+        const char* file;  ///< nullptr: no file given
+        std::int32_t time;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"no file", nullptr, 30, "Fetch failed!"},
+        {"a value", R"({"AdsConfig": "{\"level\":0,\"time\":45}"})", 45, "FetchComplete"},
+        {"not an object", "[1, 2]", 30, "Fetch failed!"},
+        {"a value that is no string", R"({"AdsConfig": {"time": 45}})", 30, "Fetch failed!"},
+        {"a value that is no record", R"({"AdsConfig": "soon"})", -1, "FetchComplete"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::optional<std::filesystem::path> file;
+        if (c.file) {
+            file = folder.Path() / "remote.json";
+            std::ofstream(*file) << c.file;
+        }
+        engine.services().remoteConfig = std::make_unique<engine::FileRemoteConfig>(file);
+        engine::LogCapture log;
+        auto* controller = engine::GameObject::Create("Skylark")->AddComponent<SkylarkController>();
+        controller->defaultParams = {{"AdsConfig", R"({"level":0,"time":30})"}};
+        Frames(3);
+        EXPECT_TRUE(controller->keysGenerated);
+        EXPECT_TRUE(log.Contains(c.logged));
+        std::optional<game::AdsConfig> config = controller->GetRemoteConfig<game::AdsConfig>("AdsConfig");
+        EXPECT_EQ(config ? config->time : -1, c.time);
+        EXPECT_EQ(controller->remoteConfigs.size(), 1u);
+        controller->InitRemoteConfig();
+        Frames(3);
+        EXPECT_EQ(controller->remoteConfigs.size(), 1u) << "a second start overwrites, adds nothing";
+        engine::Destroy(controller->gameObject());
+        Frames(1);
+    }
 }
 
 }  // namespace
