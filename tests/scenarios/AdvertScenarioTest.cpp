@@ -8,6 +8,7 @@
 
 #include "support/GameProcess.h"
 #include "support/TempFolder.h"
+#include "support/WinningRuns.h"
 
 namespace {
 
@@ -17,9 +18,9 @@ namespace {
 /// cat that does nothing is caught within a few seconds.
 class AdvertScenarioTest : public ::testing::Test {
 protected:
-    testsupport::GameRun Play(const std::string& options, const std::string& script) {
+    testsupport::GameRun Play(const std::string& options, const std::string& script, int level = 3) {
         std::filesystem::create_directories(data);
-        nlohmann::json record = {{"usaLevel", 3}, {"gold", 50}};
+        nlohmann::json record = {{"usaLevel", level}, {"gold", 50}};
         std::ofstream(data / "prefs.json") << nlohmann::json{{"PlayerData", record.dump()}}.dump();
         return testsupport::RunGameBinary("--headless --seed 7 --ad-seconds 1 " + options + " --data-dir " +
                                           data.string() + " --script " + folder.Write("run.txt", script).string());
@@ -82,6 +83,26 @@ TEST_F(AdvertScenarioTest, InterstitialsKeepTheRemotePacingAcrossSceneLoads) {
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(Count(run.output, "] Show interstitial"), 2) << run.output;
     EXPECT_EQ(Count(run.output, "] app event start_game"), 1) << "once per app start, not per scene load";
+}
+
+TEST_F(AdvertScenarioTest, TheWinSequenceShowsAnInterstitialOnlyOnceThePacingAllows) {
+    // With 45 s between interstitials: the first win comes too soon after the loading
+    // screen's advert, the second, a run later, is far enough from it.
+    testsupport::GameRun run = Play(
+        "--remote-config " + RemoteConfig(R"({"AdsConfig": "{\"level\":0,\"time\":45}"})").string(),
+        "wait-until homeScreenPanel/startBtn active 15\n" + testsupport::WIN_USA_LEVEL_ONE +
+            "wait-until winPanel/claimBonusBtn active 10\n"
+            "expect testAdvert inactive\n"
+            "click winPanel/claimBonusBtn\n"
+            "wait-until homeScreenPanel/startBtn active 10\n" +
+            testsupport::WIN_USA_LEVEL_TWO +
+            "wait-until testAdvert active 10\n"
+            "wait-until testAdvert inactive 5\n"
+            "wait-until winPanel/claimBtn active 5\n"
+            "quit\n",
+        1);
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(Count(run.output, "] Show interstitial"), 2) << run.output;
 }
 
 TEST_F(AdvertScenarioTest, WithNoAdvertToBeHadEveryFlowGoesOn) {
