@@ -83,11 +83,14 @@ public:
 
     /// Starts the network; `onInitialized` runs once it is ready to load.
     virtual void Initialize(std::function<void()> onInitialized) = 0;
-    virtual void LoadAppOpen(const std::string& unitId, ScreenOrientation orientation, const AdRequest& request,
-                             AdLoadCallback callback) = 0;
-    virtual void LoadInterstitial(const std::string& unitId, const AdRequest& request, AdLoadCallback callback) = 0;
-    virtual void LoadRewarded(const std::string& unitId, const AdRequest& request, AdLoadCallback callback) = 0;
-    virtual std::unique_ptr<BannerView> CreateBanner(const std::string& unitId, AdSize size, AdPosition position) = 0;
+    virtual void LoadAppOpen(const std::string& unitId, ScreenOrientation orientation,
+                             const AdRequest& request, AdLoadCallback callback) = 0;
+    virtual void LoadInterstitial(const std::string& unitId, const AdRequest& request,
+                                  AdLoadCallback callback) = 0;
+    virtual void LoadRewarded(const std::string& unitId, const AdRequest& request,
+                              AdLoadCallback callback) = 0;
+    virtual std::unique_ptr<BannerView> CreateBanner(const std::string& unitId, AdSize size,
+                                                     AdPosition position) = 0;
     /// The size of a banner across a screen `widthPixels` wide, in the current orientation.
     virtual AdSize AnchoredAdaptiveBannerSize(int widthPixels) const = 0;
 };

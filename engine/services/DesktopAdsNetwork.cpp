@@ -23,7 +23,8 @@ void DesktopAdsNetwork::LoadAppOpen(const std::string& unitId, ScreenOrientation
     Load(AdFormat::AppOpen, unitId, std::move(callback));
 }
 
-void DesktopAdsNetwork::LoadInterstitial(const std::string& unitId, const AdRequest&, AdLoadCallback callback) {
+void DesktopAdsNetwork::LoadInterstitial(const std::string& unitId, const AdRequest&,
+                                         AdLoadCallback callback) {
     Load(AdFormat::Interstitial, unitId, std::move(callback));
 }
 
@@ -33,21 +34,25 @@ void DesktopAdsNetwork::LoadRewarded(const std::string& unitId, const AdRequest&
 
 void DesktopAdsNetwork::Load(AdFormat format, const std::string& unitId, AdLoadCallback callback) {
     const bool fill = stage_->DrawFill();
-    TestAdStage::After(stage_->DrawLatency(), [format, unitId, fill, stage = stage_, callback = std::move(callback)] {
-        if (!callback) return;
-        if (!fill) {
-            const AdError error{"No fill."};
-            callback(nullptr, &error);
-            return;
-        }
-        callback(std::make_shared<TestAdvert>(format, unitId, stage), nullptr);
-    });
+    TestAdStage::After(stage_->DrawLatency(),
+                       [format, unitId, fill, stage = stage_, callback = std::move(callback)] {
+                           if (!callback) return;
+                           if (!fill) {
+                               const AdError error{"No fill."};
+                               callback(nullptr, &error);
+                               return;
+                           }
+                           callback(std::make_shared<TestAdvert>(format, unitId, stage), nullptr);
+                       });
 }
 
-std::unique_ptr<BannerView> DesktopAdsNetwork::CreateBanner(const std::string& unitId, AdSize size, AdPosition) {
+std::unique_ptr<BannerView> DesktopAdsNetwork::CreateBanner(const std::string& unitId, AdSize size,
+                                                            AdPosition) {
     return std::make_unique<TestBanner>(unitId, size, stage_);
 }
 
-AdSize DesktopAdsNetwork::AnchoredAdaptiveBannerSize(int widthPixels) const { return {widthPixels, widthPixels / 6}; }
+AdSize DesktopAdsNetwork::AnchoredAdaptiveBannerSize(int widthPixels) const {
+    return {widthPixels, widthPixels / 6};
+}
 
 }  // namespace engine

@@ -19,9 +19,11 @@ public:
     void Initialize(std::function<void()> onInitialized) override;
     void LoadAppOpen(const std::string& unitId, ScreenOrientation orientation, const AdRequest& request,
                      AdLoadCallback callback) override;
-    void LoadInterstitial(const std::string& unitId, const AdRequest& request, AdLoadCallback callback) override;
+    void LoadInterstitial(const std::string& unitId, const AdRequest& request,
+                          AdLoadCallback callback) override;
     void LoadRewarded(const std::string& unitId, const AdRequest& request, AdLoadCallback callback) override;
-    std::unique_ptr<BannerView> CreateBanner(const std::string& unitId, AdSize size, AdPosition position) override;
+    std::unique_ptr<BannerView> CreateBanner(const std::string& unitId, AdSize size,
+                                             AdPosition position) override;
     /// The screen's width, and a sixth of it high.
     AdSize AnchoredAdaptiveBannerSize(int widthPixels) const override;
 

@@ -13,13 +13,16 @@ namespace engine {
 namespace {
 
 /// Runs `fn` on the main thread after this frame's work, as a service's callback would.
-void Later(std::function<void()> fn) { Tweens::DelayedCall(0, std::move(fn), true); }
+void Later(std::function<void()> fn) {
+    Tweens::DelayedCall(0, std::move(fn), true);
+}
 
 }  // namespace
 
 FileRemoteConfig::FileRemoteConfig(std::optional<std::filesystem::path> file) : file_(std::move(file)) {}
 
-void FileRemoteConfig::SetDefaultsAsync(std::map<std::string, std::string> defaults, std::function<void()> done) {
+void FileRemoteConfig::SetDefaultsAsync(std::map<std::string, std::string> defaults,
+                                        std::function<void()> done) {
     defaults_ = {defaults.begin(), defaults.end()};
     if (done) Later(std::move(done));
 }
@@ -43,8 +46,10 @@ void FileRemoteConfig::ActivateAsync(std::function<void(bool)> done) {
 
 std::vector<std::string> FileRemoteConfig::Keys() const {
     std::set<std::string> keys;
-    for (const auto& [key, value] : defaults_) keys.insert(key);
-    for (const auto& [key, value] : active_) keys.insert(key);
+    for (const auto& [key, value] : defaults_)
+        keys.insert(key);
+    for (const auto& [key, value] : active_)
+        keys.insert(key);
     return {keys.begin(), keys.end()};
 }
 

@@ -18,7 +18,8 @@ public:
     virtual ~RemoteConfig() = default;
 
     /// The values used for keys the service has not (yet) given.
-    virtual void SetDefaultsAsync(std::map<std::string, std::string> defaults, std::function<void()> done) = 0;
+    virtual void SetDefaultsAsync(std::map<std::string, std::string> defaults,
+                                  std::function<void()> done) = 0;
     /// Asks for fresh values; a fetch younger than `cacheExpirySeconds` may be reused.
     virtual void FetchAsync(double cacheExpirySeconds, std::function<void()> done) = 0;
     virtual FetchStatus LastFetchStatus() const = 0;

@@ -11,6 +11,8 @@ void LoggingSocialSdk::Init(std::function<void()> onInitialized) {
     if (onInitialized) onInitialized();
 }
 
-void LoggingSocialSdk::LogAppEvent(std::string_view name) { Log::Info("app event " + std::string(name)); }
+void LoggingSocialSdk::LogAppEvent(std::string_view name) {
+    Log::Info("app event " + std::string(name));
+}
 
 }  // namespace engine

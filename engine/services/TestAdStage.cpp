@@ -29,11 +29,17 @@ GameObject* MakeSurvivor(std::string_view path) {
 
 TestAdStage::TestAdStage(TestAdSettings settings) : settings_(std::move(settings)), random_(settings_.seed) {}
 
-float TestAdStage::DrawLatency() { return random_.Range(settings_.latency * 0.5f, settings_.latency * 1.5f); }
+float TestAdStage::DrawLatency() {
+    return random_.Range(settings_.latency * 0.5f, settings_.latency * 1.5f);
+}
 
-bool TestAdStage::DrawFill() { return settings_.mode != TestAdSettings::Mode::NoFill && random_.Chance(settings_.fillRate); }
+bool TestAdStage::DrawFill() {
+    return settings_.mode != TestAdSettings::Mode::NoFill && random_.Chance(settings_.fillRate);
+}
 
-void TestAdStage::After(float seconds, std::function<void()> fn) { Tweens::DelayedCall(seconds, std::move(fn), true); }
+void TestAdStage::After(float seconds, std::function<void()> fn) {
+    Tweens::DelayedCall(seconds, std::move(fn), true);
+}
 
 TestAdvertScreen* TestAdStage::Screen() {
     if (TestAdvertScreen* screen = screen_.Get()) return screen;
@@ -49,6 +55,8 @@ bool TestAdStage::Showing() {
     return screen && screen->gameObject()->activeSelf();
 }
 
-GameObject* TestAdStage::MakeBanner() { return MakeSurvivor(settings_.bannerTemplate); }
+GameObject* TestAdStage::MakeBanner() {
+    return MakeSurvivor(settings_.bannerTemplate);
+}
 
 }  // namespace engine

@@ -16,7 +16,9 @@ const AdReward TEST_REWARD{"reward", 1};
 TestAdvert::TestAdvert(AdFormat format, std::string unitId, std::shared_ptr<TestAdStage> stage)
     : format_(format), unitId_(std::move(unitId)), stage_(std::move(stage)) {}
 
-bool TestAdvert::CanShowAd() const { return !shown_ && !stage_->Showing(); }
+bool TestAdvert::CanShowAd() const {
+    return !shown_ && !stage_->Showing();
+}
 
 void TestAdvert::Show(std::function<void(const AdReward&)> onUserEarnedReward) {
     if (shown_) return Fail("The ad has already been shown.");

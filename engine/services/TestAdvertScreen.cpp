@@ -26,7 +26,8 @@ void TestAdvertScreen::Awake() {
     if (GameObject* found = root->FindDeep("countdownTxt")) countdownTxt_ = found->GetComponent<Text>();
     if (GameObject* found = root->FindDeep("unitTxt")) unitTxt_ = found->GetComponent<Text>();
     for (GameObject* button : {closeBtn_.Get(), skipBtn_.Get()}) {
-        if (Button* b = button ? button->GetComponent<Button>() : nullptr) b->onClick.AddListener([this] { Close(); });
+        if (Button* b = button ? button->GetComponent<Button>() : nullptr)
+            b->onClick.AddListener([this] { Close(); });
     }
 }
 

@@ -13,7 +13,9 @@ namespace engine {
 TestBanner::TestBanner(std::string unitId, AdSize size, std::shared_ptr<TestAdStage> stage)
     : unitId_(std::move(unitId)), size_(size), stage_(std::move(stage)) {}
 
-TestBanner::~TestBanner() { Destroy(); }
+TestBanner::~TestBanner() {
+    Destroy();
+}
 
 void TestBanner::LoadAd(const AdRequest&) {
     if (destroyed_) return;

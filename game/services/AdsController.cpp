@@ -71,18 +71,36 @@ void AdsController::VisitFields(engine::FieldVisitor& v) {
     v.Field("isTestAds", isTestAds);
 }
 
-std::string AdsController::AppOpenId() const { return isTestAds ? TEST_APP_OPEN : appOpenId; }
-std::string AdsController::BannerId() const { return isTestAds ? TEST_BANNER : bannerId; }
-std::string AdsController::InterstitialId() const { return isTestAds ? TEST_INTERSTITIAL : interstitialId; }
-std::string AdsController::HighInterstitialId() const { return isTestAds ? TEST_INTERSTITIAL : highInterstitialId; }
+std::string AdsController::AppOpenId() const {
+    return isTestAds ? TEST_APP_OPEN : appOpenId;
+}
+std::string AdsController::BannerId() const {
+    return isTestAds ? TEST_BANNER : bannerId;
+}
+std::string AdsController::InterstitialId() const {
+    return isTestAds ? TEST_INTERSTITIAL : interstitialId;
+}
+std::string AdsController::HighInterstitialId() const {
+    return isTestAds ? TEST_INTERSTITIAL : highInterstitialId;
+}
 std::string AdsController::MediumInterstitialId() const {
     return isTestAds ? TEST_INTERSTITIAL : mediumInterstitialId;
 }
-std::string AdsController::LowInterstitialId() const { return isTestAds ? TEST_INTERSTITIAL : lowInterstitialId; }
-std::string AdsController::RewardedId() const { return isTestAds ? TEST_REWARDED : rewardedId; }
-std::string AdsController::HighRewardedId() const { return isTestAds ? TEST_REWARDED : highRewardedId; }
-std::string AdsController::MediumRewardedId() const { return isTestAds ? TEST_REWARDED : mediumRewardedId; }
-std::string AdsController::LowRewardedId() const { return isTestAds ? TEST_REWARDED : lowRewardedId; }
+std::string AdsController::LowInterstitialId() const {
+    return isTestAds ? TEST_INTERSTITIAL : lowInterstitialId;
+}
+std::string AdsController::RewardedId() const {
+    return isTestAds ? TEST_REWARDED : rewardedId;
+}
+std::string AdsController::HighRewardedId() const {
+    return isTestAds ? TEST_REWARDED : highRewardedId;
+}
+std::string AdsController::MediumRewardedId() const {
+    return isTestAds ? TEST_REWARDED : mediumRewardedId;
+}
+std::string AdsController::LowRewardedId() const {
+    return isTestAds ? TEST_REWARDED : lowRewardedId;
+}
 
 void AdsController::Awake() {
     Singleton::Awake();
@@ -315,7 +333,9 @@ void AdsController::ShowAppOpenAd() {
     appOpenAd->Show();
 }
 
-bool AdsController::IsAppOpenAdsReady() const { return appOpenAd && appOpenAd->CanShowAd(); }
+bool AdsController::IsAppOpenAdsReady() const {
+    return appOpenAd && appOpenAd->CanShowAd();
+}
 
 void AdsController::RequestAppOpen() {
     appOpenAd = nullptr;

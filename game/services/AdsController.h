@@ -28,8 +28,8 @@ public:
     /// Real seconds between the close of a paid rewarded advert and its completion.
     static constexpr float REWARD_DELAY = 0.1f;
 
-    std::string appOpenId, bannerId, interstitialId, highInterstitialId, mediumInterstitialId, lowInterstitialId,
-        rewardedId, highRewardedId, mediumRewardedId, lowRewardedId;
+    std::string appOpenId, bannerId, interstitialId, highInterstitialId, mediumInterstitialId,
+        lowInterstitialId, rewardedId, highRewardedId, mediumRewardedId, lowRewardedId;
     bool isNewLoadingSystem = false;
     /// Seconds before a failed load is tried again.
     float requestBannerDelay = 15;

@@ -4,6 +4,8 @@
 
 namespace game {
 
-void BuildAppServices() { InstantiateTemplate(APP_SERVICES_TEMPLATE); }
+void BuildAppServices() {
+    InstantiateTemplate(APP_SERVICES_TEMPLATE);
+}
 
 }  // namespace game

@@ -36,12 +36,14 @@ void CivilFromDays(long long z, int& y, int& m, int& d) {
     y = static_cast<int>(yoe + era * 400 + (m <= 2));
 }
 
-bool IsWeekend(const engine::LocalTime& t) { return t.dayOfWeek == 0 || t.dayOfWeek == 6; }
+bool IsWeekend(const engine::LocalTime& t) {
+    return t.dayOfWeek == 0 || t.dayOfWeek == 6;
+}
 
 std::string TimeText(const engine::LocalTime& t) {
     char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute,
-                  t.second);
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour,
+                  t.minute, t.second);
     return text;
 }
 
@@ -61,7 +63,9 @@ void PushNotification::VisitFields(engine::FieldVisitor& v) {
     v.Field("weekendDescribe", weekendDescribe);
 }
 
-void PushNotification::Awake() { engine::Engine::Get().scenes().DontDestroyOnLoad(gameObject()); }
+void PushNotification::Awake() {
+    engine::Engine::Get().scenes().DontDestroyOnLoad(gameObject());
+}
 
 void PushNotification::Start() {
     RegisterChannel();
@@ -72,7 +76,9 @@ void PushNotification::OnApplicationPause(bool paused) {
     if (paused) SetupNotification();
 }
 
-void PushNotification::OnApplicationQuit() { SetupNotification(); }
+void PushNotification::OnApplicationQuit() {
+    SetupNotification();
+}
 
 engine::LocalNotifications* PushNotification::Service() {
     engine::LocalNotifications* service = engine::Engine::Get().services().notifications.get();
@@ -89,7 +95,8 @@ void PushNotification::RegisterChannel() {
 
 engine::LocalTime PushNotification::AddHours(engine::LocalTime time, int hours) {
     long long total = static_cast<long long>(time.hour) + hours;
-    long long days = DaysFromCivil(time.year, time.month, time.day) + (total >= 0 ? total / 24 : (total - 23) / 24);
+    long long days =
+        DaysFromCivil(time.year, time.month, time.day) + (total >= 0 ? total / 24 : (total - 23) / 24);
     time.hour = static_cast<int>(((total % 24) + 24) % 24);
     CivilFromDays(days, time.year, time.month, time.day);
     time.dayOfWeek = static_cast<int>(((days % 7) + 11) % 7);  // 1970-01-01 was a Thursday
@@ -121,7 +128,8 @@ void PushNotification::SetupNotification() {
         if (weekdayCursor >= weekday.size()) weekdayCursor = 0;
         if (weekendCursor >= weekend.size()) weekendCursor = 0;
         const bool weekendDay = IsWeekend(fire);
-        const size_t d = static_cast<size_t>(weekendDay ? weekend[weekendCursor++] : weekday[weekdayCursor++]);
+        const size_t d =
+            static_cast<size_t>(weekendDay ? weekend[weekendCursor++] : weekday[weekdayCursor++]);
         const std::vector<std::string>& titles = weekendDay ? weekendTitle : weekdayTitle;
         const std::vector<std::string>& bodies = weekendDay ? weekendDescribe : weekdayDescribe;
         SendNotification(titles[d], d < bodies.size() ? bodies[d] : std::string(), fire);

@@ -26,7 +26,9 @@ void SkylarkController::TrackEvent(std::string_view eventName) {
     if (engine::Analytics* service = Analytics()) service->LogEvent(eventName);
 }
 
-void SkylarkController::Start() { InitRemoteConfig(); }
+void SkylarkController::Start() {
+    InitRemoteConfig();
+}
 
 void SkylarkController::InitRemoteConfig() {
     SetDefaults();
@@ -38,7 +40,8 @@ void SkylarkController::SetDefaults() {
     if (!config || defaultParams.empty()) return;
     std::map<std::string, std::string> defaults;
     for (const DefaultSkylarkRemoteConfigItem& item : defaultParams) {
-        if (!defaults.emplace(item.key, item.value).second) engine::Log::Error("repeated remote default " + item.key);
+        if (!defaults.emplace(item.key, item.value).second)
+            engine::Log::Error("repeated remote default " + item.key);
     }
     config->SetDefaultsAsync(std::move(defaults), {});
 }

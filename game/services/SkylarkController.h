@@ -37,7 +37,8 @@ public:
     bool keysGenerated = false;
 
     void TrackEvent(std::string_view eventName, std::string_view parameterName, std::int32_t parameterValue);
-    void TrackEvent(std::string_view eventName, std::string_view parameterName, std::string_view parameterValue);
+    void TrackEvent(std::string_view eventName, std::string_view parameterName,
+                    std::string_view parameterValue);
     void TrackEvent(std::string_view eventName);
 
     /// The current value of `key` read as a T; nothing when it is empty, not JSON or not

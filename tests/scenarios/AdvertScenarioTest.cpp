@@ -23,12 +23,14 @@ protected:
         nlohmann::json record = {{"usaLevel", level}, {"gold", 50}};
         std::ofstream(data / "prefs.json") << nlohmann::json{{"PlayerData", record.dump()}}.dump();
         return testsupport::RunGameBinary("--headless --seed 7 --ad-seconds 1 " + options + " --data-dir " +
-                                          data.string() + " --script " + folder.Write("run.txt", script).string());
+                                          data.string() + " --script " +
+                                          folder.Write("run.txt", script).string());
     }
     std::filesystem::path RemoteConfig(const std::string& json) { return folder.Write("remote.json", json); }
     static int Count(const std::string& text, const std::string& part) {
         int count = 0;
-        for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+        for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+            ++count;
         return count;
     }
     tiptoe_test::TempFolder folder;
@@ -60,8 +62,9 @@ TEST_F(AdvertScenarioTest, TheLoadingScreenShowsAnAdvertWhenOneIsReadyThenTheHom
 TEST_F(AdvertScenarioTest, InterstitialsKeepTheRemotePacingAcrossSceneLoads) {
     // With 45 s between interstitials: the loading screen's at 6 s of game time, none for
     // a give-up about 30 s later, another for one about 50 s after the first.
-    const std::string giveUp = "click failPopup/closeBtn\n"
-                               "wait-until homeScreenPanel/startBtn active 10\n";
+    const std::string giveUp =
+        "click failPopup/closeBtn\n"
+        "wait-until homeScreenPanel/startBtn active 10\n";
     testsupport::GameRun run =
         Play("--remote-config " + RemoteConfig(R"({"AdsConfig": "{\"level\":0,\"time\":45}"})").string(),
              "wait-until testAdvert active 10\n"
@@ -85,40 +88,55 @@ TEST_F(AdvertScenarioTest, InterstitialsKeepTheRemotePacingAcrossSceneLoads) {
     EXPECT_EQ(Count(run.output, "] app event start_game"), 1) << "once per app start, not per scene load";
 }
 
-TEST_F(AdvertScenarioTest, TheWinSequenceShowsAnInterstitialOnlyOnceThePacingAllows) {
+TEST_F(AdvertScenarioTest, TheWinSequenceShowsAnInterstitialOnceThePacingAllowsAndItsBonusWantsAnAdvert) {
     // With 45 s between interstitials: the first win comes too soon after the loading
-    // screen's advert, the second, a run later, is far enough from it.
-    testsupport::GameRun run = Play(
-        "--remote-config " + RemoteConfig(R"({"AdsConfig": "{\"level\":0,\"time\":45}"})").string(),
-        "wait-until homeScreenPanel/startBtn active 15\n" + testsupport::WIN_USA_LEVEL_ONE +
-            "wait-until winPanel/claimBonusBtn active 10\n"
-            "expect testAdvert inactive\n"
-            "click winPanel/claimBonusBtn\n"
-            "wait-until homeScreenPanel/startBtn active 10\n" +
-            testsupport::WIN_USA_LEVEL_TWO +
-            "wait-until testAdvert active 10\n"
-            "wait-until testAdvert inactive 5\n"
-            "wait-until winPanel/claimBtn active 5\n"
-            "quit\n",
-        1);
+    // screen's advert, the second, a run later, is far enough from it. The first level's
+    // bonus is free; the second's is paid for a watched advert.
+    testsupport::GameRun run =
+        Play("--remote-config " + RemoteConfig(R"({"AdsConfig": "{\"level\":0,\"time\":45}"})").string(),
+             "wait-until homeScreenPanel/startBtn active 15\n" + testsupport::WIN_USA_LEVEL_ONE +
+                 "wait-until winPanel/claimBonusBtn active 10\n"
+                 "expect testAdvert inactive\n"
+                 "click winPanel/claimBonusBtn\n"
+                 "wait-until homeScreenPanel/startBtn active 10\n" +
+                 testsupport::WIN_USA_LEVEL_TWO +
+                 "wait-until testAdvert active 10\n"
+                 "wait-until testAdvert inactive 5\n"
+                 "wait-until winPanel/claimBtn active 5\n"
+                 "expect winPanel/claimBonusBtn/adsMark active\n"
+                 "click winPanel/claimBonusBtn\n"
+                 "expect testAdvert/skipBtn active\n"
+                 "wait-until testAdvert inactive 5\n"
+                 "wait-until homeScreenPanel/startBtn active 10\n"
+                 "quit\n",
+             1);
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(Count(run.output, "] Show interstitial"), 2) << run.output;
+    EXPECT_EQ(Count(run.output, "] rewarded paid"), 1) << "the second win's bonus, for a watched advert";
 }
 
 TEST_F(AdvertScenarioTest, WithNoAdvertToBeHadEveryFlowGoesOn) {
+    // A win whose bonus wants an advert, then a lost run whose advert continue does too.
     testsupport::GameRun run = Play("--ads nofill",
                                     "wait 7\n"
-                                    "expect testAdvert inactive\n" +
-                                        std::string(LOSE_A_RUN) +
+                                    "expect testAdvert inactive\n"
+                                    "wait-until homeScreenPanel/startBtn active 5\n" +
+                                        testsupport::WIN_USA_LEVEL_TWO +
+                                        "wait-until winPanel/claimBtn active 10\n"
+                                        "click winPanel/claimBonusBtn\n"
+                                        "wait 1\n"
+                                        "expect winPanel active\n"
+                                        "click winPanel/claimBtn\n" +
+                                        LOSE_A_RUN +
                                         "expect failPopup/continueBtn active\n"
                                         "click failPopup/continueBtn\n"
                                         "wait 1\n"
                                         "expect failPopup active\n"
-                                        "expect testAdvert inactive\n"
                                         "click failPopup/closeBtn\n"
                                         "wait-until homeScreenPanel/startBtn active 10\n"
                                         "expect testAdvert inactive\n"
-                                        "quit\n");
+                                        "quit\n",
+                                    2);
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(Count(run.output, "] Show interstitial"), 0) << run.output;
     EXPECT_GT(Count(run.output, "] Failed to load interstitial: No fill."), 0) << run.output;

@@ -125,12 +125,11 @@ engine::Routine WinPanel::ShowResult(bool isNewLv) {
         if (shown.count == data->LevelHasCompeted()) data->playerData.curLevelSkin = data->LevelHasCompeted();
     }
     AdsController::Instance()->ShowInterstitial();
-    // Beyond the first level the bonus is paid for a watched advert, which comes with the
-    // adverts; until then only the plain claim is offered there.
+    // The first level's bonus needs no advert, so it goes without the advert mark.
     const bool firstLevel = data->LevelHasCompeted() <= 1;
-    if (engine::Button* bonus = claimBonusBtn.Get(); bonus && firstLevel) {
+    if (engine::Button* bonus = claimBonusBtn.Get()) {
         engine::GameObject* object = bonus->gameObject();
-        if (object->childCount() > 0) object->GetChild(object->childCount() - 1)->SetActive(false);
+        if (firstLevel && object->childCount() > 0) object->GetChild(object->childCount() - 1)->SetActive(false);
         Ultils::ScaleShowFx(bonus->transform());
     }
     if (engine::Button* claim = claimBtn.Get(); claim && !firstLevel) Ultils::ScaleShowFx(claim->transform());
@@ -165,7 +164,16 @@ engine::Routine WinPanel::FillProgress(ItemData item) {
 
 void WinPanel::OnBtnClaimClicked() { Claim(goldAmount, claimBtn.Get()); }
 
-void WinPanel::OnBtnClaimBonusBtnClicked() { Claim(goldAmount * multiAdsBonus, claimBonusBtn.Get()); }
+void WinPanel::OnBtnClaimBonusBtnClicked() {
+    if (DataManager::Instance()->LevelHasCompeted() <= 1) return Claim(goldAmount * multiAdsBonus, claimBonusBtn.Get());
+    engine::Ref<WinPanel> self(this);
+    AdsController::Instance()->ShowRewarded(
+        [self] {
+            WinPanel* panel = self.Get();
+            if (panel) panel->Claim(panel->goldAmount * panel->multiAdsBonus, panel->claimBonusBtn.Get());
+        },
+        nullptr);
+}
 
 void WinPanel::Claim(std::int32_t gold, engine::Button* from) {
     if (engine::Button* button = claimBtn.Get()) button->SetInteractable(false);

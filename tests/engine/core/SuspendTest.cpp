@@ -26,7 +26,8 @@ TEST_F(SuspendTest, ASuspendedAppHearsAPauseAndOnlyTheScreensOwnBehavioursRunWhi
     auto* game = engine::GameObject::Create("game")->AddComponent<Counter>();
     auto* screen = engine::GameObject::Create("screen")->AddComponent<Counter>(true);
     bool delayed = false;
-    engine::Tweens::DelayedCall(0.1f, [&] { delayed = true; }, true);
+    engine::Tweens::DelayedCall(
+        0.1f, [&] { delayed = true; }, true);
     Frames(1);
     const double time = engine::Time::time();
     const double realTime = engine::Time::unscaledTime();
@@ -39,7 +40,8 @@ TEST_F(SuspendTest, ASuspendedAppHearsAPauseAndOnlyTheScreensOwnBehavioursRunWhi
     EXPECT_EQ(late->starts, 0) << "a behaviour made under the screen starts once the app is back";
     EXPECT_EQ(engine::Time::time(), time);
     EXPECT_EQ(engine::Time::unscaledTime(), realTime);
-    EXPECT_FLOAT_EQ(engine::Time::unscaledDeltaTime(), 1.0f / 60) << "the screen still counts its own seconds";
+    EXPECT_FLOAT_EQ(engine::Time::unscaledDeltaTime(), 1.0f / 60)
+        << "the screen still counts its own seconds";
     EXPECT_FALSE(delayed) << "delayed calls wait, even on real time";
     EXPECT_EQ(game->pauses, std::vector<bool>{true});
 

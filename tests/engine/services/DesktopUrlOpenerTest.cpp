@@ -15,7 +15,8 @@ namespace {
 
 /// An opener program that writes what it was given, one argument a line.
 std::filesystem::path RecordingOpener(const tiptoe_test::TempFolder& folder) {
-    std::filesystem::path program = folder.Write("opener", "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > \"$0.args\"\n");
+    std::filesystem::path program =
+        folder.Write("opener", "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > \"$0.args\"\n");
     std::filesystem::permissions(program, std::filesystem::perms::owner_all);
     return program;
 }

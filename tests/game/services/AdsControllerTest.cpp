@@ -69,13 +69,16 @@ public:
                      engine::AdLoadCallback callback) override {
         loads.push_back({AdFormat::AppOpen, unit, std::move(callback)});
     }
-    void LoadInterstitial(const std::string& unit, const engine::AdRequest&, engine::AdLoadCallback callback) override {
+    void LoadInterstitial(const std::string& unit, const engine::AdRequest&,
+                          engine::AdLoadCallback callback) override {
         loads.push_back({AdFormat::Interstitial, unit, std::move(callback)});
     }
-    void LoadRewarded(const std::string& unit, const engine::AdRequest&, engine::AdLoadCallback callback) override {
+    void LoadRewarded(const std::string& unit, const engine::AdRequest&,
+                      engine::AdLoadCallback callback) override {
         loads.push_back({AdFormat::Rewarded, unit, std::move(callback)});
     }
-    std::unique_ptr<engine::BannerView> CreateBanner(const std::string&, engine::AdSize, engine::AdPosition) override {
+    std::unique_ptr<engine::BannerView> CreateBanner(const std::string&, engine::AdSize,
+                                                     engine::AdPosition) override {
         auto view = std::make_unique<FakeBanner>(&bannersAlive);
         banners.push_back(view.get());
         return view;
@@ -85,7 +88,8 @@ public:
     /// Pending loads of `format`.
     int Pending(AdFormat format) const {
         int n = 0;
-        for (const Load& l : loads) n += l.format == format;
+        for (const Load& l : loads)
+            n += l.format == format;
         return n;
     }
     /// Ends the oldest load of `format`: filled (the advert) or failed (nullptr).
@@ -123,7 +127,8 @@ protected:
     }
     /// A new controller on a new network, for the next case of a table.
     void Fresh() {
-        for (engine::GameObject* old : made) engine::Destroy(old);
+        for (engine::GameObject* old : made)
+            engine::Destroy(old);
         made.clear();
         Frames(1);
         auto owned = std::make_unique<FakeNetwork>();
@@ -155,13 +160,15 @@ TEST_F(AdsControllerTest, NoLoadBeforeTheNetworkIsReadyThenOneOfEachFormat) {
     EXPECT_FALSE(ads->IsRewardedReady());
     EXPECT_TRUE(network->loads.empty());
     Ready();
-    for (AdFormat f : {AdFormat::AppOpen, AdFormat::Interstitial, AdFormat::Rewarded}) EXPECT_EQ(network->Pending(f), 1);
+    for (AdFormat f : {AdFormat::AppOpen, AdFormat::Interstitial, AdFormat::Rewarded})
+        EXPECT_EQ(network->Pending(f), 1);
     EXPECT_EQ(network->banners.size(), 1u);
     // Asking again while they load starts nothing more.
     EXPECT_FALSE(ads->IsInterstitialReady());
     EXPECT_FALSE(ads->IsRewardedReady());
     ads->RequestAppOpen();
-    for (AdFormat f : {AdFormat::AppOpen, AdFormat::Interstitial, AdFormat::Rewarded}) EXPECT_EQ(network->Pending(f), 1);
+    for (AdFormat f : {AdFormat::AppOpen, AdFormat::Interstitial, AdFormat::Rewarded})
+        EXPECT_EQ(network->Pending(f), 1);
 }
 
 TEST_F(AdsControllerTest, InterstitialsWaitForTheRemoteTimeSinceTheLastOne) {
@@ -201,7 +208,8 @@ TEST_F(AdsControllerTest, WithoutAnAdsConfigTheDefaultPacingHoldsAfterOneErrorLi
     ads->ShowInterstitial();
     EXPECT_TRUE(second->shown);
     int errors = 0;
-    for (const std::string& e : log.Errors()) errors += e.find("AdsConfig") != std::string::npos;
+    for (const std::string& e : log.Errors())
+        errors += e.find("AdsConfig") != std::string::npos;
     EXPECT_EQ(errors, 1);
 }
 

@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/Clock.h"
-#include "engine/platform/PreferenceStore.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/LogCapture.h"
+#include "engine/platform/PreferenceStore.h"
 #include "engine/services/FileAnalytics.h"
 #include "engine/services/FileRemoteConfig.h"
-#include "game/data/AdsConfig.h"
 #include "engine/services/Services.h"
+#include "game/data/AdsConfig.h"
 #include "support/EngineFixture.h"
 #include "support/TempFolder.h"
 
@@ -29,7 +29,8 @@ constexpr std::int64_t NOW = 1766484000;
 std::vector<json> ReadLines(const std::filesystem::path& file) {
     std::vector<json> lines;
     std::ifstream in(file);
-    for (std::string line; std::getline(in, line);) lines.push_back(json::parse(line));
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(json::parse(line));
     return lines;
 }
 
@@ -39,7 +40,8 @@ protected:
         store = std::make_unique<engine::PreferenceStore>(folder.Path());
         engine.SetPreferences(store.get());
         engine.clock().SetUnixSeconds(NOW);
-        engine.services().analytics = std::make_unique<engine::FileAnalytics>(AnalyticsFile(), engine.clock());
+        engine.services().analytics =
+            std::make_unique<engine::FileAnalytics>(AnalyticsFile(), engine.clock());
     }
     std::filesystem::path AnalyticsFile() const { return folder.Path() / engine::FileAnalytics::FILE_NAME; }
 
@@ -65,7 +67,8 @@ TEST_F(SkylarkControllerTest, EachEventIsOneJsonLineInTheDataFolder) {
 }
 
 TEST_F(SkylarkControllerTest, EventsOfEarlierRunsAreKeptAndTextIsEscaped) {
-    std::ofstream(AnalyticsFile()) << R"({"time":1,"event":"earlier","params":{}})" << "\n";
+    std::ofstream(AnalyticsFile()) << R"({"time":1,"event":"earlier","params":{}})"
+                                   << "\n";
     SkylarkController::Instance()->TrackEvent("quote\"and\nline", "level", "0_1");
     std::vector<json> lines = ReadLines(AnalyticsFile());
     ASSERT_EQ(lines.size(), 2u);
