@@ -184,28 +184,52 @@ void AdsController::RequestInterstitial() {
     if (!adRequest || loadingInterstitial) return;
     interstitial = nullptr;
     loadingInterstitial = true;
-    LoadInterstitial(0);
+    LoadWaterfall(engine::AdFormat::Interstitial, 0);
 }
 
-void AdsController::LoadInterstitial(int tier) {
+void AdsController::LoadWaterfall(engine::AdFormat format, int tier) {
     engine::AdsNetwork* network = Network();
     if (!network) return;
-    const std::string unit = !isNewLoadingSystem ? InterstitialId()
-                             : tier == 0         ? HighInterstitialId()
-                             : tier == 1         ? MediumInterstitialId()
-                                                 : LowInterstitialId();
+    const bool isInterstitial = format == engine::AdFormat::Interstitial;
+    const std::string unit = WaterfallUnit(format, tier);
     engine::Ref<AdsController> self(this);
-    network->LoadInterstitial(unit, *adRequest, [self, tier](auto ad, const engine::AdError* error) {
+    auto loaded = [self, format, isInterstitial, tier](auto ad, const engine::AdError* error) {
         AdsController* ads = self.Get();
         if (!ads) return;
-        if (!error) return ads->OnInterstitialLoaded(std::move(ad));
-        if (tier == 0) engine::Log::Info("Failed to load interstitial: " + error->message);
-        if (ads->isNewLoadingSystem && tier < LAST_TIER) return ads->LoadInterstitial(tier + 1);
-        ads->Later(ads->requestInterstitialDelay, [](AdsController& a) {
-            a.loadingInterstitial = false;
-            a.RequestInterstitial();
+        if (!error)
+            return isInterstitial ? ads->OnInterstitialLoaded(std::move(ad))
+                                  : ads->OnRewardedLoaded(std::move(ad));
+        if (tier == 0) {
+            engine::Log::Info(
+                std::string(isInterstitial ? "Failed to load interstitial: " : "Failed to load rewarded: ") +
+                error->message);
+        }
+        if (ads->isNewLoadingSystem && tier < LAST_TIER) return ads->LoadWaterfall(format, tier + 1);
+        const float delay = isInterstitial ? ads->requestInterstitialDelay : ads->requestRewardedDelay;
+        ads->Later(delay, [isInterstitial](AdsController& a) {
+            if (isInterstitial) {
+                a.loadingInterstitial = false;
+                a.RequestInterstitial();
+            } else {
+                a.loadingRewarded = false;
+                a.RequestRewarded();
+            }
         });
-    });
+    };
+    if (isInterstitial) {
+        network->LoadInterstitial(unit, *adRequest, loaded);
+    } else {
+        network->LoadRewarded(unit, *adRequest, loaded);
+    }
+}
+
+std::string AdsController::WaterfallUnit(engine::AdFormat format, int tier) const {
+    if (format == engine::AdFormat::Interstitial) {
+        if (!isNewLoadingSystem) return InterstitialId();
+        return tier == 0 ? HighInterstitialId() : tier == 1 ? MediumInterstitialId() : LowInterstitialId();
+    }
+    if (!isNewLoadingSystem) return RewardedId();
+    return tier == 0 ? HighRewardedId() : tier == 1 ? MediumRewardedId() : LowRewardedId();
 }
 
 void AdsController::OnInterstitialLoaded(std::shared_ptr<engine::FullScreenAd> ad) {
@@ -258,28 +282,7 @@ void AdsController::RequestRewarded() {
     rewarded = nullptr;
     if (!adRequest || loadingRewarded) return;
     loadingRewarded = true;
-    LoadRewarded(0);
-}
-
-void AdsController::LoadRewarded(int tier) {
-    engine::AdsNetwork* network = Network();
-    if (!network) return;
-    const std::string unit = !isNewLoadingSystem ? RewardedId()
-                             : tier == 0         ? HighRewardedId()
-                             : tier == 1         ? MediumRewardedId()
-                                                 : LowRewardedId();
-    engine::Ref<AdsController> self(this);
-    network->LoadRewarded(unit, *adRequest, [self, tier](auto ad, const engine::AdError* error) {
-        AdsController* ads = self.Get();
-        if (!ads) return;
-        if (!error) return ads->OnRewardedLoaded(std::move(ad));
-        if (tier == 0) engine::Log::Info("Failed to load rewarded: " + error->message);
-        if (ads->isNewLoadingSystem && tier < LAST_TIER) return ads->LoadRewarded(tier + 1);
-        ads->Later(ads->requestRewardedDelay, [](AdsController& a) {
-            a.loadingRewarded = false;
-            a.RequestRewarded();
-        });
-    });
+    LoadWaterfall(engine::AdFormat::Rewarded, 0);
 }
 
 void AdsController::OnRewardedLoaded(std::shared_ptr<engine::FullScreenAd> ad) {

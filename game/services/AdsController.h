@@ -101,9 +101,11 @@ protected:
     void OnDestroy() override;
 
 private:
-    /// Loads interstitial tier `tier` (0 high or plain, 1 medium, 2 low).
-    void LoadInterstitial(int tier);
-    void LoadRewarded(int tier);
+    /// Loads an interstitial or rewarded advert from tier `tier` of the waterfall (0 high
+    /// or the plain unit, 1 medium, 2 low); a failure goes down a tier, or waits and
+    /// starts again from the top.
+    void LoadWaterfall(engine::AdFormat format, int tier);
+    std::string WaterfallUnit(engine::AdFormat format, int tier) const;
     void OnInterstitialLoaded(std::shared_ptr<engine::FullScreenAd> ad);
     void OnRewardedLoaded(std::shared_ptr<engine::FullScreenAd> ad);
     void OnRewardedClosed();

@@ -26,7 +26,11 @@ protected:
                                           data.string() + " --script " +
                                           folder.Write("run.txt", script).string());
     }
-    std::filesystem::path RemoteConfig(const std::string& json) { return folder.Write("remote.json", json); }
+    /// The option that paces interstitials 45 s apart.
+    std::string PacedBy45Seconds() {
+        return "--remote-config " +
+               folder.Write("remote.json", R"({"AdsConfig": "{\"level\":0,\"time\":45}"})").string();
+    }
     static int Count(const std::string& text, const std::string& part) {
         int count = 0;
         for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
@@ -43,6 +47,13 @@ constexpr const char* LOSE_A_RUN =
     "click homeScreenPanel/startBtn\n"
     "wait-until failPopup active 30\n";
 
+/// The loading screen's advert, shown at 6 s of game time, runs its second and gives way
+/// to the home screen.
+constexpr const char* PAST_THE_LOADING_ADVERT =
+    "wait-until testAdvert active 10\n"
+    "wait-until testAdvert inactive 5\n"
+    "wait-until homeScreenPanel/startBtn active 5\n";
+
 TEST_F(AdvertScenarioTest, TheLoadingScreenShowsAnAdvertWhenOneIsReadyThenTheHomeScreen) {
     testsupport::GameRun run = Play("",
                                     "wait 0.1\n"
@@ -50,10 +61,8 @@ TEST_F(AdvertScenarioTest, TheLoadingScreenShowsAnAdvertWhenOneIsReadyThenTheHom
                                     "expect loadingScenceBar active\n"
                                     "wait-until testAdvert active 10\n"
                                     "expect testAdvert/closeBtn active\n"
-                                    "expect testAdvert/skipBtn inactive\n"
-                                    "wait-until testAdvert inactive 5\n"
-                                    "wait-until homeScreenPanel/startBtn active 5\n"
-                                    "quit\n");
+                                    "expect testAdvert/skipBtn inactive\n" +
+                                        std::string(PAST_THE_LOADING_ADVERT) + "quit\n");
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(Count(run.output, "] Show interstitial"), 1) << run.output;
     EXPECT_EQ(Count(run.output, "] app event start_game"), 1) << run.output;
@@ -62,27 +71,21 @@ TEST_F(AdvertScenarioTest, TheLoadingScreenShowsAnAdvertWhenOneIsReadyThenTheHom
 TEST_F(AdvertScenarioTest, InterstitialsKeepTheRemotePacingAcrossSceneLoads) {
     // With 45 s between interstitials: the loading screen's at 6 s of game time, none for
     // a give-up about 30 s later, another for one about 50 s after the first.
-    const std::string giveUp =
-        "click failPopup/closeBtn\n"
-        "wait-until homeScreenPanel/startBtn active 10\n";
-    testsupport::GameRun run =
-        Play("--remote-config " + RemoteConfig(R"({"AdsConfig": "{\"level\":0,\"time\":45}"})").string(),
-             "wait-until testAdvert active 10\n"
-             "wait-until testAdvert inactive 5\n"
-             "wait-until homeScreenPanel/startBtn active 5\n"
-             "click homeScreenPanel/startBtn\n"
-             "wait 24\n"
-             "expect failPopup active\n" +
-                 giveUp +
-                 "expect testAdvert inactive\n"
-                 "wait 5\n"
-                 "click homeScreenPanel/startBtn\n"
-                 "wait 15\n"
-                 "expect failPopup active\n"
-                 "click failPopup/closeBtn\n"
-                 "expect testAdvert active\n"
-                 "wait-until homeScreenPanel/startBtn active 10\n"
-                 "quit\n");
+    testsupport::GameRun run = Play(PacedBy45Seconds(), std::string(PAST_THE_LOADING_ADVERT) +
+                                                            "click homeScreenPanel/startBtn\n"
+                                                            "wait 24\n"
+                                                            "expect failPopup active\n"
+                                                            "click failPopup/closeBtn\n"
+                                                            "wait-until homeScreenPanel/startBtn active 10\n"
+                                                            "expect testAdvert inactive\n"
+                                                            "wait 5\n"
+                                                            "click homeScreenPanel/startBtn\n"
+                                                            "wait 15\n"
+                                                            "expect failPopup active\n"
+                                                            "click failPopup/closeBtn\n"
+                                                            "expect testAdvert active\n"
+                                                            "wait-until homeScreenPanel/startBtn active 10\n"
+                                                            "quit\n");
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(Count(run.output, "] Show interstitial"), 2) << run.output;
     EXPECT_EQ(Count(run.output, "] app event start_game"), 1) << "once per app start, not per scene load";
@@ -93,7 +96,7 @@ TEST_F(AdvertScenarioTest, TheWinSequenceShowsAnInterstitialOnceThePacingAllowsA
     // screen's advert, the second, a run later, is far enough from it. The first level's
     // bonus is free; the second's is paid for a watched advert.
     testsupport::GameRun run =
-        Play("--remote-config " + RemoteConfig(R"({"AdsConfig": "{\"level\":0,\"time\":45}"})").string(),
+        Play(PacedBy45Seconds(),
              "wait-until homeScreenPanel/startBtn active 15\n" + testsupport::WIN_USA_LEVEL_ONE +
                  "wait-until winPanel/claimBonusBtn active 10\n"
                  "expect testAdvert inactive\n"
