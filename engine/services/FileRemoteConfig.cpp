@@ -29,7 +29,8 @@ void FileRemoteConfig::SetDefaultsAsync(std::map<std::string, std::string> defau
 
 void FileRemoteConfig::FetchAsync(double, std::function<void()> done) {
     status_ = FetchStatus::Pending;
-    Later([this, done = std::move(done)] {
+    Later([this, alive = std::weak_ptr<bool>(alive_), done = std::move(done)] {
+        if (alive.expired()) return;
         std::optional<std::map<std::string, std::string>> values = ReadFile();
         status_ = values ? FetchStatus::Success : FetchStatus::Failure;
         if (values) fetched_ = std::move(*values);

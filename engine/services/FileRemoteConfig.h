@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -29,6 +30,8 @@ private:
     std::optional<std::map<std::string, std::string>> ReadFile() const;
 
     std::optional<std::filesystem::path> file_;
+    /// Outlives this object for the completions in flight, which then find it gone.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     std::map<std::string, std::string, std::less<>> defaults_;
     std::map<std::string, std::string> fetched_;
     std::map<std::string, std::string, std::less<>> active_;
