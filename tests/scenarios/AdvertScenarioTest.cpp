@@ -91,31 +91,58 @@ TEST_F(AdvertScenarioTest, InterstitialsKeepTheRemotePacingAcrossSceneLoads) {
     EXPECT_EQ(Count(run.output, "] app event start_game"), 1) << "once per app start, not per scene load";
 }
 
-TEST_F(AdvertScenarioTest, TheWinSequenceShowsAnInterstitialOnceThePacingAllowsAndItsBonusWantsAnAdvert) {
-    // With 45 s between interstitials: the first win comes too soon after the loading
-    // screen's advert, the second, a run later, is far enough from it. The first level's
-    // bonus is free; the second's is paid for a watched advert.
-    testsupport::GameRun run =
-        Play(PacedBy45Seconds(),
-             "wait-until homeScreenPanel/startBtn active 15\n" + testsupport::WIN_USA_LEVEL_ONE +
-                 "wait-until winPanel/claimBonusBtn active 10\n"
-                 "expect testAdvert inactive\n"
-                 "click winPanel/claimBonusBtn\n"
-                 "wait-until homeScreenPanel/startBtn active 10\n" +
-                 testsupport::WIN_USA_LEVEL_TWO +
-                 "wait-until testAdvert active 10\n"
-                 "wait-until testAdvert inactive 5\n"
-                 "wait-until winPanel/claimBtn active 5\n"
-                 "expect winPanel/claimBonusBtn/adsMark active\n"
-                 "click winPanel/claimBonusBtn\n"
-                 "expect testAdvert/skipBtn active\n"
-                 "wait-until testAdvert inactive 5\n"
-                 "wait-until homeScreenPanel/startBtn active 10\n"
-                 "quit\n",
-             1);
+/// USA level 3, played after levels 1 and 2: cones at 18, 48, 84 and 114, cover at 34 and
+/// 100 for the scans, a feint at 70 and a gift box at 55, whose gift (drawn by the run)
+/// holds the street for 1 s of real time while it is tried on.
+const std::string WIN_USA_LEVEL_THREE_AFTER_TWO =
+    "click homeScreenPanel/startBtn\n"
+    "wait 3.3\n"
+    "tap 0.7 0.6\n"
+    "wait 3.51\n" +
+    testsupport::SIT_OUT_A_SCAN +
+    "wait 2.49\n"
+    "tap 0.7 0.6\n"
+    "wait 8.16\n"
+    "tap 0.7 0.6\n"
+    "wait 3.51\n" +
+    testsupport::SIT_OUT_A_SCAN +
+    "wait 2.49\n"
+    "tap 0.7 0.6\n"
+    "wait-until winPanel active 15\n";
+
+TEST_F(AdvertScenarioTest, WinsShowAnInterstitialOnlyWhenThePacingAllowsAndABonusWantsAnAdvert) {
+    // 45 s between interstitials, and none ready on the loading screen (slow loads). The
+    // win sequences end at 47, 86 and 130 s of game time: the first shows one, the second
+    // (39 s on) none, the third (82 s after the first) another. The first level's bonus is
+    // free; the third's is paid for a watched advert.
+    testsupport::GameRun run = Play(PacedBy45Seconds() + " --ad-latency 8",
+                                    "wait-until homeScreenPanel/startBtn active 15\n"
+                                    "expect testAdvert inactive\n" +
+                                        testsupport::WIN_USA_LEVEL_ONE +
+                                        "wait-until testAdvert active 10\n"
+                                        "wait-until winPanel/claimBonusBtn active 10\n"
+                                        "expect winPanel/claimBonusBtn/adsMark inactive\n"
+                                        "click winPanel/claimBonusBtn\n"
+                                        "wait-until homeScreenPanel/startBtn active 10\n" +
+                                        testsupport::WIN_USA_LEVEL_TWO +
+                                        "wait-until winPanel/claimBtn active 10\n"
+                                        "expect testAdvert inactive\n"
+                                        "click winPanel/claimBtn\n"
+                                        "wait-until homeScreenPanel/startBtn active 10\n" +
+                                        WIN_USA_LEVEL_THREE_AFTER_TWO +
+                                        "wait-until testAdvert active 10\n"
+                                        "wait-until testAdvert inactive 5\n"
+                                        "wait-until winPanel/claimBtn active 10\n"
+                                        "expect winPanel/claimBonusBtn/adsMark active\n"
+                                        "click winPanel/claimBonusBtn\n"
+                                        "expect testAdvert/skipBtn active\n"
+                                        "wait-until testAdvert inactive 5\n"
+                                        "wait-until homeScreenPanel/startBtn active 10\n"
+                                        "quit\n",
+                                    1);
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(Count(run.output, "] Show interstitial"), 2) << run.output;
-    EXPECT_EQ(Count(run.output, "] rewarded paid"), 1) << "the second win's bonus, for a watched advert";
+    EXPECT_EQ(Count(run.output, "] rewarded paid"), 1) << "the third win's bonus, for a watched advert";
 }
 
 TEST_F(AdvertScenarioTest, WithNoAdvertToBeHadEveryFlowGoesOn) {

@@ -177,7 +177,7 @@ TEST_F(AdsControllerTest, InterstitialsWaitForTheRemoteTimeSinceTheLastOne) {
         double after;  ///< game seconds since the last interstitial
         bool shows;
     };
-    const Case cases[] = {{30, false}, {44.5, false}, {45.5, true}};
+    const Case cases[] = {{30, false}, {44.5, false}, {45.5, true}, {50, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.after);
         Fresh();
