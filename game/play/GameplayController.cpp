@@ -200,6 +200,7 @@ void GameplayController::BindActors() {
 
 void GameplayController::Start() {
     BindActors();
+    if (auto* travel = engine::FindObjectOfType<GameplayTravelController>()) travel->gameObject()->SetActive(false);
     if (Level* level = DataManager::Instance()->GetCurLevelData()) GenerateMap(*level);
     if (obTrf) roadPos = obTrf->localPosition();
     if (decoTrf) decoPos = decoTrf->localPosition();
@@ -414,13 +415,6 @@ void GameplayController::PlaceSpecialItem(const Level& level) {
     SpawnLevelObject(*chosen, random.Range(SPECIAL_FROM, level.totalDistance));
 }
 
-void GameplayController::NotePortal(const std::vector<Milestone>& ahead, const Milestone& entry) {
-    portalInId = entry.id;
-    auto after = std::find_if(ahead.begin(), ahead.end(), [&entry](const Milestone& m) { return &m == &entry; });
-    auto exit = std::find_if(after, ahead.end(), [&entry](const Milestone& m) { return m.id == entry.id + 1; });
-    if (exit != ahead.end()) exitPointPortal = exit->distance;
-}
-
 void GameplayController::ShowHiddenObject(std::int32_t markerId, float at, float show) {
     HiddenObject* overlay = UIController::Instance()->hiddenObject.Get();
     if (!overlay) return;
@@ -430,18 +424,6 @@ void GameplayController::ShowHiddenObject(std::int32_t markerId, float at, float
 
 void GameplayController::HideHiddenObject() {
     if (HiddenObject* overlay = UIController::Instance()->hiddenObject.Get()) overlay->OnDisableObject();
-}
-
-void GameplayController::OnEnterPortal() {
-    HideHiddenObject();
-    if (PlayerController* cat = playerController.Get()) cat->gameObject()->SetActive(false);
-    if (playerShadow) playerShadow->gameObject()->SetActive(false);
-    if (PetController* pet = petController.Get(); pet && !DataManager::Instance()->playerData.PET_SKIN.empty())
-        pet->gameObject()->SetActive(false);
-    engine::Tweens::DelayedCall(PORTAL_FADE, [this] {
-        gameObject()->SetActive(false);
-        GameplayTravelController::Instance()->OnInit();
-    }).SetLink(this);
 }
 
 Object* GameplayController::SpawnLevelObject(const engine::GameObject& tmpl, float at) {

@@ -130,6 +130,9 @@ public:
     /// The cat entered a portal: it vanishes, the screen goes dark for `PORTAL_FADE` seconds
     /// and the travel run takes over while this controller is switched off.
     void OnEnterPortal();
+    /// The bonus run reached its exit: the screen goes dark, the cat is back on this street
+    /// at `exitPointPortal` and the run goes on with what lies from there.
+    void OnExitPortal();
     /// The level on the street is the player's next level to complete.
     bool IsCompleteNewLevel() const;
     /// One point in endless mode; nothing in a normal run.

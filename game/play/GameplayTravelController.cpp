@@ -1,12 +1,283 @@
 #include "game/play/GameplayTravelController.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Random.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/routine/Waits.h"
+#include "engine/tween/Tweens.h"
+#include "game/data/DataManager.h"
+#include "game/foundation/SmartPool.h"
+#include "game/play/GameplayController.h"
+#include "game/play/PetController.h"
+#include "game/play/PlayerController.h"
+#include "game/play/SoundController.h"
+#include "game/play/objects/Object.h"
+#include "game/play/objects/PortalObject.h"
+#include "game/services/Ultils.h"
+#include "game/ui/UIController.h"
 
 namespace game {
+namespace {
+
+/// How far a recycled road tile overlaps the one it joins, world units.
+constexpr float ROAD_OVERLAP = -0.02f;
+/// How long the start icon shows, real seconds.
+constexpr float START_ICON_TIME = 0.5f;
+
+/// The sprite renderers named `name`_0, `name`_1, ... under `root`, as many as exist.
+std::vector<engine::Ref<engine::SpriteRenderer>> Tiles(engine::GameObject* root, const std::string& name) {
+    std::vector<engine::Ref<engine::SpriteRenderer>> tiles;
+    for (int i = 0;; ++i) {
+        engine::GameObject* tile = root->FindDeep(name + "_" + std::to_string(i));
+        engine::SpriteRenderer* renderer = tile ? tile->GetComponent<engine::SpriteRenderer>() : nullptr;
+        if (!renderer) return tiles;
+        tiles.emplace_back(renderer);
+    }
+}
+
+float WidthOf(const engine::SpriteRenderer& tile) {
+    return tile.size().x * std::fabs(tile.transform()->lossyScale().x);
+}
+
+/// The region whose street the bonus run borrows: never the level's own.
+MapRegion OtherRegion(MapRegion region) {
+    const auto count = static_cast<int>(MAP_REGIONS.size());
+    return MAP_REGIONS[static_cast<size_t>((static_cast<int>(region) + 1) % count)];
+}
+
+}  // namespace
+
+float GameplayTravelController::DistanceTraveled() const {
+    return obTrf ? std::fabs(obTrf->position().x) : 0.0f;
+}
+
+void GameplayTravelController::Awake() {
+    Singleton::Awake();
+    engine::GameObject* root = gameObject();
+    if (engine::GameObject* layer = root->FindDeep("obTrf")) obTrf = layer->transform();
+    if (engine::GameObject* shadow = root->FindDeep("playerShadow")) playerShadow = shadow->transform();
+    roads = Tiles(root, "road");
+    playerController = root->GetComponentInChildren<PlayerController>(true);
+    petController = root->GetComponentInChildren<PetController>(true);
+}
 
 void GameplayTravelController::OnInit() {
     gameObject()->SetActive(true);
+    // A second portal in the same level starts a second bonus run from the beginning.
+    isPlaying = false;
+    hasFinish = false;
+    startPending = false;
+    ClearStreet();
+    if (obTrf) {
+        obTrf->SetLocalPosition({0, 0, 0});
+        startPosOb = obTrf->position();
+    }
+    entryPortal = PlacePortal(GameplayController::Instance()->portalInId, ENTRY_PORTAL_AT);
     isInPortal = true;
+    DressStreet();
+    LayRoads();
+    RunIn();
+}
+
+void GameplayTravelController::ClearStreet() {
+    SmartPool* pool = SmartPool::Instance();
+    for (engine::Ref<Object>& ref : objects) {
+        if (Object* object = ref.Get(); object && object->gameObject()->activeSelf())
+            pool->Despawn(object->gameObject());
+    }
+    objects.clear();
+    if (engine::GameObject* old = entryPortal.Get()) engine::Destroy(old);
+    if (engine::GameObject* old = exitPortal.Get()) engine::Destroy(old);
+    entryPortal.Reset();
+    exitPortal.Reset();
+    roadIndex = 0;
+    if (PlayerController* cat = playerController.Get()) cat->gameObject()->SetActive(true);
+    if (playerShadow) playerShadow->gameObject()->SetActive(true);
+    if (PetController* pet = petController.Get()) pet->gameObject()->SetActive(true);
+}
+
+engine::GameObject* GameplayTravelController::PlacePortal(std::int32_t id, float at) {
+    const engine::GameObject* tmpl = DataManager::Instance()->GetObject(id);
+    if (!tmpl || !obTrf) return nullptr;
+    engine::GameObject* copy = engine::Instantiate(*tmpl, obTrf->gameObject());
+    if (auto* portal = copy->GetComponent<PortalObject>()) {
+        portal->inPortal = false;
+        portal->InitData(at);
+    }
+    return copy;
+}
+
+void GameplayTravelController::DressStreet() {
+    const DataManager* data = DataManager::Instance();
+    const std::string region(MapRegionName(OtherRegion(GameplayController::Instance()->curLevelData.map)));
+    auto road = data->streetBgs.find(region);
+    auto houses = data->decos.find(region);
+    for (engine::Ref<engine::SpriteRenderer>& ref : roads) {
+        engine::SpriteRenderer* tile = ref.Get();
+        if (!tile) continue;
+        if (road != data->streetBgs.end()) tile->SetSprite(road->second);
+        engine::GameObject* front = tile->gameObject()->Find("houses");
+        auto* facade = front ? front->GetComponent<engine::SpriteRenderer>() : nullptr;
+        if (facade && houses != data->decos.end()) facade->SetSprite(houses->second);
+    }
+}
+
+void GameplayTravelController::LayRoads() {
+    if (roads.size() < 2) return;
+    engine::SpriteRenderer* first = roads[0].Get();
+    engine::SpriteRenderer* second = roads[1].Get();
+    if (!first || !second) return;
+    engine::Transform* a = first->transform();
+    a->SetLocalPosition({0, a->localPosition().y, 0});
+    engine::Transform* b = second->transform();
+    b->SetLocalPosition({a->position().x + WidthOf(*second) + ROAD_OVERLAP, b->localPosition().y, 0});
+}
+
+void GameplayTravelController::RunIn() {
+    PlayerController* cat = playerController.Get();
+    if (!cat) return;
+    PetController* pet = petController.Get();
+    GameplayController* run = GameplayController::Instance();
+    if (PetController* levelPet = run->petController.Get(); pet && levelPet && levelPet->GetCurSkin())
+        pet->SetSkin(levelPet->GetCurSkin());
+    if (PlayerController* levelCat = run->playerController.Get(); levelCat && levelCat->GetCurSkin())
+        cat->SetSkin(levelCat->GetCurSkin());
+    engine::GameObject* self = gameObject();
+    engine::GameObject* catObject = cat->gameObject();
+    if (pet) pet->gameObject()->SetParent(catObject);
+    if (playerShadow) playerShadow->gameObject()->SetParent(catObject);
+    engine::Transform* t = cat->transform();
+    engine::Tweens::Kill(t);
+    t->SetLocalPosition({RUN_IN_FROM, cat->startPosY, t->localPosition().z});
+    cat->SetAnimation("run", true);
+    cat->SetPetAnim("run", true);
+    engine::Ref<engine::GameObject> home = self;
+    engine::Tweens::MoveX(t, 0, RUN_IN_TIME).SetLink(this).OnComplete([this, home] {
+        PlayerController* c = playerController.Get();
+        if (!c || !home) return;
+        if (PetController* p = petController.Get()) p->gameObject()->SetParent(home.Get());
+        if (playerShadow) playerShadow->gameObject()->SetParent(home.Get());
+        c->SetAnimation("main", true);
+        c->SetPetAnim("main", true);
+        isInPortal = false;
+    });
+}
+
+void GameplayTravelController::Update() {
+    if (isPlaying || isInPortal || hasFinish || startPending) return;
+    if (!engine::Engine::Get().input().GetPointerDown()) return;
+    startPending = true;
+    engine::Tweens::DelayedCall(
+        START_DELAY, [this] { OnStartGame(); }, true)
+        .SetLink(this);
+}
+
+void GameplayTravelController::OnStartGame() {
+    startPending = false;
+    if (PlayerController* cat = playerController.Get()) {
+        cat->SetAnimation("run", true);
+        cat->SetPetAnim("run", true);
+    }
+    isPlaying = true;
+    SoundController* sound = SoundController::Instance();
+    sound->PlayOneShotClipByName(SoundController::START_GAME);
+    if (const Level* level = DrawLevel()) {
+        curLevelData = *level;
+        StartRoutine(GenerateObstacle(curLevelData));
+    }
+    sound->PlayBgMusicByName(SoundController::GAMEPLAY, true);
+    if (engine::GameObject* icon = UIController::Instance()->startIcon.Get()) {
+        icon->SetActive(true);
+        Ultils::ScaleShowFx(icon->transform());
+        engine::Ref<engine::GameObject> shown = icon;
+        engine::Tweens::DelayedCall(
+            START_ICON_TIME,
+            [shown] {
+                if (engine::GameObject* i = shown.Get()) Ultils::ScaleHideFx(i->transform());
+            },
+            true)
+            .SetLink(this);
+    }
+}
+
+const Level* GameplayTravelController::DrawLevel() const {
+    const std::vector<Level>& levels = DataManager::Instance()->bonusLv;
+    if (levels.empty()) return nullptr;
+    if (nextBonusLevel != 0) {
+        auto wanted = std::find_if(levels.begin(), levels.end(),
+                                   [this](const Level& l) { return l.level == nextBonusLevel; });
+        if (wanted != levels.end()) return &*wanted;
+    }
+    return &levels[static_cast<size_t>(engine::Engine::Get().random().Range(0, static_cast<int>(levels.size())))];
+}
+
+engine::Routine GameplayTravelController::GenerateObstacle(Level level) {
+    std::vector<Milestone> placements = level.Milestone();
+    std::stable_sort(placements.begin(), placements.end(),
+                     [](const Milestone& a, const Milestone& b) { return a.distance < b.distance; });
+    DataManager* data = DataManager::Instance();
+    for (const Milestone& m : placements) {
+        const engine::GameObject* tmpl = data->GetObject(m.id);
+        if (!tmpl || !obTrf) continue;
+        co_await engine::WaitUntil([this, &m] { return DistanceTraveled() >= m.distance - SPAWN_LEAD; });
+        engine::GameObject* spawned = SmartPool::Instance()->Spawn(tmpl, obTrf->gameObject());
+        if (Object* object = spawned->GetComponent<Object>()) {
+            object->InitData(m);
+            objects.emplace_back(object);
+        }
+    }
+    exitPortal = PlacePortal(GameplayController::Instance()->portalInId + 1, level.totalDistance);
+    co_await engine::WaitUntil([this, &level] { return DistanceTraveled() >= level.totalDistance; });
+    if (engine::GameObject* exit = exitPortal.Get()) {
+        if (auto* portal = exit->GetComponent<PortalObject>()) portal->SetAnim("smoke", false);
+    }
+    OnPlayerFinish();
+}
+
+void GameplayTravelController::MoveRelativeToThePlayer(float speed) {
+    if (!obTrf) return;
+    const float dt = engine::Time::fixedDeltaTime();
+    startPosOb.x -= speed * dt;
+    const float keep = engine::math::Clamp01(dt);
+    obTrf->SetPosition(startPosOb + (obTrf->position() - startPosOb) * keep);
+    RecycleRoad();
+}
+
+void GameplayTravelController::RecycleRoad() {
+    if (roads.empty()) return;
+    engine::SpriteRenderer* first = roads[0].Get();
+    if (!first) return;
+    const float width = WidthOf(*first);
+    if (width <= 0) return;
+    const auto count = static_cast<std::int32_t>(roads.size());
+    engine::SpriteRenderer* tile = roads[static_cast<size_t>(roadIndex % count)].Get();
+    engine::SpriteRenderer* next = roads[static_cast<size_t>((roadIndex + 1) % count)].Get();
+    if (!tile || !next) return;
+    engine::Transform* t = tile->transform();
+    if (std::fabs(t->position().x) <= width) return;
+    const engine::Vec3 joined = next->transform()->position();
+    t->SetPosition({joined.x + width + ROAD_OVERLAP, joined.y, joined.z});
+    ++roadIndex;
+}
+
+void GameplayTravelController::OnPlayerFinish() {
+    if (PlayerController* cat = playerController.Get()) cat->gameObject()->SetActive(false);
+    if (playerShadow) playerShadow->gameObject()->SetActive(false);
+    if (PetController* pet = petController.Get(); pet && !DataManager::Instance()->playerData.PET_SKIN.empty())
+        pet->gameObject()->SetActive(false);
+    hasFinish = true;
+    for (engine::Ref<Object>& ref : objects) {
+        if (Object* object = ref.Get(); object && object->isActiveAndEnabled()) object->OnDisableObject();
+    }
+    GameplayController::Instance()->OnExitPortal();
 }
 
 }  // namespace game

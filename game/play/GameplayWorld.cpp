@@ -20,6 +20,7 @@ namespace {
 constexpr const char* CAT_TEMPLATE = "Characters/Cat";
 constexpr const char* WATCHER_TEMPLATE = "Characters/enermy";
 constexpr const char* PET_TEMPLATE = "Characters/Pet";
+constexpr const char* TRAVEL_TEMPLATE = "Scenes/TravelStreet";
 constexpr const char* MOON_SPRITE = "Sprites/Sky/moon";
 
 engine::GameObject* Child(engine::GameObject* parent, std::string name, engine::Vec3 position = {}) {
@@ -107,6 +108,8 @@ void BuildGameplayWorld() {
     if (engine::GameObject* pet = Instantiate(PET_TEMPLATE)) pet->name = "petController";
     if (engine::GameObject* watcher = Instantiate(WATCHER_TEMPLATE)) watcher->name = "enermy";
     BuildStreet();
+    // Last, so that the level run finds its own cat and pet before the bonus run's.
+    Instantiate(TRAVEL_TEMPLATE);
 }
 
 }  // namespace game
