@@ -87,14 +87,19 @@ void PutPlayerAt(game::MapRegion region, int level) {
     }
 }
 
-/// How many entry portals the level places.
+/// How many entry portals the level places with an exit after them: the ones that lead to
+/// a bonus street.
 int EntryPortals(game::Level level) {
     const auto& templates = game::DataManager::Instance()->objects;
+    std::vector<game::Milestone> placements = level.Milestone();
+    std::stable_sort(placements.begin(), placements.end(),
+                     [](const game::Milestone& a, const game::Milestone& b) { return a.distance < b.distance; });
     int count = 0;
-    for (const game::Milestone& m : level.Milestone()) {
-        auto found = templates.find(m.id);
+    for (auto m = placements.begin(); m != placements.end(); ++m) {
+        auto found = templates.find(m->id);
         const auto* portal = found != templates.end() ? found->second->GetComponent<game::PortalObject>() : nullptr;
-        if (portal && portal->inPortal) ++count;
+        const auto exit = [&m](const game::Milestone& e) { return e.id == m->id + 1; };
+        if (portal && portal->inPortal && std::any_of(m + 1, placements.end(), exit)) ++count;
     }
     return count;
 }

@@ -339,7 +339,7 @@ engine::Routine GameplayController::GenerateObstacle(Level level) {
             if (auto* trap = spawned->gameObject()->GetComponent<AutoActivationObject>())
                 StartRoutine(trap->OnActive());
             if (auto* portal = spawned->gameObject()->GetComponent<PortalObject>(); portal && portal->inPortal)
-                NotePortal(ahead, m);
+                NotePortal(ahead, m, *portal);
         }
     }
     if (const engine::GameObject* finish = data->GetObject(FINISH_ID); finish && obTrf) {

@@ -24,6 +24,7 @@ class Enermy;
 class Object;
 class PetController;
 class PlayerController;
+class PortalObject;
 
 /// Runs one level of the normal mode: dresses the street, places the level's objects just
 /// before the cat reaches them, scrolls the street in three layers towards the cat (which
@@ -172,7 +173,8 @@ private:
     void ShowHiddenObject(std::int32_t markerId, float at, float show);
     void HideHiddenObject();
     /// Remembers the entry portal just placed and where its exit milestone brings the cat back.
-    void NotePortal(const std::vector<Milestone>& ahead, const Milestone& entry);
+    /// An entry with no exit after it would have no way back: it stays a sight the cat passes.
+    void NotePortal(const std::vector<Milestone>& ahead, const Milestone& entry, PortalObject& portal);
     /// OnDisableObject on every spawned object that is active and enabled.
     void DisableActiveObjects();
     bool GiftCollected(const Level& level) const;

@@ -2,7 +2,9 @@
 // onto the street at the exit portal.
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -17,6 +19,7 @@
 #include "game/play/PlayerController.h"
 #include "game/play/SoundController.h"
 #include "game/play/objects/HiddenObject.h"
+#include "game/play/objects/PortalObject.h"
 #include "game/ui/UIController.h"
 
 namespace game {
@@ -45,6 +48,12 @@ void FadeThroughBlack(float seconds, std::function<void()> inTheDark) {
                 .SetLink(fade)
                 .OnComplete([fade] { fade->gameObject()->SetActive(false); });
         });
+}
+
+std::string Distance(float units) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", units);
+    return text;
 }
 
 }  // namespace
@@ -80,19 +89,22 @@ void GameplayController::OnExitPortal() {
         gameObject()->SetActive(true);
         if (Enermy* watcher = enermy.Get()) watcher->gameObject()->SetActive(true);
         SetDistanceTraveled(exitPointPortal);
+        engine::Log::Info("back from the bonus street at " + Distance(exitPointPortal));
         // The watcher's scans that lie behind the exit are skipped, not fired at once.
         placement = StartRoutine(GenerateObstacle(curLevelData));
     });
 }
 
-void GameplayController::NotePortal(const std::vector<Milestone>& ahead, const Milestone& entry) {
-    portalInId = entry.id;
+void GameplayController::NotePortal(const std::vector<Milestone>& ahead, const Milestone& entry,
+                                    PortalObject& portal) {
     auto after = std::find_if(ahead.begin(), ahead.end(), [&entry](const Milestone& m) { return &m == &entry; });
     auto exit = std::find_if(after, ahead.end(), [&entry](const Milestone& m) { return m.id == entry.id + 1; });
     if (exit == ahead.end()) {
         engine::Log::Error("exit portal not found");
+        portal.inPortal = false;
         return;
     }
+    portalInId = entry.id;
     exitPointPortal = exit->distance;
 }
 

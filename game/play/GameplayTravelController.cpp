@@ -70,12 +70,12 @@ void GameplayTravelController::Awake() {
 }
 
 void GameplayTravelController::OnInit() {
+    ClearStreet();
     gameObject()->SetActive(true);
     // A second portal in the same level starts a second bonus run from the beginning.
     isPlaying = false;
     hasFinish = false;
     startPending = false;
-    ClearStreet();
     if (obTrf) {
         obTrf->SetLocalPosition({0, 0, 0});
         startPosOb = obTrf->position();
@@ -94,8 +94,13 @@ void GameplayTravelController::ClearStreet() {
             pool->Despawn(object->gameObject());
     }
     objects.clear();
-    if (engine::GameObject* old = entryPortal.Get()) engine::Destroy(old);
-    if (engine::GameObject* old = exitPortal.Get()) engine::Destroy(old);
+    // Put away at once: the copies go at the end of the frame, and must not wake as portals.
+    for (engine::Ref<engine::GameObject>* portal : {&entryPortal, &exitPortal}) {
+        if (engine::GameObject* old = portal->Get()) {
+            old->SetActive(false);
+            engine::Destroy(old);
+        }
+    }
     entryPortal.Reset();
     exitPortal.Reset();
     roadIndex = 0;
