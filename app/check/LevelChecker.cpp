@@ -122,8 +122,7 @@ private:
 /// The run from the start button to its end, the bot at the pointer.
 Outcome PlayRun(engine::Engine& engine, double maxSeconds) {
     game::GameplayController* run = game::GameplayController::Instance();
-    run->isPlaying = true;
-    run->OnStartGame();
+    run->StartRun();
     LevelBot bot(engine);
     BonusRunCounter bonus;
     const float total = run->curLevelData.totalDistance;

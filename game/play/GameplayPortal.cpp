@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <span>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -95,11 +96,10 @@ void GameplayController::OnExitPortal() {
     });
 }
 
-void GameplayController::NotePortal(const std::vector<Milestone>& ahead, const Milestone& entry,
-                                    PortalObject& portal) {
-    auto after = std::find_if(ahead.begin(), ahead.end(), [&entry](const Milestone& m) { return &m == &entry; });
-    auto exit = std::find_if(after, ahead.end(), [&entry](const Milestone& m) { return m.id == entry.id + 1; });
-    if (exit == ahead.end()) {
+void GameplayController::NotePortal(std::span<const Milestone> fromEntry, PortalObject& portal) {
+    const Milestone& entry = fromEntry.front();
+    auto exit = std::find_if(fromEntry.begin(), fromEntry.end(), [&entry](const Milestone& m) { return m.id == entry.id + 1; });
+    if (exit == fromEntry.end()) {
         engine::Log::Error("exit portal not found");
         portal.inPortal = false;
         return;

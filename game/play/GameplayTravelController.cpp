@@ -16,9 +16,11 @@
 #include "game/data/DataManager.h"
 #include "game/foundation/SmartPool.h"
 #include "game/play/GameplayController.h"
+#include "game/play/MilestonePlacer.h"
 #include "game/play/PetController.h"
 #include "game/play/PlayerController.h"
 #include "game/play/SoundController.h"
+#include "game/play/StreetLayer.h"
 #include "game/play/objects/Object.h"
 #include "game/play/objects/PortalObject.h"
 #include "game/services/Ultils.h"
@@ -78,7 +80,7 @@ void GameplayTravelController::OnInit() {
     startPending = false;
     if (obTrf) {
         obTrf->SetLocalPosition({0, 0, 0});
-        startPosOb = obTrf->position();
+        startPosOb = obTrf->localPosition();
     }
     entryPortal = PlacePortal(GameplayController::Instance()->portalInId, ENTRY_PORTAL_AT);
     isInPortal = true;
@@ -225,20 +227,12 @@ const Level* GameplayTravelController::DrawLevel() const {
 }
 
 engine::Routine GameplayTravelController::GenerateObstacle(Level level) {
-    std::vector<Milestone> placements = level.Milestone();
-    std::stable_sort(placements.begin(), placements.end(),
-                     [](const Milestone& a, const Milestone& b) { return a.distance < b.distance; });
-    DataManager* data = DataManager::Instance();
-    for (const Milestone& m : placements) {
-        const engine::GameObject* tmpl = data->GetObject(m.id);
-        if (!tmpl || !obTrf) continue;
-        co_await engine::WaitUntil([this, &m] { return DistanceTraveled() >= m.distance - SPAWN_LEAD; });
-        engine::GameObject* spawned = SmartPool::Instance()->Spawn(tmpl, obTrf->gameObject());
-        if (Object* object = spawned->GetComponent<Object>()) {
-            object->InitData(m);
-            objects.emplace_back(object);
-        }
-    }
+    // Every milestone is an object here: no markers, no gift or portal rules.
+    PlacementRules rules;
+    rules.lead = SPAWN_LEAD;
+    MilestonePlacer placer(level.Milestone(), std::move(rules), [this] { return DistanceTraveled(); },
+                           [this](const engine::GameObject& tmpl, const Milestone& m, float) { return Place(tmpl, m); });
+    while (placer.Next()) co_await placer.Wait();
     exitPortal = PlacePortal(GameplayController::Instance()->portalInId + 1, level.totalDistance);
     co_await engine::WaitUntil([this, &level] { return DistanceTraveled() >= level.totalDistance; });
     if (engine::GameObject* exit = exitPortal.Get()) {
@@ -247,30 +241,18 @@ engine::Routine GameplayTravelController::GenerateObstacle(Level level) {
     OnPlayerFinish();
 }
 
-void GameplayTravelController::MoveRelativeToThePlayer(float speed) {
-    if (!obTrf) return;
-    const float dt = engine::Time::fixedDeltaTime();
-    startPosOb.x -= speed * dt;
-    const float keep = engine::math::Clamp01(dt);
-    obTrf->SetPosition(startPosOb + (obTrf->position() - startPosOb) * keep);
-    RecycleRoad();
+Object* GameplayTravelController::Place(const engine::GameObject& tmpl, const Milestone& m) {
+    if (!obTrf) return nullptr;
+    engine::GameObject* spawned = SmartPool::Instance()->Spawn(&tmpl, obTrf->gameObject());
+    Object* object = spawned->GetComponent<Object>();
+    if (!object) return nullptr;
+    object->InitData(m);
+    objects.emplace_back(object);
+    return object;
 }
 
-void GameplayTravelController::RecycleRoad() {
-    if (roads.empty()) return;
-    engine::SpriteRenderer* first = roads[0].Get();
-    if (!first) return;
-    const float width = WidthOf(*first);
-    if (width <= 0) return;
-    const auto count = static_cast<std::int32_t>(roads.size());
-    engine::SpriteRenderer* tile = roads[static_cast<size_t>(roadIndex % count)].Get();
-    engine::SpriteRenderer* next = roads[static_cast<size_t>((roadIndex + 1) % count)].Get();
-    if (!tile || !next) return;
-    engine::Transform* t = tile->transform();
-    if (std::fabs(t->position().x) <= width) return;
-    const engine::Vec3 joined = next->transform()->position();
-    t->SetPosition({joined.x + width + ROAD_OVERLAP, joined.y, joined.z});
-    ++roadIndex;
+void GameplayTravelController::MoveRelativeToThePlayer(float speed) {
+    StreetLayer{obTrf, startPosOb, 1, roads, roadIndex, ROAD_OVERLAP, false}.Scroll(speed);
 }
 
 void GameplayTravelController::OnPlayerFinish() {

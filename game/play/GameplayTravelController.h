@@ -50,9 +50,9 @@ public:
     engine::Transform* obTrf = nullptr;
     /// The road tiles ("road_0", "road_1", ... on the template), recycled as they pass.
     std::vector<engine::Ref<engine::SpriteRenderer>> roads;
-    /// The target world position of the object layer.
+    /// Where the object layer is heading (local position; the controller stands at the origin).
     engine::Vec3 startPosOb;
-    /// How many road tiles have been moved so far.
+    /// The road tile that goes round next.
     std::int32_t roadIndex = 0;
     /// The cat is still coming out of the portal.
     bool isInPortal = false;
@@ -89,7 +89,8 @@ private:
     /// Gives the road tiles the street art of a region other than the level's.
     void DressStreet();
     void LayRoads();
-    void RecycleRoad();
+    /// A copy of `tmpl` from the pool on the object layer at `m`'s distance; its Object.
+    Object* Place(const engine::GameObject& tmpl, const Milestone& m);
     /// The cat, its pet and the shadow come out of the portal together.
     void RunIn();
     /// A copy (not from the pool) of portal `id` on the object layer at `at`, only a sight.
