@@ -34,17 +34,6 @@ constexpr float ROAD_OVERLAP = -0.02f;
 /// How long the start icon shows, real seconds.
 constexpr float START_ICON_TIME = 0.5f;
 
-/// The sprite renderers named `name`_0, `name`_1, ... under `root`, as many as exist.
-std::vector<engine::Ref<engine::SpriteRenderer>> Tiles(engine::GameObject* root, const std::string& name) {
-    std::vector<engine::Ref<engine::SpriteRenderer>> tiles;
-    for (int i = 0;; ++i) {
-        engine::GameObject* tile = root->FindDeep(name + "_" + std::to_string(i));
-        engine::SpriteRenderer* renderer = tile ? tile->GetComponent<engine::SpriteRenderer>() : nullptr;
-        if (!renderer) return tiles;
-        tiles.emplace_back(renderer);
-    }
-}
-
 float WidthOf(const engine::SpriteRenderer& tile) {
     return tile.size().x * std::fabs(tile.transform()->lossyScale().x);
 }
@@ -66,7 +55,7 @@ void GameplayTravelController::Awake() {
     engine::GameObject* root = gameObject();
     if (engine::GameObject* layer = root->FindDeep("obTrf")) obTrf = layer->transform();
     if (engine::GameObject* shadow = root->FindDeep("playerShadow")) playerShadow = shadow->transform();
-    roads = Tiles(root, "road");
+    roads = StreetLayer::PiecesNamed(root, "road");
     playerController = root->GetComponentInChildren<PlayerController>(true);
     petController = root->GetComponentInChildren<PetController>(true);
 }
