@@ -146,23 +146,29 @@ void GameplayTravelController::RunIn() {
         pet->SetSkin(levelPet->GetCurSkin());
     if (PlayerController* levelCat = run->playerController.Get(); levelCat && levelCat->GetCurSkin())
         cat->SetSkin(levelCat->GetCurSkin());
-    engine::GameObject* self = gameObject();
-    engine::GameObject* catObject = cat->gameObject();
-    if (pet) pet->gameObject()->SetParent(catObject);
-    if (playerShadow) playerShadow->gameObject()->SetParent(catObject);
+    // Whatever the last bonus run left it doing (a jump, a tailwind), the cat starts afresh.
+    cat->jumpCount = 0;
+    cat->isTouchSit = false;
+    cat->OnExitObjChangeSpeed();
     engine::Transform* t = cat->transform();
     engine::Tweens::Kill(t);
     t->SetLocalPosition({RUN_IN_FROM, cat->startPosY, t->localPosition().z});
+    if (pet) {
+        engine::Tweens::Kill(pet->transform());
+        engine::Vec3 p = pet->transform()->localPosition();
+        pet->transform()->SetLocalPosition({p.x, pet->startPosY, p.z});
+        pet->gameObject()->SetParent(cat->gameObject());
+    }
+    if (playerShadow) playerShadow->gameObject()->SetParent(cat->gameObject());
     cat->SetAnimation("run", true);
     cat->SetPetAnim("run", true);
-    engine::Ref<engine::GameObject> home = self;
-    engine::Tweens::MoveX(t, 0, RUN_IN_TIME).SetLink(this).OnComplete([this, home] {
-        PlayerController* c = playerController.Get();
-        if (!c || !home) return;
-        if (PetController* p = petController.Get()) p->gameObject()->SetParent(home.Get());
-        if (playerShadow) playerShadow->gameObject()->SetParent(home.Get());
-        c->SetAnimation("main", true);
-        c->SetPetAnim("main", true);
+    engine::Tweens::MoveX(t, 0, RUN_IN_TIME).SetLink(this).OnComplete([this] {
+        if (PetController* p = petController.Get()) p->gameObject()->SetParent(gameObject());
+        if (playerShadow) playerShadow->gameObject()->SetParent(gameObject());
+        if (PlayerController* c = playerController.Get()) {
+            c->SetAnimation("main", true);
+            c->SetPetAnim("main", true);
+        }
         isInPortal = false;
     });
 }

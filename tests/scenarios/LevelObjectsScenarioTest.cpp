@@ -16,6 +16,7 @@
 #include "game/play/PetController.h"
 #include "game/play/SoundController.h"
 #include "game/play/objects/ActivationObject.h"
+#include "game/play/objects/PortalObject.h"
 #include "game/play/objects/RealBirdObject.h"
 #include "support/RunFixture.h"
 
@@ -275,6 +276,7 @@ TEST_F(LevelObjectsScenarioTest, ABonusRunBringsTheCatBackAtTheExitWithOnlyWhatL
     auto* travel = game::GameplayTravelController::Instance();
     travel->nextBonusLevel = 1;
     ASSERT_TRUE(RunUntil([&] { return travel->isInPortal; }, 60 * 5));
+    EXPECT_FLOAT_EQ(travel->DistanceTraveled(), 0) << "every bonus street is run from its start";
     EXPECT_EQ(travel->petController->anim->skeletonData(), Pet()->GetCurSkin()) << "the bonus run's pet is the level's";
     EXPECT_EQ(travel->playerController->GetCurSkin(), Cat()->GetCurSkin());
     Tap(2);
@@ -287,6 +289,12 @@ TEST_F(LevelObjectsScenarioTest, ABonusRunBringsTheCatBackAtTheExitWithOnlyWhatL
     ASSERT_TRUE(travel->isPlaying);
     ASSERT_TRUE(RunUntil([&] { return travel->hasFinish; }, 60 * 40));
     EXPECT_NEAR(travel->DistanceTraveled(), travel->curLevelData.totalDistance, 0.2f);
+    std::vector<game::PortalObject*> portals;
+    travel->obTrf->gameObject()->GetComponentsInChildren(portals, false);
+    ASSERT_EQ(portals.size(), 1u) << "the one the cat came out of is long behind";
+    EXPECT_EQ(portals[0]->id, 4) << "the exit is the entry's id + 1";
+    EXPECT_FLOAT_EQ(portals[0]->distance, travel->curLevelData.totalDistance);
+    EXPECT_EQ(Playing(portals[0]->anim.Get()), "smoke");
     const size_t before = Run()->objects.size();
     ASSERT_TRUE(RunUntil([&] { return Run()->gameObject()->activeSelf(); }, 120));
     EXPECT_FALSE(travel->gameObject()->activeSelf());
