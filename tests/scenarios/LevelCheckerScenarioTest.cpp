@@ -38,6 +38,15 @@ TEST_F(LevelCheckerScenarioTest, ShippedStreetsArePlayedOneLineEachAndAllWon) {
               "3 passed, 0 failed\n");
 }
 
+TEST_F(LevelCheckerScenarioTest, PortalLevelsSayTheirBonusRunsAndBonusStreetsArePlayedOnTheirOwn) {
+    testsupport::GameRun run = testsupport::RunGameBinary("--check-levels USA:6,bonus:3");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.output,
+              "USA 6 passed: won at 160.1 of 160.0, bonus run 1 of 1\n"
+              "BONUS 3 passed: reached the exit at 100.0 of 100.0 in 19.8 s\n"
+              "2 passed, 0 failed\n");
+}
+
 TEST_F(LevelCheckerScenarioTest, AStreetNobodyCanWinFailsTheCheckAndSaysWhy) {
     // Level 3 has two cones closer together than one jump lasts and double jumps can mend;
     // level 4 a scan with no cover anywhere; level 5 is fine.
