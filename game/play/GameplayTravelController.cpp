@@ -152,7 +152,8 @@ void GameplayTravelController::RunIn() {
     cat->OnExitObjChangeSpeed();
     engine::Transform* t = cat->transform();
     engine::Tweens::Kill(t);
-    t->SetLocalPosition({RUN_IN_FROM, cat->startPosY, t->localPosition().z});
+    t->SetLocalPosition({0, cat->startPosY, t->localPosition().z});
+    // The pet and the shadow keep their places beside the cat while it comes out.
     if (pet) {
         engine::Tweens::Kill(pet->transform());
         engine::Vec3 p = pet->transform()->localPosition();
@@ -160,6 +161,7 @@ void GameplayTravelController::RunIn() {
         pet->gameObject()->SetParent(cat->gameObject());
     }
     if (playerShadow) playerShadow->gameObject()->SetParent(cat->gameObject());
+    t->SetLocalPosition({RUN_IN_FROM, cat->startPosY, t->localPosition().z});
     cat->SetAnimation("run", true);
     cat->SetPetAnim("run", true);
     engine::Tweens::MoveX(t, 0, RUN_IN_TIME).SetLink(this).OnComplete([this] {

@@ -284,6 +284,8 @@ TEST_F(LevelObjectsScenarioTest, ABonusRunBringsTheCatBackAtTheExitWithOnlyWhatL
     EXPECT_FALSE(travel->isPlaying) << "a tap while the cat comes out of the portal starts nothing";
     ASSERT_TRUE(RunUntil([&] { return !travel->isInPortal; }, 90));
     EXPECT_NEAR(travel->playerController->transform()->position().x, 0, 0.01f) << "the cat is in its column";
+    EXPECT_NEAR(travel->petController->transform()->position().x, Pet()->transform()->position().x, 0.01f)
+        << "the pet came out with the cat and keeps its place beside it";
     Tap(2);
     Frames(3);
     ASSERT_TRUE(travel->isPlaying);
