@@ -16,9 +16,9 @@ constexpr RunActors HELD = RunActors::Cat | RunActors::Watcher;
 
 void TutPanel::Awake() {
     BasePanel::Awake();
-    anim = gameObject()->GetComponentInChildren<engine::SkeletonGraphic>(true);
-    hideTip = gameObject()->FindDeep("hideTip");
-    jumpTip = gameObject()->FindDeep("jumpTip");
+    Bind("hand", anim);
+    Bind("hideTip", hideTip);
+    Bind("jumpTip", jumpTip);
 }
 
 void TutPanel::Show(game::TutType tutType) {
