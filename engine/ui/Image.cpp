@@ -152,8 +152,10 @@ void Image::DrawGraphic(const CanvasDrawContext& context) {
         vTop = s->region.y / texH;
         vBottom = (s->region.y + s->region.height) / texH;
     }
-    const bool tiled = textureScale.x != 1 || textureScale.y != 1 || textureOffset.x != 0 || textureOffset.y != 0;
-    if (s && type == Type::Simple && tiled) return DrawTiled(context, rect, tint, {u0, vBottom, u1 - u0, vTop - vBottom});
+    const bool tiled =
+        textureScale.x != 1 || textureScale.y != 1 || textureOffset.x != 0 || textureOffset.y != 0;
+    if (s && type == Type::Simple && tiled)
+        return DrawTiled(context, rect, tint, {u0, vBottom, u1 - u0, vTop - vBottom});
 
     Vec2 points[8];
     int count = Outline(rect, points);
@@ -187,7 +189,8 @@ void Image::DrawTiled(const CanvasDrawContext& context, const Rect& rect, Color3
     Affine2D toScreen = context.worldToScreen * transform()->WorldMatrix();
     auto corner = [&](float fx, float fy, float tx, float ty) {
         Vec2 local{rect.x + rect.width * fx, rect.y + rect.height * fy};
-        tiledVertices_.push_back({toScreen.Apply(local), tint, {uv.x + uv.width * tx, uv.y + uv.height * ty}});
+        tiledVertices_.push_back(
+            {toScreen.Apply(local), tint, {uv.x + uv.width * tx, uv.y + uv.height * ty}});
     };
     for (const Band& row : up) {
         for (const Band& column : across) {
@@ -197,7 +200,8 @@ void Image::DrawTiled(const CanvasDrawContext& context, const Rect& rect, Color3
             corner(column.from, row.to, column.start, row.end);
             corner(column.to, row.to, column.end, row.end);
             corner(column.to, row.from, column.end, row.start);
-            for (int index : QUAD_INDICES) tiledIndices_.push_back(first + index);
+            for (int index : QUAD_INDICES)
+                tiledIndices_.push_back(first + index);
         }
     }
     context.renderer.DrawTriangles(sprite()->texture.get(), tiledVertices_, tiledIndices_);

@@ -63,7 +63,8 @@ void GameplayController::OnEnterPortal() {
     HideHiddenObject();
     if (PlayerController* cat = playerController.Get()) cat->gameObject()->SetActive(false);
     if (playerShadow) playerShadow->gameObject()->SetActive(false);
-    if (PetController* pet = petController.Get(); pet && !DataManager::Instance()->playerData.PET_SKIN.empty())
+    if (PetController* pet = petController.Get();
+        pet && !DataManager::Instance()->playerData.PET_SKIN.empty())
         pet->gameObject()->SetActive(false);
     FadeThroughBlack(PORTAL_FADE, [this] {
         gameObject()->SetActive(false);
@@ -84,7 +85,8 @@ void GameplayController::OnExitPortal() {
     FadeThroughBlack(PORTAL_FADE, [this] {
         if (PlayerController* cat = playerController.Get()) cat->gameObject()->SetActive(true);
         if (playerShadow) playerShadow->gameObject()->SetActive(true);
-        if (PetController* pet = petController.Get(); pet && !DataManager::Instance()->playerData.PET_SKIN.empty())
+        if (PetController* pet = petController.Get();
+            pet && !DataManager::Instance()->playerData.PET_SKIN.empty())
             pet->gameObject()->SetActive(true);
         GameplayTravelController::Instance()->gameObject()->SetActive(false);
         gameObject()->SetActive(true);
@@ -98,7 +100,8 @@ void GameplayController::OnExitPortal() {
 
 void GameplayController::NotePortal(std::span<const Milestone> fromEntry, PortalObject& portal) {
     const Milestone& entry = fromEntry.front();
-    auto exit = std::find_if(fromEntry.begin(), fromEntry.end(), [&entry](const Milestone& m) { return m.id == entry.id + 1; });
+    auto exit = std::find_if(fromEntry.begin(), fromEntry.end(),
+                             [&entry](const Milestone& m) { return m.id == entry.id + 1; });
     if (exit == fromEntry.end()) {
         engine::Log::Error("exit portal not found");
         portal.inPortal = false;

@@ -220,16 +220,19 @@ const Level* GameplayTravelController::DrawLevel() const {
                                    [this](const Level& l) { return l.level == nextBonusLevel; });
         if (wanted != levels.end()) return &*wanted;
     }
-    return &levels[static_cast<size_t>(engine::Engine::Get().random().Range(0, static_cast<int>(levels.size())))];
+    return &levels[static_cast<size_t>(
+        engine::Engine::Get().random().Range(0, static_cast<int>(levels.size())))];
 }
 
 engine::Routine GameplayTravelController::GenerateObstacle(Level level) {
     // Every milestone is an object here: no markers, no gift or portal rules.
     PlacementRules rules;
     rules.lead = SPAWN_LEAD;
-    MilestonePlacer placer(level.Milestone(), std::move(rules), [this] { return DistanceTraveled(); },
-                           [this](const engine::GameObject& tmpl, const Milestone& m, float) { return Place(tmpl, m); });
-    while (placer.Next()) co_await placer.Wait();
+    MilestonePlacer placer(
+        level.Milestone(), std::move(rules), [this] { return DistanceTraveled(); },
+        [this](const engine::GameObject& tmpl, const Milestone& m, float) { return Place(tmpl, m); });
+    while (placer.Next())
+        co_await placer.Wait();
     exitPortal = PlacePortal(GameplayController::Instance()->portalInId + 1, level.totalDistance);
     co_await engine::WaitUntil([this, &level] { return DistanceTraveled() >= level.totalDistance; });
     if (engine::GameObject* exit = exitPortal.Get()) {
@@ -255,7 +258,8 @@ void GameplayTravelController::MoveRelativeToThePlayer(float speed) {
 void GameplayTravelController::OnPlayerFinish() {
     if (PlayerController* cat = playerController.Get()) cat->gameObject()->SetActive(false);
     if (playerShadow) playerShadow->gameObject()->SetActive(false);
-    if (PetController* pet = petController.Get(); pet && !DataManager::Instance()->playerData.PET_SKIN.empty())
+    if (PetController* pet = petController.Get();
+        pet && !DataManager::Instance()->playerData.PET_SKIN.empty())
         pet->gameObject()->SetActive(false);
     hasFinish = true;
     for (engine::Ref<Object>& ref : objects) {

@@ -42,9 +42,11 @@ void MeshCombiner::CombineMeshes() {
         if (!source) continue;
         const engine::Affine2D toMerged = toTarget * source->transform()->WorldMatrix();
         const int first = static_cast<int>(v);
-        for (int index : source->indices) target->indices[i++] = first + index;
+        for (int index : source->indices)
+            target->indices[i++] = first + index;
         for (const engine::MeshVertex& corner : source->vertices) {
-            target->vertices[v++] = {toMerged.Apply(corner.position), engine::Multiply(corner.color, source->color)};
+            target->vertices[v++] = {toMerged.Apply(corner.position),
+                                     engine::Multiply(corner.color, source->color)};
         }
     }
 }

@@ -31,7 +31,10 @@ protected:
     /// A content folder whose only USA level, 3 (no hints), is `placements` over `total` units,
     /// without scans.
     fs::path OneStreet(const std::vector<std::string>& placements, int total) {
-        nlohmann::json level = {{"level", 3},          {"map", 0}, {"totalDistance", total}, {"object", placements},
+        nlohmann::json level = {{"level", 3},
+                                {"map", 0},
+                                {"totalDistance", total},
+                                {"object", placements},
                                 {"enermyDataString", nlohmann::json::array()}};
         return testsupport::ContentWithUsaLevels(folder.Path(), nlohmann::json::array({level}));
     }
@@ -66,8 +69,7 @@ TEST_F(BonusRunScenarioTest, UsaLevelSixIsWonThroughItsPortalAndTheBonusStreetBe
     // The cone at 16, the bin at 33 for the scan at 29, the hydrant at 41, the portal at 50 and
     // its exit at 75; then the stand at 90, the box at 98, the papers at 110, the cone at 134 and
     // the bin at 145 for the last scan.
-    std::string script = std::string(START) +
-                         "wait 2.9\ntap 0.8 0.6\nwait 3.71\n" + SIT_OUT_A_SCAN +
+    std::string script = std::string(START) + "wait 2.9\ntap 0.8 0.6\nwait 3.71\n" + SIT_OUT_A_SCAN +
                          "wait 1.29\ntap 0.8 0.6\n"
                          "wait-until gameplayTravelController active 5\n"
                          "expect travelCat active\n"
@@ -84,7 +86,8 @@ TEST_F(BonusRunScenarioTest, UsaLevelSixIsWonThroughItsPortalAndTheBonusStreetBe
                          "log\n"
                          "expect gameplayController/obTrf/portal_out_00 active\n"
                          "expect gameplayTravelController inactive\n"
-                         "wait 3.0\n" + SIT_OUT_A_SCAN +
+                         "wait 3.0\n" +
+                         SIT_OUT_A_SCAN +
                          "wait 1.29\ntap 0.8 0.6\nwait 2.4\ntap 0.8 0.6\nwait 4.8\ntap 0.8 0.6\nwait 2.51\n" +
                          SIT_OUT_A_SCAN +
                          "wait-until winPanel active 15\n"
@@ -99,7 +102,8 @@ TEST_F(BonusRunScenarioTest, UsaLevelSixIsWonThroughItsPortalAndTheBonusStreetBe
 TEST_F(BonusRunScenarioTest, ASecondPortalInALevelGivesASecondBonusRun) {
     fs::path content = OneStreet({"10_3", "20_4", "30_3", "40_4", "70_0"}, 70);
     testsupport::GameRun run =
-        Play(3, std::string(START) + BONUS_RUN + BONUS_RUN + "wait-until winPanel active 20\nlog\nrecord\n", content);
+        Play(3, std::string(START) + BONUS_RUN + BONUS_RUN + "wait-until winPanel active 20\nlog\nrecord\n",
+             content);
     ASSERT_EQ(run.status, 0) << run.output;
     const size_t first = run.output.find("back from the bonus street at 20.0");
     ASSERT_NE(first, std::string::npos) << run.output;

@@ -18,12 +18,14 @@ void BM_MergeStars(benchmark::State& state) {
         auto* star = engine::GameObject::Create("star", sky)->AddComponent<engine::MeshRenderer>();
         star->transform()->SetLocalPosition({0.3f * static_cast<float>(i), 10, 0});
         star->vertices.resize(9);
-        for (int k = 0; k < 8; ++k) star->AddTriangle(0, 1 + k, 1 + (k + 1) % 8);
+        for (int k = 0; k < 8; ++k)
+            star->AddTriangle(0, 1 + k, 1 + (k + 1) % 8);
     }
     auto* combiner = sky->AddComponent<game::MeshCombiner>();
     combiner->CombineMeshes();
     size_t before = bench::AllocationCount();
-    for (auto _ : state) combiner->CombineMeshes();
+    for (auto _ : state)
+        combiner->CombineMeshes();
     state.counters["allocs_per_frame"] =
         static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
     state.SetItemsProcessed(state.iterations() * state.range(0));

@@ -18,7 +18,8 @@ protected:
     engine::MeshRenderer* Triangle(engine::GameObject* parent, Vec2 at, engine::Color color) {
         auto* mesh = engine::GameObject::Create("star", parent)->AddComponent<engine::MeshRenderer>();
         mesh->transform()->SetLocalPosition({at.x, at.y, 0});
-        mesh->vertices = {{{0, 0}, engine::Color::White()}, {{1, 0}, engine::Color::White()},
+        mesh->vertices = {{{0, 0}, engine::Color::White()},
+                          {{1, 0}, engine::Color::White()},
                           {{0, 1}, engine::Color::White()}};
         mesh->indices = {0, 1, 2};
         mesh->color = color;
