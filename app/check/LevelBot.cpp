@@ -159,7 +159,8 @@ void LevelBot::StepBonus(game::GameplayTravelController& travel) {
     Dodge(*cat, travel.objects);
 }
 
-void LevelBot::Dodge(const game::PlayerController& cat, const std::vector<engine::Ref<game::Object>>& objects) {
+void LevelBot::Dodge(const game::PlayerController& cat,
+                     const std::vector<engine::Ref<game::Object>>& objects) {
     catSpeed_ = cat.speedMove;
     std::optional<WorldBox> body = cat.coll ? BoxOf(*cat.coll) : std::nullopt;
     if (!body) return;
@@ -174,7 +175,8 @@ void LevelBot::SkipScansBehind(game::GameplayController& run) {
     watch_ = watcher->isScanning ? Watch::Scanning : Watch::Idle;
     const std::vector<std::vector<float>>& scans = run.curLevelData.EnermyData();
     while (nextScan_ < scans.size() && !scans[nextScan_].empty() &&
-           scans[nextScan_][0] + watcher->distanceDetected + watcher->curLvDistanceTraveled < run.DistanceTraveled())
+           scans[nextScan_][0] + watcher->distanceDetected + watcher->curLvDistanceTraveled <
+               run.DistanceTraveled())
         ++nextScan_;
 }
 

@@ -92,12 +92,14 @@ void PutPlayerAt(game::MapRegion region, int level) {
 int EntryPortals(game::Level level) {
     const auto& templates = game::DataManager::Instance()->objects;
     std::vector<game::Milestone> placements = level.Milestone();
-    std::stable_sort(placements.begin(), placements.end(),
-                     [](const game::Milestone& a, const game::Milestone& b) { return a.distance < b.distance; });
+    std::stable_sort(
+        placements.begin(), placements.end(),
+        [](const game::Milestone& a, const game::Milestone& b) { return a.distance < b.distance; });
     int count = 0;
     for (auto m = placements.begin(); m != placements.end(); ++m) {
         auto found = templates.find(m->id);
-        const auto* portal = found != templates.end() ? found->second->GetComponent<game::PortalObject>() : nullptr;
+        const auto* portal =
+            found != templates.end() ? found->second->GetComponent<game::PortalObject>() : nullptr;
         const auto exit = [&m](const game::Milestone& e) { return e.id == m->id + 1; };
         if (portal && portal->inPortal && std::any_of(m + 1, placements.end(), exit)) ++count;
     }
@@ -128,8 +130,9 @@ Outcome PlayRun(engine::Engine& engine, double maxSeconds) {
     const float total = run->curLevelData.totalDistance;
     const int portals = EntryPortals(run->curLevelData);
     const auto bonusRuns = [&] {
-        return portals == 0 ? std::string()
-                            : ", bonus run " + std::to_string(bonus.count()) + " of " + std::to_string(portals);
+        return portals == 0
+                   ? std::string()
+                   : ", bonus run " + std::to_string(bonus.count()) + " of " + std::to_string(portals);
     };
     maxSeconds += portals * BONUS_RUN_SECONDS;
     for (double played = 0; played < maxSeconds; played += FRAME) {
@@ -139,8 +142,8 @@ Outcome PlayRun(engine::Engine& engine, double maxSeconds) {
         const std::string at = Units(run->DistanceTraveled()) + " of " + Units(total);
         if (run->hasFinish) return {bonus.count() == portals, "won at " + at + bonusRuns()};
         if (run->hasLose) {
-            return {false,
-                    (run->loseByEnemy ? "seen by the watcher at " : "ran into an obstacle at ") + at + bonusRuns()};
+            return {false, (run->loseByEnemy ? "seen by the watcher at " : "ran into an obstacle at ") + at +
+                               bonusRuns()};
         }
     }
     return {false, "still running after " + std::to_string(static_cast<int>(maxSeconds)) + " s, at " +
@@ -164,7 +167,8 @@ Outcome PlayBonusStreet(engine::Engine& engine, int number) {
         const float total = travel->curLevelData.totalDistance;
         const std::string at = Units(travel->DistanceTraveled()) + " of " + Units(total);
         if (travel->hasFinish) {
-            return {true, "reached the exit at " + at + " in " + Units(static_cast<float>(played - started)) + " s"};
+            return {true, "reached the exit at " + at + " in " + Units(static_cast<float>(played - started)) +
+                              " s"};
         }
     }
     return {false, "still running after " + std::to_string(static_cast<int>(BONUS_RUN_SECONDS)) + " s, at " +
@@ -213,12 +217,15 @@ std::vector<int> LevelsOf(const LevelSelection::Part& part, const Options& optio
     if (options.assetsDir) engine.resources().SetRoot(*options.assetsDir);
     std::vector<int> numbers;
     const auto take = [&](const game::Level& level) {
-        if (level.level >= part.first && (part.last == 0 || level.level <= part.last)) numbers.push_back(level.level);
+        if (level.level >= part.first && (part.last == 0 || level.level <= part.last))
+            numbers.push_back(level.level);
     };
     if (part.bonus) {
-        for (const game::Level& level : game::DataManager::Instance()->bonusLv) take(level);
+        for (const game::Level& level : game::DataManager::Instance()->bonusLv)
+            take(level);
     } else if (game::LevelTable* table = game::DataManager::Instance()->RegionLevels(part.region)) {
-        for (const game::Level& level : *table) take(level);
+        for (const game::Level& level : *table)
+            take(level);
     }
     std::sort(numbers.begin(), numbers.end());
     engine.scenes().UnloadAll();

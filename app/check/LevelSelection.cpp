@@ -49,8 +49,10 @@ bool ReadPart(std::string_view text, LevelSelection& selection, std::string& err
     const bool bonus = Upper(text.substr(0, colon)) == "BONUS";
     std::optional<game::MapRegion> region = bonus ? game::MapRegion::USA : RegionNamed(text.substr(0, colon));
     if (!region) {
-        error = "--check-levels takes all, USA, France, Japan or bonus (optionally :LEVEL or :FIRST-LAST), not \"" +
-                std::string(text) + "\"";
+        error =
+            "--check-levels takes all, USA, France, Japan or bonus (optionally :LEVEL or :FIRST-LAST), not "
+            "\"" +
+            std::string(text) + "\"";
         return false;
     }
     LevelSelection::Part part{*region, 1, 0, bonus};

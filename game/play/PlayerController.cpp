@@ -321,7 +321,8 @@ void PlayerController::SetSkin(const std::string& skinName, VFXType vFXType, boo
 }
 
 void PlayerController::SetSkin(std::shared_ptr<const engine::Skin> skin) {
-    if (engine::SkeletonAnimation* a = anim.Get(); a && a->Initialize()) a->skeleton().SetSkin(std::move(skin));
+    if (engine::SkeletonAnimation* a = anim.Get(); a && a->Initialize())
+        a->skeleton().SetSkin(std::move(skin));
 }
 
 std::shared_ptr<const engine::Skin> PlayerController::GetCurSkin() const {

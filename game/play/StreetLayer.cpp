@@ -43,7 +43,7 @@ void StreetLayer::RecyclePieces() const {
 }
 
 std::vector<engine::Ref<engine::SpriteRenderer>> StreetLayer::PiecesNamed(engine::GameObject* root,
-                                                                       const std::string& name) {
+                                                                          const std::string& name) {
     std::vector<engine::Ref<engine::SpriteRenderer>> pieces;
     for (int i = 0;; ++i) {
         engine::GameObject* piece = root->FindDeep(name + "_" + std::to_string(i));

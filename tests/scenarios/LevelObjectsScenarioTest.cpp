@@ -277,7 +277,8 @@ TEST_F(LevelObjectsScenarioTest, ABonusRunBringsTheCatBackAtTheExitWithOnlyWhatL
     travel->nextBonusLevel = 1;
     ASSERT_TRUE(RunUntil([&] { return travel->isInPortal; }, 60 * 5));
     EXPECT_FLOAT_EQ(travel->DistanceTraveled(), 0) << "every bonus street is run from its start";
-    EXPECT_EQ(travel->petController->anim->skeletonData(), Pet()->GetCurSkin()) << "the bonus run's pet is the level's";
+    EXPECT_EQ(travel->petController->anim->skeletonData(), Pet()->GetCurSkin())
+        << "the bonus run's pet is the level's";
     EXPECT_EQ(travel->playerController->GetCurSkin(), Cat()->GetCurSkin());
     Tap(2);
     Frames(5);
@@ -304,10 +305,12 @@ TEST_F(LevelObjectsScenarioTest, ABonusRunBringsTheCatBackAtTheExitWithOnlyWhatL
     EXPECT_TRUE(Pet()->gameObject()->activeSelf());
     EXPECT_FLOAT_EQ(Run()->DistanceTraveled(), 30);
     bool watched = false;
-    ASSERT_TRUE(RunUntil([&] {
-        watched = watched || Run()->enermy->IsScaning();
-        return Run()->DistanceTraveled() >= 45;
-    }, 60 * 5));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            watched = watched || Run()->enermy->IsScaning();
+            return Run()->DistanceTraveled() >= 45;
+        },
+        60 * 5));
     EXPECT_FALSE(watched) << "the scan behind the exit is skipped, not fired at once";
     std::vector<float> placed;
     for (size_t i = before; i < Run()->objects.size(); ++i) {
