@@ -1,7 +1,5 @@
 #include "app/check/LevelChecker.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -10,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ScratchFolder.h"
 #include "app/check/LevelBot.h"
 #include "app/check/LevelSelection.h"
 #include "engine/EngineComponents.h"
@@ -44,26 +43,6 @@ constexpr double SPARE_SECONDS = 60.0;
 constexpr double BONUS_RUN_SECONDS = 60.0;
 /// The entry portal a bonus street is entered through when the checker plays it directly.
 constexpr std::int32_t ENTRY_PORTAL_ID = 3;
-
-/// A folder for one level's record, removed again when the level has been played.
-class ScratchFolder {
-public:
-    explicit ScratchFolder(int index) {
-        path_ = std::filesystem::temp_directory_path() /
-                ("tiptoe-check-" + std::to_string(::getpid()) + "-" + std::to_string(index));
-        std::filesystem::create_directories(path_);
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 struct Outcome {
     bool won = false;
@@ -180,7 +159,7 @@ Outcome PlayBonusStreet(engine::Engine& engine, int number) {
 Outcome PlayLevel(const Options& options, const LevelSelection::Part& part, int level, int index) {
     const game::MapRegion region = part.bonus ? game::MapRegion::USA : part.region;
     engine::LogCapture quiet;  // the game's own lines would bury the report
-    ScratchFolder folder(index);
+    ScratchFolder folder("check-" + std::to_string(index));
     engine::Engine engine;
     if (options.assetsDir) engine.resources().SetRoot(*options.assetsDir);
     engine.random().Seed(options.seed.value_or(DEFAULT_SEED));
