@@ -40,7 +40,14 @@
 #include "game/ui/panels/FailPopup.h"
 #include "game/ui/panels/GameplayBtnPanel.h"
 #include "game/ui/panels/HomeScreenPanel.h"
+#include "game/ui/ToggleBtn.h"
+#include "game/ui/panels/AchievementPanel.h"
+#include "game/ui/panels/DailyRewardPopup.h"
 #include "game/ui/panels/QuitPopup.h"
+#include "game/ui/panels/SettingPopup.h"
+#include "game/ui/panels/StartUnlockDailyPopup.h"
+#include "game/ui/prefab/AchievementUI.h"
+#include "game/ui/prefab/DailyReward.h"
 #include "game/ui/panels/TopbarPanel.h"
 #include "game/ui/panels/TutPanel.h"
 #include "game/ui/panels/WinPanel.h"
@@ -93,6 +100,13 @@ void RegisterGameComponents() {
     ComponentTypes::Register<WinPanel>("WinPanel");
     ComponentTypes::Register<FailPopup>("FailPopup");
     ComponentTypes::Register<QuitPopup>("QuitPopup");
+    ComponentTypes::Register<DailyRewardPopup>("DailyRewardPopup");
+    ComponentTypes::Register<DailyReward>("DailyReward");
+    ComponentTypes::Register<StartUnlockDailyPopup>("StartUnlockDailyPopup");
+    ComponentTypes::Register<SettingPopup>("SettingPopup");
+    ComponentTypes::Register<ToggleBtn>("ToggleBtn");
+    ComponentTypes::Register<AchievementPanel>("AchievementPanel");
+    ComponentTypes::Register<AchievementUI>("AchievementUI");
 }
 
 }  // namespace game

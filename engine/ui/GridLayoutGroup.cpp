@@ -1,5 +1,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 
+#include "engine/serial/FieldVisitor.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -7,6 +9,13 @@
 #include "engine/core/RectTransform.h"
 
 namespace engine {
+
+void GridLayoutGroup::VisitFields(FieldVisitor& v) {
+    v.Field("cellSize", cellSize);
+    v.Field("spacing", spacing);
+    v.Field("constraintCount", constraintCount);
+    v.Field("childAlignment", childAlignment);
+}
 
 int GridLayoutGroup::ActiveChildCount() const {
     int count = 0;

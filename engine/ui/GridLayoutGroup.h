@@ -32,6 +32,8 @@ public:
     Vec2 PreferredSize() const;
 
     Role layoutRole() const override { return Role::PlacesChildren; }
+    /// Template fields: "cellSize", "spacing", "constraintCount", "childAlignment".
+    void VisitFields(FieldVisitor& v) override;
     void SetLayout() override;
 
 private:

@@ -7,6 +7,9 @@
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/Resources.h"
 #include "game/foundation/PersistentManager.h"
+#include "game/ui/UIController.h"
+#include "game/ui/panels/HomeScreenPanel.h"
+#include "game/ui/panels/StartUnlockDailyPopup.h"
 
 namespace game {
 namespace {
@@ -52,8 +55,24 @@ void DataManager::LoadData() {
     LoadRecord();
     if (!LoadContent()) return;
     LoadArt();
-    UpdateLoginDay(engine::Engine::Get().clock().Now().dayOfYear);
+    CountLoginDay();
     AddStartingItems();
+}
+
+bool DataManager::CountLoginDay() {
+    const std::int32_t counted = playerData.lastDayLogin;
+    UpdateLoginDay(engine::Engine::Get().clock().Now().dayOfYear);
+    return playerData.lastDayLogin != counted;
+}
+
+const ItemData* DataManager::UpdateDailyRewardItem() {
+    const ItemData* unlocked = DataModel::UpdateDailyRewardItem();
+    UIController* ui = UIController::Instance();
+    if (unlocked) {
+        if (StartUnlockDailyPopup* popup = ui->startUnlockDailyPopup.Get()) popup->Show(*unlocked);
+    }
+    if (HomeScreenPanel* home = ui->homeScreenPanel.Get()) home->SetNotifiDailyBtn();
+    return unlocked;
 }
 
 void DataManager::LoadRecord() {

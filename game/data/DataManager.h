@@ -34,6 +34,12 @@ public:
     /// Writes the player record to the preference store.
     void Save();
 
+    /// Counts today as a login day when it is not counted yet; true when it was new.
+    bool CountLoginDay();
+    /// Unlocks the next daily-login item the login days have reached (at most one), shows it in
+    /// the unlock popup, then refreshes the home screen's daily badge.
+    const ItemData* UpdateDailyRewardItem();
+
     /// The icon of catalogue item `id`, or nullptr after "Item id {id} do not exist icon".
     std::shared_ptr<const engine::Sprite> GetSprite(std::int32_t id) const;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/data/AchievementData.h"
 #include "game/data/Catalogue.h"
 #include "game/data/ContentEnums.h"
 #include "game/data/ItemData.h"
@@ -133,6 +134,17 @@ public:
     /// Grants (status `HasUnlocked`) the first daily-login item, by count, that the login days
     /// have reached and the collection lacks; returns it, or nullptr when none was granted.
     const ItemData* UpdateDailyRewardItem();
+    /// The daily-login items as the daily list shows them: by count, equal counts in catalogue order.
+    std::vector<const ItemData*> DailyLoginItems() const;
+    /// The collection entry of item `id`, or nullptr when the item is not owned.
+    SaveDataItem* FindOwned(std::int32_t id);
+    const SaveDataItem* FindOwned(std::int32_t id) const;
+    /// The player claims login item `id` from the daily list: an entry waiting (`HasUnlocked`)
+    /// becomes owned (`HasClaim`) with its names refreshed from the catalogue. Any other state
+    /// changes nothing and gives false: a claimed or worn item is never set back.
+    bool ClaimDailyReward(std::int32_t id);
+    /// The daily badge: some daily-login item the player has earned still waits to be claimed.
+    bool IsDailyRewardWaiting() const;
     /// The next level item to earn (lowest count not below the completed levels), or nullptr.
     const ItemData* GetCurItemLevel() const;
 
@@ -140,6 +152,17 @@ public:
     void TrackGameEvent(EventType eventType, std::int32_t value);
     /// Adds `value` to the achievement counter of `type`, if the record has it.
     void TrackingAchievement(AchievementType type, std::int32_t value);
+    /// The record's progress entry for achievements of `type`, or nullptr.
+    PlayerAchievemenetData* FindAchievementProgress(AchievementType type);
+    const PlayerAchievemenetData* FindAchievementProgress(AchievementType type) const;
+    /// True when `achievement`'s counter has reached its threshold and it is not claimed yet.
+    bool CanClaimAchievement(const AchievementData& achievement) const;
+    /// The player claims `achievement`: it is recorded as claimed and pays in the same step,
+    /// gold into `Gold`, an item into the collection as `HasClaim` (an id the catalogue lacks
+    /// grants nothing). False, paying nothing, when it cannot be claimed.
+    bool ClaimAchievement(const AchievementData& achievement);
+    /// The achievement badge: some achievement can be claimed.
+    bool IsAchievementWaiting() const;
 };
 
 }  // namespace game

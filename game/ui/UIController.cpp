@@ -17,6 +17,7 @@
 #include "engine/serial/FieldVisitor.h"
 #include "engine/serial/TemplateLibrary.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/DataManager.h"
@@ -25,10 +26,14 @@
 #include "game/play/SoundController.h"
 #include "game/play/Vibration.h"
 #include "game/play/objects/HiddenObject.h"
+#include "game/ui/panels/AchievementPanel.h"
+#include "game/ui/panels/DailyRewardPopup.h"
 #include "game/ui/panels/FailPopup.h"
 #include "game/ui/panels/GameplayBtnPanel.h"
 #include "game/ui/panels/HomeScreenPanel.h"
 #include "game/ui/panels/QuitPopup.h"
+#include "game/ui/panels/SettingPopup.h"
+#include "game/ui/panels/StartUnlockDailyPopup.h"
 #include "game/ui/panels/TopbarPanel.h"
 #include "game/ui/panels/TutPanel.h"
 #include "game/ui/panels/WinPanel.h"
@@ -81,6 +86,10 @@ void UIController::Awake() {
     engine::BindChild(root, "gameplayBtnPanel", gameplayBtnPanel);
     engine::BindChild(root, "failPopup", failPopup);
     engine::BindChild(root, "quitPopup", quitPopup);
+    engine::BindChild(root, "dailyRewardPopup", dailyRewardPopup);
+    engine::BindChild(root, "startUnlockDailyPopup", startUnlockDailyPopup);
+    engine::BindChild(root, "settingPopup", settingPopup);
+    engine::BindChild(root, "achievementPanel", achievementPanel);
     engine::BindChild(root, "changeScenceVfx", changeScenceVfx);
     engine::BindChild(root, "continueTxtIcon", continueTxtIcon);
     engine::BindChild(root, "startIcon", startIcon);
@@ -106,6 +115,13 @@ void UIController::Update() {
         BasePanel* panel = child->activeInHierarchy() ? child->GetComponent<BasePanel>() : nullptr;
         if (panel && panel->OnBack()) return;
     }
+}
+
+void UIController::SelectHomeTab(HomeTabType type) {
+    engine::GameObject* bar = homeTabGroup.Get();
+    const auto index = static_cast<size_t>(type);
+    if (!bar || index >= bar->childCount()) return;
+    if (engine::Button* tab = bar->GetChild(index)->GetComponent<engine::Button>()) tab->Press();
 }
 
 void UIController::ReturnHome() {

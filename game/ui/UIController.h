@@ -6,6 +6,7 @@
 
 #include "engine/core/Ref.h"
 #include "game/foundation/Singleton.h"
+#include "game/ui/HomeTabType.h"
 
 namespace engine {
 class GameObject;
@@ -17,12 +18,16 @@ class Transform;
 
 namespace game {
 
+class AchievementPanel;
 class BasePanel;
+class DailyRewardPopup;
 class FailPopup;
 class GameplayBtnPanel;
 class HiddenObject;
 class HomeScreenPanel;
 class QuitPopup;
+class SettingPopup;
+class StartUnlockDailyPopup;
 class TopbarPanel;
 class TutPanel;
 class WinPanel;
@@ -44,6 +49,12 @@ public:
     engine::Ref<FailPopup> failPopup;
     /// Asks before the game closes.
     engine::Ref<QuitPopup> quitPopup;
+    /// The daily-login list, opened from the home screen.
+    engine::Ref<DailyRewardPopup> dailyRewardPopup;
+    /// Shows a login item unlocking.
+    engine::Ref<StartUnlockDailyPopup> startUnlockDailyPopup;
+    engine::Ref<SettingPopup> settingPopup;
+    engine::Ref<AchievementPanel> achievementPanel;
     /// The endless run's result popup; a plain panel until endless mode has its screens.
     engine::Ref<BasePanel> failEndlessPopup;
     /// Template name (under the UI templates) of one flying coin, spawned through SmartPool.
@@ -66,6 +77,9 @@ public:
     /// about `duration` seconds of game time; `callback` runs when the first one lands.
     void SpawnGold(engine::Transform* startPos, engine::Transform* des, float duration, std::int32_t count,
                    std::function<void()> callback = {});
+    /// Selects tab `type` of the home bar as a tap on it does (the bar's tabs are its
+    /// children in `HomeTabType` order); nothing while the bar has no such tab.
+    void SelectHomeTab(HomeTabType type);
     /// Ends what is left of a run and goes back to the home screen: the menu music, and
     /// a fresh "Gameplay" at the end of the frame.
     void ReturnHome();

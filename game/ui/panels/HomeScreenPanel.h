@@ -5,6 +5,7 @@
 
 namespace engine {
 class Button;
+class GameObject;
 }
 
 namespace game {
@@ -13,6 +14,21 @@ namespace game {
 class HomeScreenPanel : public BasePanel {
 public:
     engine::Ref<engine::Button> startBtn;
+    engine::Ref<engine::Button> dailyRewardBtn;
+    engine::Ref<engine::Button> achievementBtn;
+    engine::Ref<engine::Button> settingBtn;
+    /// Badges: a daily reward waits; an achievement can be claimed.
+    engine::Ref<engine::GameObject> dailyNotifiIcon;
+    engine::Ref<engine::GameObject> achievementNotifiIcon;
+
+    void Show() override;
+    /// The daily badge on while some earned login item waits to be claimed.
+    void SetNotifiDailyBtn();
+    /// The achievement badge on while some achievement can be claimed.
+    void CheckNotifiAchievement();
+    void OnBtnDailyRewardClicked();
+    void OnBtnAchivementClicked();
+    void OnBtnSettingClicked();
 
     /// Starts a normal run; a second tap while a run is starting or running does nothing.
     void OnBtnStartClicked();
@@ -21,6 +37,10 @@ public:
 
 protected:
     void Awake() override;
+    /// Unlocks the login item the days have reached.
+    void Start() override;
+    /// A new day while the home screen is open counts at once.
+    void Update() override;
 };
 
 }  // namespace game
