@@ -3,13 +3,14 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace testsupport {
 
-/// A content folder under `where` that is the shipped one (linked) except for the USA streets,
-/// which are `levels`. Returns the folder, for --assets.
-inline std::filesystem::path ContentWithUsaLevels(const std::filesystem::path& where,
-                                                  const nlohmann::json& levels) {
+/// A content folder under `where` that is the shipped one (linked) except for the content table
+/// `table` ("ItemData"), which is `rows`. Returns the folder, for --assets.
+inline std::filesystem::path ContentWithTable(const std::filesystem::path& where, const std::string& table,
+                                              const nlohmann::json& rows) {
     namespace fs = std::filesystem;
     const fs::path shipped = TIPTOE_ASSETS_DIR;
     const fs::path content = where / "assets";
@@ -19,11 +20,17 @@ inline std::filesystem::path ContentWithUsaLevels(const std::filesystem::path& w
             fs::create_directory_symlink(entry.path(), content / entry.path().filename());
     }
     for (const fs::directory_entry& entry : fs::directory_iterator(shipped / "Data")) {
-        if (entry.path().filename() != "UsaLevelData.json")
+        if (entry.path().filename() != table + ".json")
             fs::create_symlink(entry.path(), content / "Data" / entry.path().filename());
     }
-    std::ofstream(content / "Data" / "UsaLevelData.json") << levels.dump();
+    std::ofstream(content / "Data" / (table + ".json")) << rows.dump();
     return content;
+}
+
+/// The shipped content with `levels` as the USA streets.
+inline std::filesystem::path ContentWithUsaLevels(const std::filesystem::path& where,
+                                                  const nlohmann::json& levels) {
+    return ContentWithTable(where, "UsaLevelData", levels);
 }
 
 }  // namespace testsupport

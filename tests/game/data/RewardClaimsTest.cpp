@@ -12,8 +12,8 @@ namespace {
 using game::AchievementType;
 using game::ItemStatus;
 
-/// Claims of login items and of achievements: two achievements share the gold counter
-/// (10 and 50), one pays a skin, one pays an item the catalogue lacks.
+/// Claims of login items and of achievements: two share the running-coin counter (10 and 50),
+/// two the gold counter (100 and 300), one pays a skin, one an item the catalogue lacks.
 class RewardClaimsTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -21,12 +21,14 @@ protected:
         texts["ItemData"] = R"([
             {"id":21,"name":"acc_day1","displayname":"Scarf","type":2,"unlocktype":2,"count":1},
             {"id":22,"name":"pet_day3","displayname":"Chick","type":5,"unlocktype":2,"count":3},
-            {"id":60,"name":"cat_prize","displayname":"Prize","type":1,"unlocktype":0}])";
+            {"id":60,"name":"cat_prize","displayname":"Prize","type":1,"unlocktype":4}])";
         texts["Achievement"] = R"([
-            {"id":1,"eventType":-4,"value":10,"rewardType":1,"reward":200},
-            {"id":2,"eventType":-4,"value":50,"rewardType":1,"reward":900},
+            {"id":1,"eventType":-5,"value":10,"rewardType":1,"reward":200},
+            {"id":2,"eventType":-5,"value":50,"rewardType":1,"reward":900},
             {"id":3,"eventType":-13,"value":1,"rewardType":0,"reward":60},
-            {"id":4,"eventType":-5,"value":1,"rewardType":0,"reward":999}])";
+            {"id":4,"eventType":-1,"value":1,"rewardType":0,"reward":999},
+            {"id":5,"eventType":-4,"value":100,"rewardType":1,"reward":150},
+            {"id":6,"eventType":-4,"value":300,"rewardType":1,"reward":150}])";
         std::string error;
         ASSERT_TRUE(model.LoadTables(tests::SourceOf(texts), &error)) << error;
         model.SetDataAchievement();
@@ -87,7 +89,7 @@ TEST_F(RewardClaimsTest, TheDailyBadgeShowsWhileAnyEarnedItemWaits) {
 }
 
 TEST_F(RewardClaimsTest, AchievementsOfOneTypeShareProgressAndEachPaysOnce) {
-    model.TrackingAchievement(AchievementType::CollectionCoin, 20);
+    model.TrackingAchievement(AchievementType::CollectionRunningCoin, 20);
     EXPECT_TRUE(model.CanClaimAchievement(Achievement(1)));
     EXPECT_FALSE(model.CanClaimAchievement(Achievement(2))) << "20 of 50";
     EXPECT_TRUE(model.IsAchievementWaiting());
@@ -96,18 +98,26 @@ TEST_F(RewardClaimsTest, AchievementsOfOneTypeShareProgressAndEachPaysOnce) {
     EXPECT_FALSE(model.ClaimAchievement(Achievement(1)));
     EXPECT_FALSE(model.ClaimAchievement(Achievement(2)));
     EXPECT_EQ(model.Gold(), 200) << "paid once, in the same step as the claim";
-    EXPECT_EQ(Claimed(AchievementType::CollectionCoin), (std::vector<std::int32_t>{1}));
-    EXPECT_FALSE(model.IsAchievementWaiting());
+    EXPECT_EQ(Claimed(AchievementType::CollectionRunningCoin), (std::vector<std::int32_t>{1}));
 
-    // The gold just paid counts toward the same counter: 20 + 200 passes 50.
+    model.TrackingAchievement(AchievementType::CollectionRunningCoin, 30);
     EXPECT_TRUE(model.ClaimAchievement(Achievement(2)));
     EXPECT_EQ(model.Gold(), 1100);
-    EXPECT_EQ(Claimed(AchievementType::CollectionCoin), (std::vector<std::int32_t>{1, 2}));
+    EXPECT_EQ(Claimed(AchievementType::CollectionRunningCoin), (std::vector<std::int32_t>{1, 2}));
+}
+
+TEST_F(RewardClaimsTest, GoldPaidByAClaimCountsTowardTheGoldAchievements) {
+    model.AddGold(100);
+    EXPECT_TRUE(model.ClaimAchievement(Achievement(5)));
+    EXPECT_FALSE(model.CanClaimAchievement(Achievement(6))) << "250 of 300";
+    model.AddGold(50);
+    EXPECT_TRUE(model.ClaimAchievement(Achievement(6)));
+    EXPECT_EQ(model.Gold(), 450);
 }
 
 TEST_F(RewardClaimsTest, AnItemRewardIsOwnedAtOnceAndAMissingOneStillCountsAsClaimed) {
     model.TrackingAchievement(AchievementType::WatchAds, 1);
-    model.TrackingAchievement(AchievementType::CollectionRunningCoin, 1);
+    model.TrackingAchievement(AchievementType::FinishMapUsa, 1);
 
     EXPECT_TRUE(model.ClaimAchievement(Achievement(3)));
     ASSERT_NE(model.FindOwned(60), nullptr);
@@ -116,7 +126,7 @@ TEST_F(RewardClaimsTest, AnItemRewardIsOwnedAtOnceAndAMissingOneStillCountsAsCla
 
     EXPECT_TRUE(model.ClaimAchievement(Achievement(4)));
     EXPECT_EQ(model.FindOwned(999), nullptr);
-    EXPECT_EQ(Claimed(AchievementType::CollectionRunningCoin), (std::vector<std::int32_t>{4}));
+    EXPECT_EQ(Claimed(AchievementType::FinishMapUsa), (std::vector<std::int32_t>{4}));
     EXPECT_EQ(model.Gold(), 0);
 }
 
