@@ -36,6 +36,7 @@
 #include "game/ui/panels/GameplayBtnPanel.h"
 #include "game/ui/panels/HomeScreenPanel.h"
 #include "game/ui/panels/RewardPanel.h"
+#include "game/ui/panels/QuitPopup.h"
 #include "game/ui/panels/TopbarPanel.h"
 #include "game/ui/panels/TutPanel.h"
 #include "game/ui/panels/UnlockItemPopup.h"
@@ -85,6 +86,7 @@ void RegisterGameComponents() {
     ComponentTypes::Register<FailPopup>("FailPopup");
     ComponentTypes::Register<RewardPanel>("RewardPanel");
     ComponentTypes::Register<UnlockItemPopup>("UnlockItemPopup");
+    ComponentTypes::Register<QuitPopup>("QuitPopup");
 }
 
 }  // namespace game

@@ -23,6 +23,7 @@ class GameplayBtnPanel;
 class HiddenObject;
 class HomeScreenPanel;
 class RewardPanel;
+class QuitPopup;
 class TopbarPanel;
 class TutPanel;
 class UnlockItemPopup;
@@ -45,6 +46,8 @@ public:
     engine::Ref<GameplayBtnPanel> gameplayBtnPanel;
     engine::Ref<FailPopup> failPopup;
     engine::Ref<UnlockItemPopup> unlockItemPopup;
+    /// Asks before the game closes.
+    engine::Ref<QuitPopup> quitPopup;
     /// The endless run's result popup; a plain panel until endless mode has its screens.
     engine::Ref<BasePanel> failEndlessPopup;
     /// Template name (under the UI templates) of one flying coin, spawned through SmartPool.
@@ -82,6 +85,8 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    /// The back key goes to the top panel with a way out.
+    void Update() override;
 };
 
 }  // namespace game

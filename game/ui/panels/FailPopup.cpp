@@ -58,6 +58,8 @@ void FailPopup::OnBtnContinueClicked() {
         nullptr);
 }
 
+engine::Button* FailPopup::BackButton() const { return closeBtn.Get(); }
+
 void FailPopup::OnBtnBuyContinueClicked() {
     if (!DataManager::Instance()->SpendGold(startPriceBuyContinue)) return;
     SoundController::Instance()->PlayOneShotClipByName(SoundController::BTN_TAP);

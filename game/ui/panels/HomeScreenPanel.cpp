@@ -10,6 +10,7 @@
 #include "game/services/Ultils.h"
 #include "game/ui/UIController.h"
 #include "game/ui/panels/GameplayBtnPanel.h"
+#include "game/ui/panels/QuitPopup.h"
 
 namespace game {
 namespace {
@@ -36,6 +37,11 @@ void HomeScreenPanel::OnBtnStartClicked() {
         engine::Tweens::MoveY(camera->transform(), StreetLayout::CAMERA_Y, CAMERA_MOVE_TIME);
     }
     Hide();
+}
+
+bool HomeScreenPanel::OnBack() {
+    if (QuitPopup* popup = UIController::Instance()->quitPopup.Get()) popup->ForceShow();
+    return true;
 }
 
 }  // namespace game

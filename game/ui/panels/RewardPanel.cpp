@@ -63,6 +63,8 @@ engine::Routine RewardPanel::ShowNoThanksLater() {
     if (engine::Button* decline = noThanksBtn.Get()) Ultils::ScaleShowFx(decline->transform());
 }
 
+engine::Button* RewardPanel::BackButton() const { return noThanksBtn.Get(); }
+
 void RewardPanel::OnBtnClaimClicked() {
     DataManager* data = DataManager::Instance();
     if (data->playerData.isFirstTimeOpenGift) {

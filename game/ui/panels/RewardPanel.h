@@ -34,6 +34,8 @@ public:
     /// it ends; `onDecline` (may be empty) runs when the player declines instead.
     virtual void Show(const ItemData& itemData, std::function<void()> callBack,
                       std::function<void()> onDecline = {});
+    /// The decline, once it has popped in.
+    engine::Button* BackButton() const override;
     void OnBtnClaimClicked();
     void OnBtnNoThanksClicked();
 
