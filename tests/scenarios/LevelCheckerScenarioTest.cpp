@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "support/ContentFolder.h"
 #include "support/GameProcess.h"
 #include "support/TempFolder.h"
 
@@ -17,18 +17,7 @@ class LevelCheckerScenarioTest : public ::testing::Test {
 protected:
     /// A content folder that is the shipped one except for the USA streets, which are `levels`.
     fs::path ContentWithUsaLevels(const nlohmann::json& levels) {
-        const fs::path shipped = TIPTOE_ASSETS_DIR;
-        const fs::path content = folder.Path() / "assets";
-        fs::create_directories(content / "Data");
-        for (const fs::directory_entry& entry : fs::directory_iterator(shipped)) {
-            if (entry.path().filename() != "Data") fs::create_directory_symlink(entry.path(), content / entry.path().filename());
-        }
-        for (const fs::directory_entry& entry : fs::directory_iterator(shipped / "Data")) {
-            if (entry.path().filename() != "UsaLevelData.json")
-                fs::create_symlink(entry.path(), content / "Data" / entry.path().filename());
-        }
-        std::ofstream(content / "Data" / "UsaLevelData.json") << levels.dump();
-        return content;
+        return testsupport::ShippedContentWith(folder.Path() / "assets", {{"UsaLevelData", levels.dump()}});
     }
     static nlohmann::json Street(int level, std::vector<std::string> placements, std::vector<std::string> scans) {
         return {{"level", level},       {"map", 0},
