@@ -174,6 +174,27 @@ TEST_F(ResultFlowScenarioTest, ARegionMovesOnOnlyOnceItsLastLevelIsWonAndOnlyInt
     }
 }
 
+TEST_F(ResultFlowScenarioTest, AClaimsGoldIsInTheRecordBeforeItsCoinsLand) {
+    // A pause saves the record: one during the coins' flight must find the gold in it. The
+    // counter waits for the coins, and the landing adds nothing more.
+    testsupport::GameRun run = Play(France(2, 30), std::string(WIN) +
+                                                       "click winPanel/claimBtn\n"
+                                                       "record\n"
+                                                       "expect topbarPanel/goldTxt text=0\n"
+                                                       "pause\n"
+                                                       "resume\n"
+                                                       "wait-until homeScreenPanel active 10\n"
+                                                       "record\n");
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::vector<nlohmann::json> records = PrintedRecords(run.output);
+    ASSERT_EQ(records.size(), 2u) << run.output;
+    EXPECT_EQ(records[0]["gold"], 120);
+    EXPECT_EQ(records[1]["gold"], 120);
+    const nlohmann::json saved = nlohmann::json::parse(
+        nlohmann::json::parse(folder.Read("data/prefs.json"))["PlayerData"].get<std::string>());
+    EXPECT_EQ(saved["gold"], 120);
+}
+
 TEST_F(ResultFlowScenarioTest, ABoughtContinueCosts200ThenDoublesAndNeedsTheGold) {
     // USA 3 runs into a traffic cone after 3.6 s unless the cat jumps, and again after each
     // continue. The record is printed before and after each purchase.

@@ -568,9 +568,41 @@ TEST(DataModelGifts, CollectedGiftRemembersLevelAndRegion) {
     level.map = MapRegion::JAPAN;
     level.object = {"1_2"};
     model.AddLevelCollectedGift(level);
-    ASSERT_EQ(model.playerData.levelCollectedGift.size(), 1u);
+    model.AddLevelCollectedGift(game::BaseLevel{4, MapRegion::JAPAN});
+    ASSERT_EQ(model.playerData.levelCollectedGift.size(), 1u) << "once per level";
     EXPECT_EQ(model.playerData.levelCollectedGift[0].level, 4);
     EXPECT_EQ(model.playerData.levelCollectedGift[0].map, MapRegion::JAPAN);
+    EXPECT_TRUE(model.HasLevelCollectedGift(game::BaseLevel{4, MapRegion::JAPAN})) << "matched by value";
+    EXPECT_FALSE(model.HasLevelCollectedGift(game::BaseLevel{4, MapRegion::FRANCE}));
+    EXPECT_FALSE(model.HasLevelCollectedGift(game::BaseLevel{3, MapRegion::JAPAN}));
+}
+
+TEST_F(DataModelTest, AnOfferedItemIsUnlockedThenClaimedAndNeverMovesBack) {
+    // Item 11 is offered and opened; the owned items keep their status either way.
+    struct Case {
+        const char* what;
+        std::int32_t id;
+        ItemStatus before;  ///< Locked: not in the collection
+        ItemStatus offered;
+        ItemStatus opened;
+    };
+    const Case cases[] = {
+        {"a new item", 11, ItemStatus::Locked, ItemStatus::HasUnlocked, ItemStatus::HasClaim},
+        {"one waiting to be claimed", 11, ItemStatus::HasUnlocked, ItemStatus::HasUnlocked, ItemStatus::HasClaim},
+        {"one in use", 11, ItemStatus::HasUsed, ItemStatus::HasUsed, ItemStatus::HasUsed},
+    };
+    const game::ItemData& item = *model.FindItem(11);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        model.playerData.collections.clear();
+        if (c.before != ItemStatus::Locked) model.playerData.collections.push_back(game::MakeSaveDataItem(item, c.before));
+        model.UnlockItem(item);
+        ASSERT_EQ(model.playerData.collections.size(), 1u);
+        EXPECT_EQ(model.playerData.collections[0].status, c.offered);
+        EXPECT_EQ(model.playerData.collections[0].name, "cat_near");
+        model.ClaimItem(11);
+        EXPECT_EQ(model.playerData.collections[0].status, c.opened);
+    }
 }
 
 TEST(OnGoldChange, CallbackRemovedDuringARaiseIsNotCalledAfterwards) {
