@@ -44,6 +44,12 @@ protected:
         }
         return -1;
     }
+    /// How many gift-box items `record`'s collection holds with `status`.
+    static int GiftItems(const nlohmann::json& record, int status) {
+        int count = 0;
+        for (const nlohmann::json& item : record["collections"]) count += item["unlocktype"] == 4 && item["status"] == status;
+        return count;
+    }
     /// A France record that has played `completed` levels in all, next to play France `next`.
     static nlohmann::json France(int next, int completed, int gold = 0) {
         return {{"map", 1}, {"franceLevel", next}, {"usaLevel", completed - next + 2}, {"gold", gold}};
@@ -75,6 +81,11 @@ constexpr const char* WIN =
     "wait-until homeScreenPanel active 15\n"
     "click homeScreenPanel/startBtn\n"
     "wait-until winPanel/claimBonusBtn active 25\n";
+/// The reward panel's decline, once it has popped in.
+constexpr const char* DECLINE =
+    "wait-until rewardPanel/noThanksBtn active 3\n"
+    "click rewardPanel/noThanksBtn\n"
+    "wait-until rewardPanel inactive 2\n";
 /// The plain claim, back to a fresh home screen, and the record.
 constexpr const char* CLAIM =
     "click winPanel/claimBtn\n"
@@ -96,11 +107,8 @@ TEST_F(ResultFlowScenarioTest, AWinThatReachesALevelItemHandsItOverThenOffersThe
                                         "expect unlockItemPopup/nameItemTxt text=Croissant Calico\n"
                                         "wait-until unlockItemPopup inactive 5\n"
                                         "expect rewardPanel active\n"
-                                        "expect rewardPanel/title active\n"
-                                        "wait-until rewardPanel/noThanksBtn active 3\n"
-                                        "click rewardPanel/noThanksBtn\n"
-                                        "wait-until rewardPanel inactive 2\n" +
-                                        CLAIM);
+                                        "expect rewardPanel/title active\n" +
+                                        DECLINE + CLAIM);
     ASSERT_EQ(run.status, 0) << run.output;
     const std::vector<nlohmann::json> records = PrintedRecords(run.output);
     ASSERT_EQ(records.size(), 1u) << run.output;
@@ -110,14 +118,7 @@ TEST_F(ResultFlowScenarioTest, AWinThatReachesALevelItemHandsItOverThenOffersThe
     EXPECT_EQ(Status(record, 102), 2) << "the level item, claimed";
     EXPECT_EQ(record["curLevelSkin"], 2);
     EXPECT_FALSE(record["isFirstTimeOpenGift"].get<bool>());
-    int gifts = 0;
-    for (const nlohmann::json& item : record["collections"]) {
-        if (item["unlocktype"] == 4) {
-            ++gifts;
-            EXPECT_EQ(item["status"], 1) << "declined: unlocked, waiting in the collection";
-        }
-    }
-    EXPECT_EQ(gifts, 1) << record.dump();
+    EXPECT_EQ(GiftItems(record, 1), 1) << "declined: unlocked, waiting in the collection";
     EXPECT_TRUE(record["levelCollectedGift"].empty()) << "a declined gift comes back on a replay";
 }
 
@@ -130,18 +131,13 @@ TEST_F(ResultFlowScenarioTest, DecliningTheLevelItemStillOffersTheGiftBoxFound) 
                                                 "click rewardPanel/noThanksBtn\n"
                                                 "wait 0.5\n"
                                                 "expect rewardPanel active\n"
-                                                "expect rewardPanel/noThanksBtn inactive\n"
-                                                "wait-until rewardPanel/noThanksBtn active 3\n"
-                                                "click rewardPanel/noThanksBtn\n"
-                                                "wait-until rewardPanel inactive 2\n" +
-                                                CLAIM);
+                                                "expect rewardPanel/noThanksBtn inactive\n" +
+                                                DECLINE + CLAIM);
     ASSERT_EQ(run.status, 0) << run.output;
     const std::vector<nlohmann::json> records = PrintedRecords(run.output);
     ASSERT_EQ(records.size(), 1u) << run.output;
     EXPECT_EQ(Status(records[0], 102), 1) << "declined: unlocked, waiting in the collection";
-    int gifts = 0;
-    for (const nlohmann::json& item : records[0]["collections"]) gifts += item["unlocktype"] == 4 && item["status"] == 1;
-    EXPECT_EQ(gifts, 1) << "the gift box's item was offered too";
+    EXPECT_EQ(GiftItems(records[0], 1), 1) << "the gift box's item was offered too";
 }
 
 TEST_F(ResultFlowScenarioTest, ARegionMovesOnOnlyOnceItsLastLevelIsWonAndOnlyIntoAnOpenRegion) {
