@@ -28,6 +28,9 @@
 #include "game/play/objects/SlipObject.h"
 #include "game/play/objects/SpecialObject.h"
 #include "game/play/objects/RealBirdObject.h"
+#include "game/services/AdsController.h"
+#include "game/services/ChorusSDK.h"
+#include "game/services/PushNotification.h"
 #include "game/services/SafeArea.h"
 #include "game/services/SkylarkController.h"
 #include "game/ui/LoadingScenceController.h"
@@ -75,6 +78,9 @@ void RegisterGameComponents() {
     ComponentTypes::Register<RealBirdObject>("RealBirdObject");
     ComponentTypes::Register<SafeArea>("SafeArea");
     ComponentTypes::Register<SkylarkController>("SkylarkController");
+    ComponentTypes::Register<AdsController>("AdsController");
+    ComponentTypes::Register<ChorusSDK>("ChorusSDK");
+    ComponentTypes::Register<PushNotification>("PushNotification");
     ComponentTypes::Register<LoadingScenceController>("LoadingScenceController");
     ComponentTypes::Register<UIController>("UIController");
     ComponentTypes::Register<BasePanel>("BasePanel");

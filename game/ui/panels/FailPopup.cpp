@@ -28,7 +28,7 @@ void FailPopup::VisitFields(engine::FieldVisitor& v) {
 void FailPopup::Awake() {
     BasePanel::Awake();
     Bind("cdTimeImg", cdTimeImg);
-    // A continue taps only once it is granted.
+    // The advert continue taps once the advert has paid, the gold one once it is paid for.
     BindButton("continueBtn", continueBtn, [this] { OnBtnContinueClicked(); }, ButtonSound::Silent);
     BindButton("buyContinueBtn", buyContinueBtn, [this] { OnBtnBuyContinueClicked(); }, ButtonSound::Silent);
     BindButton("closeBtn", closeBtn, [this] { OnBtnCloseClicked(); });

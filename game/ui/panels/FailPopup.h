@@ -33,9 +33,9 @@ public:
     bool isFirtTimeInit = true;
 
     void Show() override;
+    engine::Button* BackButton() const override;
     /// A continue once a rewarded advert has been watched through.
     void OnBtnContinueClicked();
-    engine::Button* BackButton() const override;
     /// A continue for `startPriceBuyContinue` gold; nothing without enough gold.
     void OnBtnBuyContinueClicked();
     /// Gives up: an interstitial when one is due, the headline, the lose sound, and 1 s
