@@ -71,7 +71,7 @@ private:
     testsupport::GameRun PlayOn(const std::string& content, const nlohmann::json& record, const std::string& script,
                                 const std::string& options) {
         folder.Write("data/prefs.json", nlohmann::json{{"PlayerData", record.dump()}}.dump());
-        return testsupport::RunGameBinary("--headless --seed 7 --assets " + content + " --data-dir " + data.string() +
+        return testsupport::RunGameBinary("--headless --seed 7 --ad-seconds 1 --assets " + content + " --data-dir " + data.string() +
                                           " --script " + folder.Write("run.txt", script).string() + " " + options);
     }
 };
@@ -86,6 +86,11 @@ constexpr const char* DECLINE =
     "wait-until rewardPanel/noThanksBtn active 3\n"
     "click rewardPanel/noThanksBtn\n"
     "wait-until rewardPanel inactive 2\n";
+/// A rewarded advert on screen, run to its end or closed.
+constexpr const char* WATCH =
+    "wait-until testAdvert active 5\n"
+    "wait-until testAdvert inactive 5\n"
+    "wait 0.5\n";
 /// The plain claim, back to a fresh home screen, and the record.
 constexpr const char* CLAIM =
     "click winPanel/claimBtn\n"
@@ -94,7 +99,8 @@ constexpr const char* CLAIM =
 
 TEST_F(ResultFlowScenarioTest, AWinThatReachesALevelItemHandsItOverThenOffersTheGiftBoxFound) {
     // One level done: France 1 makes two, which earns the Croissant Calico; the gift box on
-    // the way holds a gift-box item. The first gift is free and its headline is hidden.
+    // the way holds a gift-box item. The first gift is free and its headline is hidden; the
+    // next is paid for a watched advert.
     testsupport::GameRun run = Play(France(1, 1),
                                     std::string(WIN) +
                                         "wait-until rewardPanel active 10\n"
@@ -107,8 +113,14 @@ TEST_F(ResultFlowScenarioTest, AWinThatReachesALevelItemHandsItOverThenOffersThe
                                         "expect unlockItemPopup/nameItemTxt text=Croissant Calico\n"
                                         "wait-until unlockItemPopup inactive 5\n"
                                         "expect rewardPanel active\n"
-                                        "expect rewardPanel/title active\n" +
-                                        DECLINE + CLAIM);
+                                        "expect rewardPanel/title active\n"
+                                        "expect rewardPanel/claimBtn/adsMark active\n"
+                                        "click rewardPanel/claimBtn\n" +
+                                        WATCH +
+                                        "wait-until unlockItemPopup/iconGo active 5\n"
+                                        "wait-until unlockItemPopup inactive 5\n" +
+                                        CLAIM,
+                                    "--ads complete");
     ASSERT_EQ(run.status, 0) << run.output;
     const std::vector<nlohmann::json> records = PrintedRecords(run.output);
     ASSERT_EQ(records.size(), 1u) << run.output;
@@ -118,8 +130,9 @@ TEST_F(ResultFlowScenarioTest, AWinThatReachesALevelItemHandsItOverThenOffersThe
     EXPECT_EQ(Status(record, 102), 2) << "the level item, claimed";
     EXPECT_EQ(record["curLevelSkin"], 2);
     EXPECT_FALSE(record["isFirstTimeOpenGift"].get<bool>());
-    EXPECT_EQ(GiftItems(record, 1), 1) << "declined: unlocked, waiting in the collection";
-    EXPECT_TRUE(record["levelCollectedGift"].empty()) << "a declined gift comes back on a replay";
+    EXPECT_EQ(GiftItems(record, 2), 1) << "the gift box's item, claimed for an advert";
+    EXPECT_EQ(record["levelCollectedGift"], nlohmann::json::parse(R"([{"level":1,"map":1}])"))
+        << "the level's gift box is not placed again";
 }
 
 TEST_F(ResultFlowScenarioTest, DecliningTheLevelItemStillOffersTheGiftBoxFound) {
@@ -189,6 +202,61 @@ TEST_F(ResultFlowScenarioTest, AClaimsGoldIsInTheRecordBeforeItsCoinsLand) {
     const nlohmann::json saved = nlohmann::json::parse(
         nlohmann::json::parse(folder.Read("data/prefs.json"))["PlayerData"].get<std::string>());
     EXPECT_EQ(saved["gold"], 120);
+}
+
+TEST_F(ResultFlowScenarioTest, TheBonusBeyondTheFirstLevelPaysThreefoldOnlyForAWatchedAdvert) {
+    // France 2 pays 120. A skipped advert pays nothing and leaves both claims on offer. The
+    // first rewarded advert takes a few seconds to load after the start.
+    struct Case {
+        const char* ads;
+        int goldAfterAdvert;
+        const char* then;
+        int goldAfter;
+    };
+    for (const Case& c : {Case{"complete", 360, "", 360}, Case{"skip", 0, "expect winPanel/claimBonusBtn interactable\n"
+                                                                         "click winPanel/claimBtn\n", 120}}) {
+        SCOPED_TRACE(c.ads);
+        testsupport::GameRun run = Play(France(2, 30),
+                                        std::string(WIN) + "wait 6\nclick winPanel/claimBonusBtn\n" + WATCH + "record\n" +
+                                            c.then + "wait-until homeScreenPanel active 10\nrecord\n",
+                                        std::string("--ads ") + c.ads);
+        ASSERT_EQ(run.status, 0) << run.output;
+        const std::vector<nlohmann::json> records = PrintedRecords(run.output);
+        ASSERT_EQ(records.size(), 2u) << run.output;
+        EXPECT_EQ(records[0]["gold"], c.goldAfterAdvert);
+        EXPECT_EQ(records[1]["gold"], c.goldAfter);
+        EXPECT_EQ(records[1]["franceLevel"], 3);
+    }
+}
+
+TEST_F(ResultFlowScenarioTest, GivingUpShowsAnInterstitialWhenThePacingAllowsThenReloads) {
+    // The loading screen shows the first interstitial; the give-up, seconds later, shows the
+    // second only when "AdsConfig" wants no time between them.
+    struct Case {
+        int pacing;
+        int interstitials;
+    };
+    for (const Case& c : {Case{0, 2}, Case{45, 1}}) {
+        SCOPED_TRACE(c.pacing);
+        const std::string config = R"({"AdsConfig": "{\"level\":0,\"time\":)" + std::to_string(c.pacing) + R"(}"})";
+        testsupport::GameRun run = PlayShipped({{"usaLevel", 3}},
+                                               "wait-until homeScreenPanel active 15\n"
+                                               "wait-until testAdvert inactive 5\n"
+                                               "click homeScreenPanel/startBtn\n"
+                                               "wait-until failPopup/closeBtn active 10\n"
+                                               "click failPopup/closeBtn\n"
+                                               "expect failPopup/failTitle active\n"
+                                               "wait-until testAdvert inactive 5\n"
+                                               "wait-until homeScreenPanel active 10\n"
+                                               "expect failPopup inactive\n",
+                                               "--remote-config " + folder.Write("remote.json", config).string());
+        ASSERT_EQ(run.status, 0) << run.output;
+        int shown = 0;
+        for (size_t at = run.output.find("] Show interstitial"); at != std::string::npos;
+             at = run.output.find("] Show interstitial", at + 1))
+            ++shown;
+        EXPECT_EQ(shown, c.interstitials) << run.output;
+    }
 }
 
 TEST_F(ResultFlowScenarioTest, ABoughtContinueCosts200ThenDoublesAndNeedsTheGold) {
