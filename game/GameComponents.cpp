@@ -10,6 +10,8 @@
 #include "game/play/PlayerController.h"
 #include "game/play/SoundController.h"
 #include "game/play/GameplayTravelController.h"
+#include "game/play/MeshCombiner.h"
+#include "game/play/PatternMoving.h"
 #include "game/play/objects/ActivationObject.h"
 #include "game/play/objects/ChangeVelocityObject.h"
 #include "game/play/objects/AutoActivationObject.h"
@@ -73,6 +75,8 @@ void RegisterGameComponents() {
     ComponentTypes::Register<KeyObject>("KeyObject");
     ComponentTypes::Register<HiddenObject>("HiddenObject");
     ComponentTypes::Register<GameplayTravelController>("GameplayTravelController");
+    ComponentTypes::Register<PatternMoving>("PatternMoving");
+    ComponentTypes::Register<MeshCombiner>("MeshCombiner");
     ComponentTypes::Register<ActivationObject>("ActivationObject");
     ComponentTypes::Register<AutoActivationObject>("AutoActivationObject");
     ComponentTypes::Register<RealBirdObject>("RealBirdObject");

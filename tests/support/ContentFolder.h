@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 
 namespace testsupport {
@@ -23,6 +24,13 @@ inline std::filesystem::path ShippedContentWith(const std::filesystem::path& fol
     }
     for (const auto& [name, text] : tables) std::ofstream(folder / "Data" / (name + ".json")) << text;
     return folder;
+}
+
+/// A content folder under `where` that is the shipped one (linked) except for the USA streets,
+/// which are `levels`. Returns the folder, for --assets.
+inline std::filesystem::path ContentWithUsaLevels(const std::filesystem::path& where,
+                                                  const nlohmann::json& levels) {
+    return ShippedContentWith(where / "assets", {{"UsaLevelData", levels.dump()}});
 }
 
 }  // namespace testsupport
