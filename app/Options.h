@@ -21,6 +21,7 @@ struct Options {
     std::optional<std::string> screenshot;  ///< write the last frame here
     std::optional<std::string> demo;        ///< a demo scene to show instead of the game
     std::optional<std::string> checkLevels;  ///< the levels for the bot to play instead
+    std::optional<int> jobs;  ///< processes playing levels at once (default: one per processor)
     bool help = false;
 };
 

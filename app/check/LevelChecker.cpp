@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/check/ForkedJobs.h"
 #include "app/check/LevelBot.h"
 #include "app/check/LevelSelection.h"
 #include "engine/EngineComponents.h"
@@ -22,6 +23,7 @@
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Resources.h"
+#include "engine/render/SpriteLibrary.h"
 #include "game/GameComponents.h"
 #include "game/data/DataManager.h"
 #include "game/foundation/Scenes.h"
@@ -103,7 +105,15 @@ Outcome PlayRun(engine::Engine& engine, double maxSeconds) {
                        Units(run->DistanceTraveled()) + " of " + Units(total)};
 }
 
-/// One level in a game of its own, so that nothing carries over from the level before.
+/// The images decoded for one level, kept for the next: every level shows the same streets.
+std::shared_ptr<engine::SpriteLibrary> SharedSprites(const std::filesystem::path& assets) {
+    static std::shared_ptr<engine::SpriteLibrary> sprites;
+    if (!sprites || sprites->root() != assets) sprites = std::make_shared<engine::SpriteLibrary>(assets);
+    return sprites;
+}
+
+/// One level in a game of its own, so that nothing but decoded images carries over from the
+/// level before.
 Outcome PlayLevel(const Options& options, game::MapRegion region, int level, int index) {
     engine::LogCapture quiet;  // the game's own lines would bury the report
     ScratchFolder folder(index);
@@ -115,6 +125,7 @@ Outcome PlayLevel(const Options& options, game::MapRegion region, int level, int
     engine::SystemsConfig config;
     config.assetsDir = engine.resources().Root();
     config.size = {options.width, options.height};
+    config.sprites = SharedSprites(config.assetsDir);
     engine::EngineSystems systems(engine, config);
     engine::RegisterEngineComponents();
     game::RegisterGameComponents();
@@ -149,6 +160,17 @@ std::vector<int> LevelsOf(const LevelSelection::Part& part, const Options& optio
     return numbers;
 }
 
+/// A level to play, or a part of the selection that names none.
+struct Entry {
+    game::MapRegion region;
+    int level = 0;  ///< 0: the part has no such levels
+};
+
+std::string LevelLine(const Entry& entry, const Outcome& outcome) {
+    return std::string(game::MapRegionName(entry.region)) + " " + std::to_string(entry.level) +
+           (outcome.won ? " passed: " : " failed: ") + outcome.how + "\n";
+}
+
 }  // namespace
 
 int CheckLevels(const Options& options, std::ostream& out) {
@@ -158,21 +180,28 @@ int CheckLevels(const Options& options, std::ostream& out) {
         std::fprintf(stderr, "tiptoe: %s\n", error.c_str());
         return 2;
     }
-    int passed = 0, failed = 0;
+    std::vector<Entry> entries;
     for (const LevelSelection::Part& part : selection->parts) {
-        const std::string region(game::MapRegionName(part.region));
         std::vector<int> levels = LevelsOf(part, options);
-        if (levels.empty()) {
-            out << region << ": no such levels\n";
-            ++failed;
-        }
-        for (int level : levels) {
-            Outcome outcome = PlayLevel(options, part.region, level, passed + failed);
-            (outcome.won ? passed : failed)++;
-            out << region << " " << level << (outcome.won ? " passed: " : " failed: ") << outcome.how << "\n"
-                << std::flush;
-        }
+        if (levels.empty()) entries.push_back({part.region, 0});
+        for (int level : levels) entries.push_back({part.region, level});
     }
+    auto play = [&](size_t job) -> JobResult {
+        const Entry& entry = entries[job];
+        if (entry.level == 0) return {false, std::string(game::MapRegionName(entry.region)) + ": no such levels\n"};
+        Outcome outcome = PlayLevel(options, entry.region, entry.level, static_cast<int>(job));
+        return {outcome.won, LevelLine(entry, outcome)};
+    };
+    auto lost = [&](size_t job, const std::string& why) -> JobResult {
+        return {false, LevelLine(entries[job], {false, "the check stopped: " + why})};
+    };
+    int passed = 0, failed = 0;
+    auto report = [&](size_t, const JobResult& result) {
+        (result.ok ? passed : failed)++;
+        out << result.text << std::flush;
+    };
+    std::fflush(stdout);
+    RunJobs(entries.size(), options.jobs.value_or(ProcessorCount()), play, lost, report);
     out << passed << " passed, " << failed << " failed\n";
     return failed == 0 ? 0 : 1;
 }

@@ -14,7 +14,7 @@ app::ParseResult Parse(std::vector<const char*> args) {
 TEST(OptionsTest, ReadsEveryOptionAndItsValue) {
     app::ParseResult r = Parse({"--headless", "--frames", "120", "--seed", "7", "--clock", "2026-12-31T23:59:30",
                                 "--data-dir", "/tmp/d", "--assets", "/tmp/a", "--mute", "--size", "720x1280",
-                                "--script", "s.txt", "--screenshot", "out.png", "--demo", "engine"});
+                                "--script", "s.txt", "--screenshot", "out.png", "--demo", "engine", "--jobs", "3"});
     ASSERT_TRUE(r.options) << r.error;
     EXPECT_EQ(r.options->clock, "2026-12-31T23:59:30");
     EXPECT_EQ(r.options->dataDir, "/tmp/d");
@@ -28,6 +28,7 @@ TEST(OptionsTest, ReadsEveryOptionAndItsValue) {
     EXPECT_EQ(r.options->frames, 120);
     EXPECT_EQ(r.options->seed, 7u);
     EXPECT_EQ(r.options->demo, "engine");
+    EXPECT_EQ(r.options->jobs, 3);
 }
 
 TEST(OptionsTest, RefusesBadCommandLinesWithOneLineNamingTheOption) {
@@ -49,6 +50,8 @@ TEST(OptionsTest, RefusesBadCommandLinesWithOneLineNamingTheOption) {
         {{"--size", "540by960"}, "bad value for --size: 540by960"},
         {{"--size", "0x960"}, "bad value for --size: 0x960"},
         {{"--demo", "physics"}, "bad value for --demo: physics"},
+        {{"--jobs", "0"}, "bad value for --jobs: 0"},
+        {{"--jobs", "many"}, "bad value for --jobs: many"},
     };
     for (const Case& c : cases) {
         app::ParseResult r = Parse(c.args);
