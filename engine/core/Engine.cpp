@@ -176,6 +176,7 @@ void Engine::ApplyDestroys() {
                 list.erase(std::remove_if(list.begin(), list.end(),
                                           [component](auto& c) { return c.get() == component; }),
                            list.end());
+                ++owner->componentsVersion_;
             }
         }
         destroyScratch_.clear();

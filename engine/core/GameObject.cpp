@@ -79,6 +79,7 @@ Component* GameObject::AddComponentInstance(std::unique_ptr<Component> component
     Component* raw = component.get();
     raw->gameObject_ = this;
     components_.push_back(std::move(component));
+    ++componentsVersion_;
     raw->SyncEnabled();
     return raw;
 }
@@ -209,6 +210,7 @@ std::unique_ptr<GameObject> GameObject::CloneDetached() const {
         }
         clone->gameObject_ = copy.get();
         copy->components_.push_back(std::move(clone));
+        ++copy->componentsVersion_;
     }
     for (auto& child : children_) {
         if (child->destroyPending_) continue;

@@ -74,6 +74,9 @@ public:
     template <class T>
     void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
     size_t componentCount() const { return components_.size(); }
+    /// Changes each time a component is added or removed, so a list found among the
+    /// components can be kept until then.
+    uint64_t componentsVersion() const { return componentsVersion_; }
     Component* GetComponentAt(size_t index) const { return components_[index].get(); }
     /// Takes ownership of a component built elsewhere (the template loader's factory).
     Component* AddComponentInstance(std::unique_ptr<Component> component);
@@ -105,6 +108,7 @@ private:
     Scene* scene_ = nullptr;  ///< set on roots only
     bool activeSelf_ = true;
     bool destroyPending_ = false;
+    uint64_t componentsVersion_ = 0;
 };
 
 /// Deep-copies `original` under `parent` (nullptr: the root of the active scene). The

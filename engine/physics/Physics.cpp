@@ -70,6 +70,19 @@ private:
     LayerMask mask_;
 };
 
+class BoundsQuery final : public b2QueryCallback {
+public:
+    BoundsQuery(LayerMask mask, std::vector<Collider2D*>& out) : mask_(mask), out_(out) {}
+    bool ReportFixture(b2Fixture* f) override {
+        if (ColliderOf(f)->layerMask() & mask_) out_.push_back(ColliderOf(f));
+        return true;
+    }
+
+private:
+    LayerMask mask_;
+    std::vector<Collider2D*>& out_;
+};
+
 class PointQuery final : public b2QueryCallback {
 public:
     PointQuery(b2Vec2 point, LayerMask mask) : point_(point), mask_(mask) {}
@@ -198,11 +211,20 @@ Physics::~Physics() {
 
 Physics* Physics::Current() { return current; }
 
+namespace {
+
+/// Only a body that senses is dynamic: the collision engine never pairs two of the others.
+b2BodyType BodyTypeOf(const Collider2D& collider) {
+    return collider.isSensing() ? b2_dynamicBody : b2_staticBody;
+}
+
+}  // namespace
+
 void Physics::Add(Collider2D& collider) {
     World& w = *world_;
     Pose pose = PoseOf(collider);
     b2BodyDef def;
-    def.type = b2_dynamicBody;
+    def.type = BodyTypeOf(collider);
     def.gravityScale = 0;
     def.allowSleep = false;
     if (pose.finite) {
@@ -217,6 +239,15 @@ void Physics::Add(Collider2D& collider) {
         Log::Error("collider on '" + collider.gameObject()->name + "': layer " + std::to_string(collider.layer) +
                    " is outside 0..31, no ray will meet it");
     }
+}
+
+void Physics::UpdateSensing(Collider2D& collider) {
+    // Changing the type ends the body's contacts and the next step begins them again; the
+    // tracker nets the two out, as for a rebuilt shape. Only a placement makes the collision
+    // engine look for new pairs at the start of the next step, not at its end.
+    b2Body* body = world_->bodies[static_cast<size_t>(collider.slot_)].body;
+    body->SetType(BodyTypeOf(collider));
+    body->SetTransform(body->GetPosition(), body->GetAngle());
 }
 
 void Physics::Remove(Collider2D& collider) {
@@ -251,13 +282,28 @@ void Physics::SyncForQuery() {
     SyncTransforms();
 }
 
-std::optional<RaycastHit2D> Physics::Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask layerMask) {
+namespace {
+
+/// The segment a ray covers, or nullopt for one the collision engine cannot take.
+std::optional<b2RayCastInput> RayInput(Vec2 origin, Vec2 direction, float distance) {
     float length = direction.Length();
     if (!(length > 0) || !(distance > 0) || !std::isfinite(distance)) return std::nullopt;
-    b2Vec2 from = ToB2(origin);
-    b2Vec2 to = from + distance / length * ToB2(direction);
+    b2RayCastInput input;
+    input.p1 = ToB2(origin);
+    input.p2 = input.p1 + distance / length * ToB2(direction);
+    input.maxFraction = 1;
     // The collision engine asserts on a ray it cannot tell from a point.
-    if (!from.IsValid() || !to.IsValid() || !((to - from).LengthSquared() > 0)) return std::nullopt;
+    if (!input.p1.IsValid() || !input.p2.IsValid() || !((input.p2 - input.p1).LengthSquared() > 0))
+        return std::nullopt;
+    return input;
+}
+
+}  // namespace
+
+std::optional<RaycastHit2D> Physics::Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask layerMask) {
+    std::optional<b2RayCastInput> ray = RayInput(origin, direction, distance);
+    if (!ray) return std::nullopt;
+    b2Vec2 from = ray->p1, to = ray->p2;
 
     SyncForQuery();
     ClosestHit hit(layerMask);
@@ -277,6 +323,42 @@ Collider2D* Physics::OverlapPoint(Vec2 point, LayerMask layerMask) {
     box.upperBound = p;
     world_->world.QueryAABB(&query, box);
     return query.found;
+}
+
+void Physics::OverlapBounds(Vec2 min, Vec2 max, LayerMask layerMask, std::vector<Collider2D*>& out) {
+    out.clear();
+    b2AABB box;
+    box.lowerBound = ToB2(min);
+    box.upperBound = ToB2(max);
+    if (!box.IsValid()) return;
+    SyncForQuery();
+    BoundsQuery query(layerMask, out);
+    world_->world.QueryAABB(&query, box);
+}
+
+std::optional<RaycastHit2D> Physics::RaycastAmong(std::span<Collider2D* const> candidates, Vec2 origin,
+                                                  Vec2 direction, float distance) {
+    std::optional<b2RayCastInput> ray = RayInput(origin, direction, distance);
+    if (!ray) return std::nullopt;
+    SyncForQuery();
+    // As the collision engine's own ray cast: each hit clips the ray, and the point is
+    // found from the fraction the same way.
+    Collider2D* closest = nullptr;
+    b2RayCastOutput best{};
+    for (Collider2D* candidate : candidates) {
+        if (candidate->physics_ != this) continue;
+        b2Fixture* fixture = world_->bodies[static_cast<size_t>(candidate->slot_)].fixture;
+        b2RayCastOutput output;
+        if (!fixture || !fixture->RayCast(&output, *ray, 0)) continue;
+        closest = candidate;
+        best = output;
+        ray->maxFraction = output.fraction;
+        if (output.fraction == 0) break;
+    }
+    if (!closest) return std::nullopt;
+    const float fraction = best.fraction;
+    const b2Vec2 point = (1.0f - fraction) * ray->p1 + fraction * ray->p2;
+    return RaycastHit2D{closest, FromB2(point), FromB2(best.normal), fraction * distance, fraction};
 }
 
 size_t Physics::colliderCount() const { return world_->bodies.size(); }

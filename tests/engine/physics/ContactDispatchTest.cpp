@@ -20,8 +20,8 @@ namespace {
 class ContactDispatchTest : public testsupport::PhysicsFixture {
 protected:
     /// A unit box with a recorder that writes into `into`.
-    BoxCollider2D* Listened(const char* name, Vec2 position, bool trigger, CallLog& into) {
-        BoxCollider2D* box = Box(name, position, {1, 1}, trigger);
+    BoxCollider2D* Listened(const char* name, Vec2 position, bool trigger, CallLog& into, bool scenery = false) {
+        BoxCollider2D* box = Box(name, position, {1, 1}, trigger, 0, scenery);
         box->gameObject()->AddComponent<ContactRecorder>(&into, name);
         return box;
     }
@@ -268,6 +268,32 @@ TEST_F(ContactDispatchTest, OnlyActiveEnabledListenersOnTheCollidersObjectHear) 
     Step();
     EXPECT_THAT(logA, ElementsAre("a:TriggerEnter:b", "a:TriggerEnter:b", "a:TriggerStay:b", "a:TriggerStay:b"));
     EXPECT_EQ(physics.touchingPairCount(), 2u);
+}
+
+TEST_F(ContactDispatchTest, SceneryTouchesOnlyWhatSensesUntilItsBodyIsSwitchedOff) {
+    BoxCollider2D* a = Listened("a", {0, 0}, true, logA, true);
+    Listened("b", {0.5f, 0}, true, logB, true);
+    BoxCollider2D* c = Listened("c", {0.25f, 0}, false, logC);
+    Step();
+    EXPECT_THAT(logA, ElementsAre("a:TriggerEnter:c", "a:TriggerStay:c"));
+    EXPECT_THAT(logB, ElementsAre("b:TriggerEnter:c", "b:TriggerStay:c"));
+    EXPECT_EQ(physics.touchingPairCount(), 2u);
+
+    // Scenery moved onto scenery still meets nothing; a body switched off stops sensing.
+    MoveTo(a, {0.4f, 0});
+    c->gameObject()->GetComponent<engine::Rigidbody2D>()->SetEnabled(false);
+    Step();
+    EXPECT_THAT(logA, ElementsAre("a:TriggerEnter:c", "a:TriggerStay:c", "a:TriggerExit:c"));
+    EXPECT_EQ(physics.touchingPairCount(), 0u);
+
+    // A listener added to an object that already heard contacts hears the next ones.
+    c->gameObject()->AddComponent<ContactRecorder>(&logC, "late");
+    logC.clear();
+    c->gameObject()->GetComponent<engine::Rigidbody2D>()->SetEnabled(true);
+    Step();
+    EXPECT_THAT(logC, UnorderedElementsAre("c:TriggerEnter:a", "late:TriggerEnter:a", "c:TriggerEnter:b",
+                                           "late:TriggerEnter:b", "c:TriggerStay:a", "late:TriggerStay:a",
+                                           "c:TriggerStay:b", "late:TriggerStay:b"));
 }
 
 }  // namespace
