@@ -2,6 +2,7 @@
 
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -298,6 +299,30 @@ std::optional<b2RayCastInput> RayInput(Vec2 origin, Vec2 direction, float distan
     return input;
 }
 
+/// Whether the part of the ray still in play passes through `box`: a cheap test that
+/// spares most shapes the exact one.
+bool RayMeetsBox(const b2RayCastInput& ray, const b2AABB& box) {
+    // Shapes touch their bounds; the slack keeps a grazing hit from being lost to rounding.
+    constexpr float SLACK = 1e-4f;
+    const b2Vec2 d = ray.p2 - ray.p1;
+    float enter = 0, leave = ray.maxFraction;
+    for (int axis = 0; axis < 2; ++axis) {
+        const float from = axis == 0 ? ray.p1.x : ray.p1.y, along = axis == 0 ? d.x : d.y;
+        const float low = (axis == 0 ? box.lowerBound.x : box.lowerBound.y) - SLACK;
+        const float high = (axis == 0 ? box.upperBound.x : box.upperBound.y) + SLACK;
+        if (along == 0) {
+            if (from < low || from > high) return false;
+            continue;
+        }
+        float t1 = (low - from) / along, t2 = (high - from) / along;
+        if (t1 > t2) std::swap(t1, t2);
+        enter = std::max(enter, t1);
+        leave = std::min(leave, t2);
+        if (enter > leave) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::optional<RaycastHit2D> Physics::Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask layerMask) {
@@ -349,7 +374,7 @@ std::optional<RaycastHit2D> Physics::RaycastAmong(std::span<Collider2D* const> c
         if (candidate->physics_ != this) continue;
         b2Fixture* fixture = world_->bodies[static_cast<size_t>(candidate->slot_)].fixture;
         b2RayCastOutput output;
-        if (!fixture || !fixture->RayCast(&output, *ray, 0)) continue;
+        if (!fixture || !RayMeetsBox(*ray, fixture->GetAABB(0)) || !fixture->RayCast(&output, *ray, 0)) continue;
         closest = candidate;
         best = output;
         ray->maxFraction = output.fraction;
