@@ -98,9 +98,11 @@ private:
 void BM_LevelFrame(benchmark::State& state) {
     std::unique_ptr<Level> level;
     DiscardingRenderer discard;
+    // Each new run shows the images decoded for the first: only the frames are measured.
+    auto sprites = std::make_shared<engine::SpriteLibrary>(TIPTOE_ASSETS_DIR);
     auto begin = [&] {
         level.reset();
-        level = std::make_unique<Level>();
+        level = std::make_unique<Level>(sprites);
         level->systems().render().SetRenderer(&discard);
         level->Start();
     };

@@ -177,6 +177,7 @@ void Engine::ApplyDestroys() {
                                           [component](auto& c) { return c.get() == component; }),
                            list.end());
                 ++owner->componentsVersion_;
+                GameObject::NoteStructureChange();
             }
         }
         destroyScratch_.clear();

@@ -63,6 +63,7 @@ Scene* GameObject::scene() const {
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    NoteStructureChange();
     SyncActivity();
 }
 
@@ -80,6 +81,7 @@ Component* GameObject::AddComponentInstance(std::unique_ptr<Component> component
     raw->gameObject_ = this;
     components_.push_back(std::move(component));
     ++componentsVersion_;
+    NoteStructureChange();
     raw->SyncEnabled();
     return raw;
 }
@@ -93,6 +95,7 @@ void GameObject::AttachChild(std::unique_ptr<GameObject> child, size_t index) {
     child->scene_ = nullptr;
     index = std::min(index, children_.size());
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), std::move(child));
+    NoteStructureChange();
 }
 
 std::unique_ptr<GameObject> GameObject::DetachFromParent() {
@@ -103,6 +106,7 @@ std::unique_ptr<GameObject> GameObject::DetachFromParent() {
     list.erase(it);
     parent_ = nullptr;
     scene_ = nullptr;
+    NoteStructureChange();
     return self;
 }
 
@@ -133,6 +137,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     } else {
         scene_ = home;
         home->roots_.push_back(std::move(self));
+        NoteStructureChange();
     }
     if (worldPositionStays) {
         transform_->SetPosition(worldPosition);
@@ -162,6 +167,7 @@ void GameObject::SetSiblingIndex(size_t index) {
     std::unique_ptr<GameObject> self = std::move(list[from]);
     list.erase(list.begin() + static_cast<std::ptrdiff_t>(from));
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
+    NoteStructureChange();
 }
 
 void GameObject::SetAsLastSibling() {
