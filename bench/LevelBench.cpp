@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -41,11 +43,18 @@ public:
     bool ReadPixels(engine::PixelBuffer&) override { return false; }
 };
 
-/// A game on a level of the USA street, set up as the level checker sets one up, with the
-/// start button pressed.
+/// Processor time of this thread: a frame's own cost, whatever else the machine runs.
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+/// A game on a level of a region's street, set up as the level checker sets one up.
 class Level {
 public:
-    explicit Level(std::shared_ptr<engine::SpriteLibrary> sprites = nullptr)
+    explicit Level(std::shared_ptr<engine::SpriteLibrary> sprites = nullptr,
+                   game::MapRegion region = game::MapRegion::USA)
         : store_(std::filesystem::temp_directory_path() / "tiptoe-level-bench") {
         engine_.resources().SetRoot(TIPTOE_ASSETS_DIR);
         engine_.random().Seed(1);
@@ -58,8 +67,8 @@ public:
         game::RegisterGameComponents();
         game::RegisterScenes(engine_.scenes());
         game::PlayerData& record = game::DataManager::Instance()->playerData;
-        record.map = game::MapRegion::USA;
-        record.usaLevel = LEVEL;
+        record.map = region;
+        record.usaLevel = record.franceLevel = record.japanLevel = LEVEL;
         engine_.scenes().LoadScene(game::GAMEPLAY_SCENE);
         engine_.Frame(FRAME);
         engine_.Frame(FRAME);
@@ -92,29 +101,36 @@ private:
     std::optional<app::LevelBot> bot_;
 };
 
-/// A whole frame of a real level played by the level bot: physics, cones, every update,
-/// animation, and the drawing's preparation (world and canvases) into a renderer that
-/// draws no pixels.
+/// A whole frame of a real level of a region (0 USA, 1 France, 2 Japan) played by the level
+/// bot: physics, cones, every update, animation, and the drawing's preparation (world and
+/// canvases) into a renderer that draws no pixels. "longest_frame_us" is the processor time
+/// of the slowest frame of all the runs.
 void BM_LevelFrame(benchmark::State& state) {
+    const auto region = static_cast<game::MapRegion>(state.range(0));
     std::unique_ptr<Level> level;
     DiscardingRenderer discard;
     // Each new run shows the images decoded for the first: only the frames are measured.
     auto sprites = std::make_shared<engine::SpriteLibrary>(TIPTOE_ASSETS_DIR);
     auto begin = [&] {
         level.reset();
-        level = std::make_unique<Level>(sprites);
+        level = std::make_unique<Level>(sprites, region);
         level->systems().render().SetRenderer(&discard);
         level->Start();
     };
     begin();
+    double longest = 0;
     for (auto _ : state) {
-        if (level->Frame()) continue;
+        const double start = ThreadSeconds();
+        bool running = level->Frame();
+        longest = std::max(longest, ThreadSeconds() - start);
+        if (running) continue;
         state.PauseTiming();
         begin();
         state.ResumeTiming();
     }
+    state.counters["longest_frame_us"] = longest * 1e6;
 }
-BENCHMARK(BM_LevelFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LevelFrame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 /// Setting a level up, from a new game to its street shown (two frames), as the level
 /// checker does for every level: with fresh images (0) or the ones the level before decoded (1).
