@@ -26,6 +26,7 @@
 #include "game/play/PlayerController.h"
 #include "game/play/SoundController.h"
 #include "game/play/GameplayTravelController.h"
+#include "game/play/LevelSprites.h"
 #include "game/play/StreetLayout.h"
 #include "game/play/Vibration.h"
 #include "game/play/objects/AutoActivationObject.h"
@@ -210,6 +211,7 @@ void GameplayController::Start() {
 void GameplayController::GenerateMap(const Level& level) {
     curLevelData = level;
     if (level.level == 0) return;
+    PreloadLevelSprites(curLevelData);
     ShowRegionObjects(level.map);
     DressRegion(level.map);
     PlaceAmbience(level.map);
