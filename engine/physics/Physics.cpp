@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/platform/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/ContactTracker.h"
@@ -107,11 +108,33 @@ struct Pose {
     bool finite = false;
 };
 
-Pose PoseOf(const Collider2D& collider) {
+/// The pose of `t` relative to `stage`, an ancestor, the same way round as WorldMatrix.
+Affine2D MatrixOnStage(const Transform& t, const Transform& stage) {
+    const Transform* parent = t.parent();
+    return parent == &stage ? t.LocalMatrix() : MatrixOnStage(*parent, stage) * t.LocalMatrix();
+}
+
+bool IsOnStage(const Transform& t, const Transform* stage) {
+    for (const Transform* p = t.parent(); p && stage; p = p->parent()) {
+        if (p == stage) return true;
+    }
+    return false;
+}
+
+/// Where the collider is in the collision world: relative to the stage (a translation of
+/// world space), exactly so for colliders on it, which then keep their pose while it moves.
+Pose PoseOf(const Collider2D& collider, const Transform* stage, Vec2 stageOffset) {
     const Transform* t = collider.transform();
-    Affine2D world = t->WorldMatrix();
+    Vec2 position;
+    if (IsOnStage(*t, stage)) {
+        Affine2D onStage = MatrixOnStage(*t, *stage);
+        position = {onStage.tx, onStage.ty};
+    } else {
+        Affine2D world = t->WorldMatrix();
+        position = Vec2{world.tx, world.ty} - stageOffset;
+    }
     Vec3 scale = t->lossyScale();
-    Pose pose{{world.tx, world.ty}, t->rotation() * math::DEG_TO_RAD, {scale.x, scale.y}};
+    Pose pose{{position.x, position.y}, t->rotation() * math::DEG_TO_RAD, {scale.x, scale.y}};
     pose.finite = pose.position.IsValid() && std::isfinite(pose.angle);
     return pose;
 }
@@ -168,6 +191,10 @@ struct Physics::World {
     }
 
     void Sync(Body& body);
+    /// Reads where the stage is now; all bodies move by the change.
+    void FollowStage();
+    Vec2 ToWorld(b2Vec2 p) const { return FromB2(p) + stageOffset; }
+    b2Vec2 FromWorld(Vec2 p) const { return ToB2(p - stageOffset); }
     void Rebuild(Body& body, const ColliderShape& shape);
 
     ContactTracker contacts;
@@ -176,10 +203,19 @@ struct Physics::World {
     b2World world{b2Vec2_zero};  ///< after the relay and filter it points to
     std::vector<Body> bodies;    ///< one per collider in the world
     int64_t querySyncFrame = -1;
+    Ref<GameObject> stage;
+    const Transform* stageTransform = nullptr;  ///< of `stage` as of the last sync
+    Vec2 stageOffset;                           ///< world position of the stage as of the last sync
 };
 
+void Physics::World::FollowStage() {
+    GameObject* object = stage.Get();
+    stageTransform = object ? object->transform() : nullptr;
+    stageOffset = stageTransform ? stageTransform->position().xy() : Vec2{};
+}
+
 void Physics::World::Sync(Body& body) {
-    Pose pose = PoseOf(*body.collider);
+    Pose pose = PoseOf(*body.collider, stageTransform, stageOffset);
     ColliderShape shape = body.collider->ShapeFor(pose.scale);
     if (!(shape == body.shape)) Rebuild(body, shape);
     // A pose gone to NaN would corrupt the broad phase; the body waits where it was.
@@ -223,7 +259,7 @@ b2BodyType BodyTypeOf(const Collider2D& collider) {
 
 void Physics::Add(Collider2D& collider) {
     World& w = *world_;
-    Pose pose = PoseOf(collider);
+    Pose pose = PoseOf(collider, w.stageTransform, w.stageOffset);
     b2BodyDef def;
     def.type = BodyTypeOf(collider);
     def.gravityScale = 0;
@@ -272,7 +308,15 @@ void Physics::FixedStep() {
 }
 
 void Physics::SyncTransforms() {
+    world_->FollowStage();
     for (World::Body& body : world_->bodies) world_->Sync(body);
+}
+
+void Physics::SetStage(GameObject* stage) {
+    world_->stage = stage;
+    // Queries of this frame must see the world laid out anew.
+    world_->querySyncFrame = -1;
+    SyncTransforms();
 }
 
 void Physics::SyncForQuery() {
@@ -326,22 +370,20 @@ bool RayMeetsBox(const b2RayCastInput& ray, const b2AABB& box) {
 }  // namespace
 
 std::optional<RaycastHit2D> Physics::Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask layerMask) {
-    std::optional<b2RayCastInput> ray = RayInput(origin, direction, distance);
-    if (!ray) return std::nullopt;
-    b2Vec2 from = ray->p1, to = ray->p2;
-
     SyncForQuery();
+    std::optional<b2RayCastInput> ray = RayInput(origin - world_->stageOffset, direction, distance);
+    if (!ray) return std::nullopt;
     ClosestHit hit(layerMask);
-    world_->world.RayCast(&hit, from, to);
+    world_->world.RayCast(&hit, ray->p1, ray->p2);
     if (!hit.fixture) return std::nullopt;
-    return RaycastHit2D{ColliderOf(hit.fixture), FromB2(hit.point), FromB2(hit.normal), hit.fraction * distance,
-                        hit.fraction};
+    return RaycastHit2D{ColliderOf(hit.fixture), world_->ToWorld(hit.point), FromB2(hit.normal),
+                        hit.fraction * distance, hit.fraction};
 }
 
 Collider2D* Physics::OverlapPoint(Vec2 point, LayerMask layerMask) {
-    b2Vec2 p = ToB2(point);
-    if (!p.IsValid()) return nullptr;
     SyncForQuery();
+    b2Vec2 p = world_->FromWorld(point);
+    if (!p.IsValid()) return nullptr;
     PointQuery query(p, layerMask);
     b2AABB box;
     box.lowerBound = p;
@@ -352,20 +394,20 @@ Collider2D* Physics::OverlapPoint(Vec2 point, LayerMask layerMask) {
 
 void Physics::OverlapBounds(Vec2 min, Vec2 max, LayerMask layerMask, std::vector<Collider2D*>& out) {
     out.clear();
-    b2AABB box;
-    box.lowerBound = ToB2(min);
-    box.upperBound = ToB2(max);
-    if (!box.IsValid()) return;
     SyncForQuery();
+    b2AABB box;
+    box.lowerBound = world_->FromWorld(min);
+    box.upperBound = world_->FromWorld(max);
+    if (!box.IsValid()) return;
     BoundsQuery query(layerMask, out);
     world_->world.QueryAABB(&query, box);
 }
 
 std::optional<RaycastHit2D> Physics::RaycastAmong(std::span<Collider2D* const> candidates, Vec2 origin,
                                                   Vec2 direction, float distance) {
-    std::optional<b2RayCastInput> ray = RayInput(origin, direction, distance);
-    if (!ray) return std::nullopt;
     SyncForQuery();
+    std::optional<b2RayCastInput> ray = RayInput(origin - world_->stageOffset, direction, distance);
+    if (!ray) return std::nullopt;
     // As the collision engine's own ray cast: each hit clips the ray, and the point is
     // found from the fraction the same way.
     Collider2D* closest = nullptr;
@@ -383,7 +425,7 @@ std::optional<RaycastHit2D> Physics::RaycastAmong(std::span<Collider2D* const> c
     if (!closest) return std::nullopt;
     const float fraction = best.fraction;
     const b2Vec2 point = (1.0f - fraction) * ray->p1 + fraction * ray->p2;
-    return RaycastHit2D{closest, FromB2(point), FromB2(best.normal), fraction * distance, fraction};
+    return RaycastHit2D{closest, world_->ToWorld(point), FromB2(best.normal), fraction * distance, fraction};
 }
 
 size_t Physics::colliderCount() const { return world_->bodies.size(); }

@@ -13,6 +13,7 @@
 namespace engine {
 
 class Collider2D;
+class GameObject;
 
 /// The 2D collision world: the colliders that are in it, their contacts and the ray
 /// casts against them. Owned by whoever creates it, who also registers it with
@@ -61,6 +62,12 @@ public:
     /// before each step and before the first query of each frame; call it to make queries
     /// see objects moved since then in the same frame.
     void SyncTransforms();
+
+    /// Lays the collision world out in the space of `stage`, an object that moves by
+    /// translation only (a scrolling street): colliders beneath it that stay put on it cost
+    /// nothing while it moves, however many there are. nullptr: world space. Queries and their
+    /// results are in world coordinates either way.
+    void SetStage(GameObject* stage);
 
     /// Colliders in the world now.
     size_t colliderCount() const;

@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/fx/ParticleSystem.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
@@ -203,6 +204,8 @@ void GameplayController::Start() {
     BindActors();
     if (Level* level = DataManager::Instance()->GetCurLevelData()) GenerateMap(*level);
     if (obTrf) roadPos = obTrf->localPosition();
+    // The street's objects ride on obTrf: laid out on it, they cost the physics nothing as it scrolls.
+    if (engine::Physics* physics = engine::Physics::Current(); physics && obTrf) physics->SetStage(obTrf->gameObject());
     if (decoTrf) decoPos = decoTrf->localPosition();
     if (movingBgTrf) movingBgPos = movingBgTrf->localPosition();
     if (moonTrf) moonPos = moonTrf->localPosition();

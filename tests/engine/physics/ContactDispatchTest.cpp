@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "support/PhysicsFixture.h"
 
@@ -295,5 +297,40 @@ TEST_F(ContactDispatchTest, SceneryTouchesOnlyWhatSensesUntilItsBodyIsSwitchedOf
                                            "late:TriggerEnter:b", "c:TriggerStay:a", "late:TriggerStay:a",
                                            "c:TriggerStay:b", "late:TriggerStay:b"));
 }
+
+class StageTest : public ContactDispatchTest, public ::testing::WithParamInterface<bool> {};
+
+// A street scrolling under a cat that stays put, laid out on its stage or in world space:
+// the same contacts, the same ray hits, all in world coordinates.
+TEST_P(StageTest, ScenerySeenFromItsStageMeetsWhatItWouldInWorldSpace) {
+    GameObject* street = GameObject::Create("street");
+    street->transform()->SetPosition({100, 0});
+    if (GetParam()) physics.SetStage(street);
+    BoxCollider2D* cover = Listened("cover", {0, 0}, true, logA, true);
+    cover->gameObject()->SetParent(street, false);
+    cover->transform()->SetLocalPosition({-97, 0, 0});  // world (3, 0)
+    Listened("cat", {0, 0}, false, logB);
+    Step();
+    std::optional<engine::RaycastHit2D> hit = physics.Raycast({-5, 0}, {1, 0}, 20);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider->gameObject()->name, "cat");
+    EXPECT_THAT(logA, IsEmpty());
+
+    for (float x : {99.0f, 98.6f, 97.5f}) {
+        street->transform()->SetPosition({x, 0});
+        Step();
+    }
+    EXPECT_THAT(logA, ElementsAre("cover:TriggerEnter:cat", "cover:TriggerStay:cat"));
+    std::vector<Collider2D*> near;
+    physics.OverlapBounds({0.8f, -1}, {10, 1}, engine::ALL_LAYERS, near);
+    EXPECT_THAT(near, ElementsAre(cover));
+    hit = physics.RaycastAmong(near, {5, 0}, {-1, 0}, 20);
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit->point.x, 1.0f, 1e-4f);
+    EXPECT_EQ(physics.OverlapPoint({0.9f, 0}), cover);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, StageTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "OnTheStage" : "InWorldSpace"; });
 
 }  // namespace
