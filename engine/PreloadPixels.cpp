@@ -15,6 +15,10 @@
 namespace engine {
 namespace {
 
+bool DrawsPixels(const RenderSystem* render) {
+    return render && render->renderer() && render->renderer()->DrawsPixels();
+}
+
 void Decode(RenderSystem& render, std::string_view spriteName) {
     if (spriteName.empty()) return;
     if (std::shared_ptr<const Sprite> sprite = render.sprites().Get(spriteName); sprite && sprite->texture)
@@ -25,7 +29,7 @@ void Decode(RenderSystem& render, std::string_view spriteName) {
 
 void PreloadPixels(const GameObject& root) {
     RenderSystem* render = RenderSystem::Current();
-    if (!render || !render->renderer() || !render->renderer()->DrawsPixels()) return;
+    if (!DrawsPixels(render)) return;
     std::vector<SpriteRenderer*> sprites;
     root.GetComponentsInChildren(sprites, true);
     for (SpriteRenderer* sprite : sprites) Decode(*render, sprite->spriteName());
@@ -42,6 +46,10 @@ void PreloadPixels(const GameObject& root) {
             skin->ForEachAttachment([&](const SpriteAttachment& attachment) { Decode(*render, attachment.sprite); });
         }
     }
+}
+
+void PreloadPixels(const Sprite& sprite) {
+    if (DrawsPixels(RenderSystem::Current()) && sprite.texture) sprite.texture->surface();
 }
 
 }  // namespace engine
