@@ -18,8 +18,8 @@ struct Level;
 /// where nothing is drawn into pixels (a headless run).
 void PreloadLevelSprites(Level& level);
 
-/// The pictures of a region's street, the largest of the game: its backdrop by day and by
-/// night, road, tall buildings and houses.
+/// The pictures of a region's street, the largest of the game: its backdrop by day (the
+/// night one is shared by every region and waits to be drawn), road, tall buildings and houses.
 std::vector<std::shared_ptr<const engine::Sprite>> RegionStreetSprites(MapRegion region);
 
 }  // namespace game
