@@ -5,7 +5,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/serial/FieldVisitor.h"
+#include "engine/ui/Button.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "game/play/SoundController.h"
 #include "game/services/Ultils.h"
 
 namespace game {
@@ -22,6 +25,17 @@ void BasePanel::Awake() {
     engine::GameObject* child = gameObject()->Find("targetFx");
     targetFx = child ? child->rectTransform() : nullptr;
     if (fxShow == FxShow::MoveUp && targetFx) startRect = targetFx->anchoredPosition;
+}
+
+void BasePanel::BindButton(std::string_view name, engine::Ref<engine::Button>& field, std::function<void()> handler,
+                           ButtonSound sound) {
+    Bind(name, field);
+    engine::Button* button = field.Get();
+    if (!button) return;
+    button->onClick.AddListener([handler = std::move(handler), sound] {
+        if (sound == ButtonSound::Tap) SoundController::Instance()->PlayOneShotClipByName(SoundController::BTN_TAP);
+        handler();
+    });
 }
 
 void BasePanel::Show() {
@@ -57,6 +71,13 @@ void BasePanel::ForceShow() {
 }
 
 bool BasePanel::IsShowing() const { return gameObject()->activeInHierarchy(); }
+
+bool BasePanel::OnBack() {
+    engine::Button* back = BackButton();
+    if (!back) return false;
+    back->Press();  // nothing while it is hidden or switched off
+    return true;
+}
 
 void BasePanel::MoveFx(bool isMoveUp, std::function<void()> callBack) {
     engine::RectTransform* target = targetFx;

@@ -5,6 +5,7 @@
 
 #include "engine/PreloadPixels.h"
 
+#include "engine/core/BindChild.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
@@ -17,17 +18,15 @@
 #include "game/foundation/Scenes.h"
 #include "game/play/LevelSprites.h"
 #include "game/play/SoundController.h"
+#include "game/services/AdsController.h"
 
 namespace game {
 
 void LoadingScenceController::VisitFields(engine::FieldVisitor& v) { v.Field("timeLoad", timeLoad); }
 
 void LoadingScenceController::Awake() {
-    if (engine::GameObject* found = gameObject()->FindDeep("loadingScenceBar")) {
-        loadingScenceBar = found->GetComponent<engine::Image>();
-    }
-    engine::GameObject* icon = gameObject()->FindDeep("loadingIcon");
-    loadingIcon = icon ? icon->rectTransform() : nullptr;
+    engine::BindChild(*gameObject(), "loadingScenceBar", loadingScenceBar);
+    engine::BindChild(*gameObject(), "loadingIcon", loadingIcon);
 }
 
 void LoadingScenceController::Start() { StartRoutine(LoadScene()); }
@@ -48,6 +47,12 @@ engine::Routine LoadingScenceController::LoadScene() {
         ShowProgress(1 - remaining / timeLoad);
         if (decoded < street.size()) engine::PreloadPixels(*street[decoded++]);
         co_await engine::NextFrame{};
+    }
+    AdsController* ads = AdsController::Instance();
+    if (ads->IsInterstitialReady()) {
+        ads->ShowInterstitial();
+    } else {
+        ads->ShowAppOpenAd();
     }
     load->allowSceneActivation = true;
 }

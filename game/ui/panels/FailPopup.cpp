@@ -1,28 +1,22 @@
 #include "game/ui/panels/FailPopup.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
 #include "engine/routine/Waits.h"
 #include "engine/serial/FieldVisitor.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/DataManager.h"
-#include "game/foundation/Scenes.h"
 #include "game/play/GameplayController.h"
 #include "game/play/SoundController.h"
+#include "game/services/AdsController.h"
+#include "game/ui/UIController.h"
 
 namespace game {
 namespace {
 
 /// Seconds the lost headline stays before the home screen comes back.
 constexpr float GIVE_UP_TIME = 1.0f;
-
-template <class T>
-engine::Ref<T> FindChild(engine::GameObject* root, const char* name) {
-    engine::GameObject* found = root->FindDeep(name);
-    return found ? found->GetComponent<T>() : nullptr;
-}
 
 }  // namespace
 
@@ -33,14 +27,13 @@ void FailPopup::VisitFields(engine::FieldVisitor& v) {
 
 void FailPopup::Awake() {
     BasePanel::Awake();
-    buyContinueBtn = FindChild<engine::Button>(gameObject(), "buyContinueBtn");
-    closeBtn = FindChild<engine::Button>(gameObject(), "closeBtn");
-    failTitle = gameObject()->FindDeep("failTitle");
-    priceBuyContinueTxt = FindChild<engine::Text>(gameObject(), "priceBuyContinueTxt");
-    if (engine::Button* button = buyContinueBtn.Get()) {
-        button->onClick.AddListener([this] { OnBtnBuyContinueClicked(); });
-    }
-    if (engine::Button* button = closeBtn.Get()) button->onClick.AddListener([this] { OnBtnCloseClicked(); });
+    Bind("cdTimeImg", cdTimeImg);
+    // The advert continue taps once the advert has paid, the gold one once it is paid for.
+    BindButton("continueBtn", continueBtn, [this] { OnBtnContinueClicked(); }, ButtonSound::Silent);
+    BindButton("buyContinueBtn", buyContinueBtn, [this] { OnBtnBuyContinueClicked(); }, ButtonSound::Silent);
+    BindButton("closeBtn", closeBtn, [this] { OnBtnCloseClicked(); });
+    Bind("failTitle", failTitle);
+    Bind("priceBuyContinueTxt", priceBuyContinueTxt);
 }
 
 void FailPopup::Show() {
@@ -48,12 +41,27 @@ void FailPopup::Show() {
     if (engine::GameObject* title = failTitle.Get()) title->SetActive(false);
     if (engine::Button* button = closeBtn.Get()) button->gameObject()->SetActive(true);
     if (engine::Text* price = priceBuyContinueTxt.Get()) price->text = std::to_string(startPriceBuyContinue);
+    if (engine::Button* button = continueBtn.Get()) button->gameObject()->SetActive(isFirtTimeInit);
+    isFirtTimeInit = false;
 }
 
+void FailPopup::OnBtnContinueClicked() {
+    engine::Ref<FailPopup> self(this);
+    AdsController::Instance()->ShowRewarded(
+        [self] {
+            FailPopup* popup = self.Get();
+            if (!popup) return;
+            SoundController::Instance()->PlayOneShotClipByName(SoundController::BTN_TAP);
+            GameplayController::Instance()->OnContinue();
+            popup->Hide();
+        },
+        nullptr);
+}
+
+engine::Button* FailPopup::BackButton() const { return closeBtn.Get(); }
+
 void FailPopup::OnBtnBuyContinueClicked() {
-    DataManager* data = DataManager::Instance();
-    if (data->Gold() < startPriceBuyContinue) return;
-    data->SetGold(data->Gold() - startPriceBuyContinue);
+    if (!DataManager::Instance()->SpendGold(startPriceBuyContinue)) return;
     SoundController::Instance()->PlayOneShotClipByName(SoundController::BTN_TAP);
     GameplayController::Instance()->OnContinue();
     startPriceBuyContinue *= 2;
@@ -61,11 +69,11 @@ void FailPopup::OnBtnBuyContinueClicked() {
 }
 
 void FailPopup::OnBtnCloseClicked() {
-    SoundController::Instance()->PlayOneShotClipByName(SoundController::BTN_TAP);
     StopAllRoutines();
     if (engine::Button* button = closeBtn.Get()) {
         if (engine::GameObject* row = button->gameObject()->parent()) row->SetActive(false);
     }
+    AdsController::Instance()->ShowInterstitial();
     StartRoutine(GiveUp());
 }
 
@@ -76,8 +84,7 @@ engine::Routine FailPopup::GiveUp() {
     co_await engine::WaitForSeconds{GIVE_UP_TIME};
     // Hiding stops this routine only at its next wait, so the lines after it still run.
     Hide();
-    sound->PlayBgMusicByName(SoundController::MENU, true);
-    engine::Engine::Get().scenes().LoadScene(GAMEPLAY_SCENE);
+    UIController::Instance()->ReturnHome();
 }
 
 }  // namespace game

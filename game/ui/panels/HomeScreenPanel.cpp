@@ -6,11 +6,11 @@
 #include "engine/ui/Button.h"
 #include "game/play/Enermy.h"
 #include "game/play/GameplayController.h"
-#include "game/play/SoundController.h"
 #include "game/play/StreetLayout.h"
 #include "game/services/Ultils.h"
 #include "game/ui/UIController.h"
 #include "game/ui/panels/GameplayBtnPanel.h"
+#include "game/ui/panels/QuitPopup.h"
 
 namespace game {
 namespace {
@@ -22,16 +22,12 @@ constexpr float CAMERA_MOVE_TIME = 0.5f;
 
 void HomeScreenPanel::Awake() {
     BasePanel::Awake();
-    if (engine::GameObject* found = gameObject()->FindDeep("startBtn")) startBtn = found->GetComponent<engine::Button>();
-    if (engine::Button* button = startBtn.Get()) button->onClick.AddListener([this] { OnBtnStartClicked(); });
+    BindButton("startBtn", startBtn, [this] { OnBtnStartClicked(); });
 }
 
 void HomeScreenPanel::OnBtnStartClicked() {
-    SoundController::Instance()->PlayOneShotClipByName(SoundController::BTN_TAP);
     GameplayController* run = GameplayController::Instance();
-    if (run->isPlaying) return;
-    run->isPlaying = true;
-    run->OnStartGame();
+    if (!run->StartRun()) return;
     if (Enermy* enermy = run->enermy.Get()) enermy->SetAnimation("main_down", false);
     UIController* ui = UIController::Instance();
     if (engine::GameObject* tabs = ui->homeTabGroup.Get()) tabs->SetActive(false);
@@ -41,6 +37,11 @@ void HomeScreenPanel::OnBtnStartClicked() {
         engine::Tweens::MoveY(camera->transform(), StreetLayout::CAMERA_Y, CAMERA_MOVE_TIME);
     }
     Hide();
+}
+
+bool HomeScreenPanel::OnBack() {
+    if (QuitPopup* popup = UIController::Instance()->quitPopup.Get()) popup->ForceShow();
+    return true;
 }
 
 }  // namespace game
