@@ -30,8 +30,9 @@ ProcessRun RunGame(const std::string& scriptText) {
     std::ofstream(script) << scriptText;
     const std::string binary = std::string(TIPTOE_BINARY_DIR) + "/app/tiptoe";
     const std::string data = (folder / "data").string();
-    std::vector<std::string> args = {binary, "--headless", "--seed", "7", "--clock", "2026-01-01T12:00:00",
-                                     "--data-dir", data, "--script", script};
+    // Adverts close at once: the figures are the game's, not a test advert's seconds.
+    std::vector<std::string> args = {binary,   "--headless", "--ads",  "skip",   "--seed", "7",
+                                     "--clock", "2026-01-01T12:00:00", "--data-dir", data, "--script", script};
     std::vector<char*> argv;
     for (std::string& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
