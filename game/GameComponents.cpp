@@ -43,6 +43,7 @@
 #include "game/ui/ToggleBtn.h"
 #include "game/ui/panels/AchievementPanel.h"
 #include "game/ui/panels/DailyRewardPopup.h"
+#include "game/ui/panels/RewardPanel.h"
 #include "game/ui/panels/QuitPopup.h"
 #include "game/ui/panels/SettingPopup.h"
 #include "game/ui/panels/StartUnlockDailyPopup.h"
@@ -50,6 +51,7 @@
 #include "game/ui/prefab/DailyReward.h"
 #include "game/ui/panels/TopbarPanel.h"
 #include "game/ui/panels/TutPanel.h"
+#include "game/ui/panels/UnlockItemPopup.h"
 #include "game/ui/panels/WinPanel.h"
 
 namespace game {
@@ -99,6 +101,8 @@ void RegisterGameComponents() {
     ComponentTypes::Register<TutPanel>("TutPanel");
     ComponentTypes::Register<WinPanel>("WinPanel");
     ComponentTypes::Register<FailPopup>("FailPopup");
+    ComponentTypes::Register<RewardPanel>("RewardPanel");
+    ComponentTypes::Register<UnlockItemPopup>("UnlockItemPopup");
     ComponentTypes::Register<QuitPopup>("QuitPopup");
     ComponentTypes::Register<DailyRewardPopup>("DailyRewardPopup");
     ComponentTypes::Register<DailyReward>("DailyReward");

@@ -55,7 +55,8 @@ constexpr const char* HOME = "wait-until homeScreenPanel/startBtn active 15\n";
 constexpr const char* DAILY = "dailyRewardPopup/targetFx/rewardParent/dailyReward";
 
 /// Moves the clock to `day` of March at 10:00 while the home screen is shown; the login item
-/// of that day, when one is due, unlocks and its popup runs and closes by itself.
+/// of that day, when one is due, unlocks, its popup runs and closes by itself, and the reward
+/// panel offers it; the player declines there, to claim it from the list.
 std::string NextDay(int day, const std::string& unlocked) {
     std::string script = "clock 2026-03-" + std::string(day < 10 ? "0" : "") + std::to_string(day) +
                          "T10:00:00\n"
@@ -68,6 +69,13 @@ std::string NextDay(int day, const std::string& unlocked) {
            "\n"
            "wait-until startUnlockDailyPopup/targetFx/info active 3\n"
            "wait-until startUnlockDailyPopup inactive 3\n"
+           "wait-until rewardPanel active 2\n"
+           "expect rewardPanel/nameTxt text=" +
+           unlocked +
+           "\n"
+           "wait-until rewardPanel/noThanksBtn active 3\n"
+           "click rewardPanel/noThanksBtn\n"
+           "wait-until rewardPanel inactive 2\n"
            "expect homeScreenPanel/dailyRewardBtn/dailyNotifiIcon active\n";
 }
 
@@ -97,7 +105,9 @@ std::string ClaimDaily(int id, const std::string& badgeAfter) {
 constexpr const char* ADVERT_READY = "wait 16\n";
 
 TEST_F(RewardScreensScenarioTest, AWeekOfPlayGrantsEachDaysLoginItemOnceAndTheListShowsIt) {
-    // A fresh install on 1 March counts day 0; the login items need 1, 2, 4, 5, 7, 10 and 14 days.
+    // A first start on 1 March counts day 0 (the free first gift already used, so the reward
+    // panel can be declined); the login items need 1, 2, 4, 5, 7, 10 and 14 days.
+    WriteRecord({{"isFirstTimeOpenGift", false}});
     const std::string tile = DAILY;
     testsupport::GameRun run =
         Play("2026-03-01T10:00:00", std::string(HOME) + ADVERT_READY +
@@ -194,7 +204,8 @@ TEST_F(RewardScreensScenarioTest, ALoginItemOfNoDaysUnlocksOnTheFirstStartOfAFre
         {"id":301,"name":"boss_1","displayname":"Big Barkley","type":3,"unlocktype":6},
         {"id":103,"name":"cat_3","displayname":"Marshmallow Puff","type":1,"unlocktype":2,"count":0},
         {"id":203,"name":"acc_3","displayname":"Cosy Knit Scarf","type":2,"unlocktype":2,"count":2}])");
-    const fs::path content = testsupport::ContentWithTable(folder.Path(), "ItemData", items);
+    const fs::path content =
+        testsupport::ShippedContentWith(folder.Path() / "assets", {{"ItemData", items.dump()}});
     const std::string tile = DAILY;
     testsupport::GameRun run =
         Play("2026-03-01T10:00:00",
@@ -224,7 +235,8 @@ TEST_F(RewardScreensScenarioTest, AchievementsOfOneCounterPayOnceEachHoweverOfte
         {"id":1,"eventType":-5,"value":10,"detail":"Pick up 10 coins","rewardType":1,"reward":100},
         {"id":2,"eventType":-5,"value":50,"detail":"Pick up 50 coins","rewardType":1,"reward":500},
         {"id":3,"eventType":0,"value":5,"detail":"Finish 5 levels","rewardType":0,"reward":109}])");
-    const fs::path content = testsupport::ContentWithTable(folder.Path(), "Achievement", goals);
+    const fs::path content =
+        testsupport::ShippedContentWith(folder.Path() / "assets", {{"Achievement", goals.dump()}});
     const std::string options = "--assets " + content.string();
     const std::string row = "achievementPanel/targetFx/scroll/Viewport/Content/achievementTrf/achievement";
     const std::string openTwice =

@@ -2,35 +2,35 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 
 namespace testsupport {
 
-/// A content folder under `where` that is the shipped one (linked) except for the content table
-/// `table` ("ItemData"), which is `rows`. Returns the folder, for --assets.
-inline std::filesystem::path ContentWithTable(const std::filesystem::path& where, const std::string& table,
-                                              const nlohmann::json& rows) {
+/// Makes `folder` a content folder for `--assets`: the shipped one (linked, not copied)
+/// except for the tables of `Data/` named in `tables` ("FranceLevelData" -> its JSON text).
+inline std::filesystem::path ShippedContentWith(const std::filesystem::path& folder,
+                                                const std::map<std::string, std::string>& tables) {
     namespace fs = std::filesystem;
     const fs::path shipped = TIPTOE_ASSETS_DIR;
-    const fs::path content = where / "assets";
-    fs::create_directories(content / "Data");
+    fs::create_directories(folder / "Data");
     for (const fs::directory_entry& entry : fs::directory_iterator(shipped)) {
-        if (entry.path().filename() != "Data")
-            fs::create_directory_symlink(entry.path(), content / entry.path().filename());
+        if (entry.path().filename() != "Data") fs::create_directory_symlink(entry.path(), folder / entry.path().filename());
     }
     for (const fs::directory_entry& entry : fs::directory_iterator(shipped / "Data")) {
-        if (entry.path().filename() != table + ".json")
-            fs::create_symlink(entry.path(), content / "Data" / entry.path().filename());
+        if (!tables.contains(entry.path().stem().string()))
+            fs::create_symlink(entry.path(), folder / "Data" / entry.path().filename());
     }
-    std::ofstream(content / "Data" / (table + ".json")) << rows.dump();
-    return content;
+    for (const auto& [name, text] : tables) std::ofstream(folder / "Data" / (name + ".json")) << text;
+    return folder;
 }
 
-/// The shipped content with `levels` as the USA streets.
+/// A content folder under `where` that is the shipped one (linked) except for the USA streets,
+/// which are `levels`. Returns the folder, for --assets.
 inline std::filesystem::path ContentWithUsaLevels(const std::filesystem::path& where,
                                                   const nlohmann::json& levels) {
-    return ContentWithTable(where, "UsaLevelData", levels);
+    return ShippedContentWith(where / "assets", {{"UsaLevelData", levels.dump()}});
 }
 
 }  // namespace testsupport

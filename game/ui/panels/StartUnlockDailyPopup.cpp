@@ -6,10 +6,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/routine/Waits.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/DataManager.h"
 #include "game/play/SoundController.h"
+#include "game/ui/UIController.h"
+#include "game/ui/panels/RewardPanel.h"
 
 namespace game {
 namespace {
@@ -18,6 +21,8 @@ namespace {
 constexpr float FILL_TIME = 1.5f;
 constexpr float FULL_BAR_PAUSE = 0.5f;
 constexpr float BANNER_TIME = 1.0f;
+/// Seconds between the popup closing and the item's offer.
+constexpr float OFFER_DELAY = 0.5f;
 
 std::string DayText(std::int32_t days, std::int32_t count) {
     return std::to_string(days) + " / " + std::to_string(count) + " Day";
@@ -73,6 +78,15 @@ engine::Routine StartUnlockDailyPopup::IProcess(ItemData itemData) {
     if (engine::GameObject* group = info.Get()) group->SetActive(true);
     co_await engine::WaitForSeconds{BANNER_TIME};
     Hide();
+    // The offer comes from the hub: this popup's routines end with it.
+    UIController* ui = UIController::Instance();
+    engine::Tweens::DelayedCall(
+        OFFER_DELAY,
+        [itemData] {
+            if (RewardPanel* panel = UIController::Instance()->rewardPanel.Get()) panel->Show(itemData, {});
+        },
+        false)
+        .SetLink(ui);
 }
 
 }  // namespace game

@@ -14,7 +14,7 @@ class Text;
 namespace game {
 
 /// Shown when a login item has just unlocked: its day bar fills the last day, the "unlocked"
-/// banner follows, and the popup closes by itself.
+/// banner follows, the popup closes by itself and the reward panel offers the item.
 class StartUnlockDailyPopup : public BasePanel {
 public:
     /// The progress group, shown first.

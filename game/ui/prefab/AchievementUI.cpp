@@ -13,16 +13,8 @@
 #include "game/play/SoundController.h"
 #include "game/ui/UIController.h"
 #include "game/ui/panels/AchievementPanel.h"
-#include "game/ui/panels/TopbarPanel.h"
 
 namespace game {
-namespace {
-
-constexpr std::int32_t CLAIM_COINS = 10;
-constexpr float CLAIM_FLIGHT_TIME = 1.0f;
-
-}  // namespace
-
 void AchievementUI::Awake() {
     const engine::GameObject& root = *gameObject();
     engine::BindChild(root, "desCriptionTxt", desCriptionTxt);
@@ -85,19 +77,10 @@ void AchievementUI::UpdateData() {
 void AchievementUI::OnBtnClaimClicked(AchievementRewardType rewardType, std::int32_t value) {
     SoundController::Instance()->PlayOneShotClipByName(SoundController::BTN_TAP);
     DataManager* manager = DataManager::Instance();
-    // The claim is recorded and paid in one step, so leaving mid-flight loses nothing;
-    // the coins only show it.
     if (!manager->ClaimAchievement(data)) return;
-    if (rewardType == AchievementRewardType::Coin && value > 0) {
-        UIController* ui = UIController::Instance();
-        TopbarPanel* topbar = ui->topbarPanel.Get();
-        engine::Transform* from = checkIcon ? checkIcon->transform() : transform();
-        engine::Transform* to = topbar ? topbar->goldPos : nullptr;
-        engine::Ref<TopbarPanel> bar(topbar);
-        ui->SpawnGold(from, to, CLAIM_FLIGHT_TIME, CLAIM_COINS, [bar] {
-            if (TopbarPanel* shown = bar.Get())
-                UIController::Instance()->PlayChangeGoldEffect(shown->goldTxt.Get());
-        });
+    // Credited with the claim, so leaving mid-flight loses nothing; the coins only show it.
+    if (rewardType == AchievementRewardType::Coin) {
+        UIController::Instance()->ClaimGold(value, checkIcon ? checkIcon->transform() : transform());
     }
     if (engine::Button* button = claimBtn.Get()) button->gameObject()->SetActive(false);
     if (engine::GameObject* tick = checkIcon.Get()) tick->SetActive(true);

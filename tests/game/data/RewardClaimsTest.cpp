@@ -13,7 +13,7 @@ using game::AchievementType;
 using game::ItemStatus;
 
 /// Claims of login items and of achievements: two share the running-coin counter (10 and 50),
-/// two the gold counter (100 and 300), one pays a skin, one an item the catalogue lacks.
+/// one pays a skin, one an item the catalogue lacks.
 class RewardClaimsTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -26,9 +26,7 @@ protected:
             {"id":1,"eventType":-5,"value":10,"rewardType":1,"reward":200},
             {"id":2,"eventType":-5,"value":50,"rewardType":1,"reward":900},
             {"id":3,"eventType":-13,"value":1,"rewardType":0,"reward":60},
-            {"id":4,"eventType":-1,"value":1,"rewardType":0,"reward":999},
-            {"id":5,"eventType":-4,"value":100,"rewardType":1,"reward":150},
-            {"id":6,"eventType":-4,"value":300,"rewardType":1,"reward":150}])";
+            {"id":4,"eventType":-1,"value":1,"rewardType":0,"reward":999}])";
         std::string error;
         ASSERT_TRUE(model.LoadTables(tests::SourceOf(texts), &error)) << error;
         model.SetDataAchievement();
@@ -88,7 +86,7 @@ TEST_F(RewardClaimsTest, TheDailyBadgeShowsWhileAnyEarnedItemWaits) {
     EXPECT_FALSE(model.IsDailyRewardWaiting());
 }
 
-TEST_F(RewardClaimsTest, AchievementsOfOneTypeShareProgressAndEachPaysOnce) {
+TEST_F(RewardClaimsTest, AchievementsOfOneTypeShareProgressAndEachClaimsOnce) {
     model.TrackingAchievement(AchievementType::CollectionRunningCoin, 20);
     EXPECT_TRUE(model.CanClaimAchievement(Achievement(1)));
     EXPECT_FALSE(model.CanClaimAchievement(Achievement(2))) << "20 of 50";
@@ -97,22 +95,13 @@ TEST_F(RewardClaimsTest, AchievementsOfOneTypeShareProgressAndEachPaysOnce) {
     EXPECT_TRUE(model.ClaimAchievement(Achievement(1)));
     EXPECT_FALSE(model.ClaimAchievement(Achievement(1)));
     EXPECT_FALSE(model.ClaimAchievement(Achievement(2)));
-    EXPECT_EQ(model.Gold(), 200) << "paid once, in the same step as the claim";
     EXPECT_EQ(Claimed(AchievementType::CollectionRunningCoin), (std::vector<std::int32_t>{1}));
+    EXPECT_FALSE(model.IsAchievementWaiting());
 
     model.TrackingAchievement(AchievementType::CollectionRunningCoin, 30);
     EXPECT_TRUE(model.ClaimAchievement(Achievement(2)));
-    EXPECT_EQ(model.Gold(), 1100);
     EXPECT_EQ(Claimed(AchievementType::CollectionRunningCoin), (std::vector<std::int32_t>{1, 2}));
-}
-
-TEST_F(RewardClaimsTest, GoldPaidByAClaimCountsTowardTheGoldAchievements) {
-    model.AddGold(100);
-    EXPECT_TRUE(model.ClaimAchievement(Achievement(5)));
-    EXPECT_FALSE(model.CanClaimAchievement(Achievement(6))) << "250 of 300";
-    model.AddGold(50);
-    EXPECT_TRUE(model.ClaimAchievement(Achievement(6)));
-    EXPECT_EQ(model.Gold(), 450);
+    EXPECT_EQ(model.Gold(), 0) << "gold rewards are credited by the screen's coin flight";
 }
 
 TEST_F(RewardClaimsTest, AnItemRewardIsOwnedAtOnceAndAMissingOneStillCountsAsClaimed) {
