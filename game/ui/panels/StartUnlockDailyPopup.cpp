@@ -52,8 +52,9 @@ void StartUnlockDailyPopup::Show(const ItemData& itemData) {
             image->SetNativeSize();
         }
     }
+    // Days counted past the item's own (it waited for an earlier one) read as its own.
     if (engine::Text* text = progessTxt.Get())
-        text->text = DayText(data->playerData.dayLoginCount, itemData.count);
+        text->text = DayText(std::min(data->playerData.dayLoginCount, itemData.count), itemData.count);
     StopAllRoutines();
     StartRoutine(IProcess(itemData));
 }
