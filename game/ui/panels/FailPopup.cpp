@@ -40,9 +40,7 @@ void FailPopup::Show() {
 }
 
 void FailPopup::OnBtnBuyContinueClicked() {
-    DataManager* data = DataManager::Instance();
-    if (data->Gold() < startPriceBuyContinue) return;
-    data->SetGold(data->Gold() - startPriceBuyContinue);
+    if (!DataManager::Instance()->SpendGold(startPriceBuyContinue)) return;
     SoundController::Instance()->PlayOneShotClipByName(SoundController::BTN_TAP);
     GameplayController::Instance()->OnContinue();
     startPriceBuyContinue *= 2;
