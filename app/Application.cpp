@@ -17,6 +17,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/PointerHandlers.h"
 #include "engine/ui/Text.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Clock.h"
@@ -220,10 +221,16 @@ std::string Application::RecordJson() {
 }
 
 std::string Application::Click(engine::GameObject& object) {
-    auto* button = object.GetComponent<engine::Button>();
-    if (!button) return "not a button";
-    if (!button->interactable()) return "not interactable";
-    button->Press();
+    if (auto* button = object.GetComponent<engine::Button>()) {
+        if (!button->interactable()) return "not interactable";
+        button->Press();
+        return "";
+    }
+    // Tabs and other tap targets read no position from a click.
+    auto* handler = object.GetComponent<engine::IPointerClickHandler>();
+    if (!handler) return "takes no click";
+    engine::PointerEventData event;
+    handler->OnPointerClick(event);
     return "";
 }
 
