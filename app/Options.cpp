@@ -4,6 +4,7 @@
 #include "app/demo/Demos.h"
 #include "engine/platform/Clock.h"
 
+#include <algorithm>
 #include <charconv>
 #include <functional>
 #include <map>
@@ -86,6 +87,12 @@ const std::map<std::string_view, OptionSpec>& Specs() {
                                 o.checkLevels = std::string(v);
                                 return true;
                             }}},
+        {"--replay", {true,
+                      [](Options& o, std::string_view v) {
+                          if (v.empty()) return false;
+                          o.replay = std::string(v);
+                          return true;
+                      }}},
         {"--frames", {true,
                       [](Options& o, std::string_view v) {
                           auto n = ParseInt<int64_t>(v);
@@ -108,6 +115,7 @@ const std::map<std::string_view, OptionSpec>& Specs() {
 
 ParseResult ParseOptions(int argc, const char* const* argv) {
     Options options;
+    options.commandLine.assign(argv + std::min(argc, 1), argv + argc);
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         auto it = Specs().find(arg);
@@ -141,6 +149,8 @@ const char* Usage() {
            "  --check-levels all|USA|France|Japan[:N|:FIRST-LAST][,...]\n"
            "               play those levels headless with a bot, a line each, and a last line\n"
            "               \"N passed, M failed\"; exits 0 only when every one was won\n"
+           "  --replay FILE   play a run's replay file (from replays/ in the data folder) frame for\n"
+           "               frame, headless or in a window, and compare how it ends with the run\n"
            "  --help       this text\n";
 }
 

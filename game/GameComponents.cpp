@@ -55,6 +55,7 @@
 #include "game/ui/panels/FailPopup.h"
 #include "game/ui/panels/GameplayBtnPanel.h"
 #include "game/ui/panels/HomeScreenPanel.h"
+#include "game/ui/panels/QuitPopup.h"
 #include "game/ui/panels/TopbarPanel.h"
 #include "game/ui/panels/TutPanel.h"
 #include "game/ui/panels/WinPanel.h"
@@ -121,6 +122,7 @@ void RegisterGameComponents() {
     ComponentTypes::Register<RateUsPopup>("RateUsPopup");
     ComponentTypes::Register<HomeTabGroup>("HomeTabGroup");
     ComponentTypes::Register<HomeTabBtn>("HomeTabBtn");
+    ComponentTypes::Register<QuitPopup>("QuitPopup");
 }
 
 }  // namespace game

@@ -1,7 +1,5 @@
 #include "app/check/LevelChecker.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -10,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ScratchFolder.h"
 #include "app/check/LevelBot.h"
 #include "app/check/LevelSelection.h"
 #include "engine/EngineComponents.h"
@@ -38,26 +37,6 @@ constexpr uint32_t DEFAULT_SEED = 1;
 /// plus a minute for pauses: the cat runs 5 units a second.
 constexpr double SECONDS_PER_UNIT = 1.0;
 constexpr double SPARE_SECONDS = 60.0;
-
-/// A folder for one level's record, removed again when the level has been played.
-class ScratchFolder {
-public:
-    explicit ScratchFolder(int index) {
-        path_ = std::filesystem::temp_directory_path() /
-                ("tiptoe-check-" + std::to_string(::getpid()) + "-" + std::to_string(index));
-        std::filesystem::create_directories(path_);
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 struct Outcome {
     bool won = false;
@@ -105,7 +84,7 @@ Outcome PlayRun(engine::Engine& engine, double maxSeconds) {
 /// One level in a game of its own, so that nothing carries over from the level before.
 Outcome PlayLevel(const Options& options, game::MapRegion region, int level, int index) {
     engine::LogCapture quiet;  // the game's own lines would bury the report
-    ScratchFolder folder(index);
+    ScratchFolder folder("check-" + std::to_string(index));
     engine::Engine engine;
     if (options.assetsDir) engine.resources().SetRoot(*options.assetsDir);
     engine.random().Seed(options.seed.value_or(DEFAULT_SEED));

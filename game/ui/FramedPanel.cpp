@@ -10,4 +10,6 @@ void FramedPanel::Awake() {
     if (gameObject()->FindDeep("closeBtn")) BindButton("closeBtn", closeBtn, [this] { Hide(); });
 }
 
+engine::Button* FramedPanel::BackButton() const { return closeBtn.Get(); }
+
 }  // namespace game

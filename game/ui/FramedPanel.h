@@ -16,6 +16,8 @@ class FramedPanel : public BasePanel {
 public:
     engine::Ref<engine::Button> closeBtn;
 
+    engine::Button* BackButton() const override;
+
 protected:
     void Awake() override;
 };

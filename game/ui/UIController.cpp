@@ -11,6 +11,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Input.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/routine/Waits.h"
@@ -44,6 +45,7 @@
 #include "game/ui/panels/SkinPanel.h"
 #include "game/ui/panels/StartUnlockDailyPopup.h"
 #include "game/ui/panels/StorePanel.h"
+#include "game/ui/panels/QuitPopup.h"
 #include "game/ui/panels/TopbarPanel.h"
 #include "game/ui/panels/TutPanel.h"
 #include "game/ui/panels/WinPanel.h"
@@ -110,6 +112,7 @@ void UIController::Awake() {
     engine::BindChild(root, "rateUsPopup", rateUsPopup);
     engine::BindChild(root, "failEndlessPopup", failEndlessPopup);
     engine::BindChild(root, "decoCollectionPopup", decoCollectionPopup);
+    engine::BindChild(root, "quitPopup", quitPopup);
     engine::BindChild(root, "hiddenObject", hiddenObject);
     engine::BindChild(root, "changeScenceVfx", changeScenceVfx);
     engine::BindChild(root, "homeTabGroup", homeTabGroup);
@@ -139,6 +142,23 @@ void UIController::SetNotifiCollectionBtn() {
     skinTab->SetNotifi(std::any_of(collection.begin(), collection.end(), [](const SaveDataItem& item) {
         return item.status == ItemStatus::HasUnlocked || item.status == ItemStatus::HasClaim;
     }));
+}
+
+void UIController::Update() {
+    if (!engine::Engine::Get().input().GetAction(engine::KeyAction::Back)) return;
+    OfferBack(gameObject()->parent() ? *gameObject()->parent() : *gameObject());
+}
+
+bool UIController::OfferBack(engine::GameObject& layer) {
+    // Panels drawn later sit on top: the key goes down the stack until one takes it, and
+    // into the layers (the safe area) that hold panels.
+    for (size_t i = layer.childCount(); i-- > 0;) {
+        engine::GameObject* child = layer.GetChild(i);
+        if (!child->activeInHierarchy()) continue;
+        BasePanel* panel = child->GetComponent<BasePanel>();
+        if (panel ? panel->OnBack() : OfferBack(*child)) return true;
+    }
+    return false;
 }
 
 void UIController::ReturnHome() {

@@ -37,6 +37,7 @@ class SettingPopup;
 class SkinPanel;
 class StartUnlockDailyPopup;
 class StorePanel;
+class QuitPopup;
 class TopbarPanel;
 class TutPanel;
 class WinPanel;
@@ -72,6 +73,8 @@ public:
     engine::Ref<SettingPopup> settingPopup;
     engine::Ref<RateUsPopup> rateUsPopup;
     /// The endless run's result; the run picks it or `failPopup` as one BasePanel.
+    /// Asks before the game closes.
+    engine::Ref<QuitPopup> quitPopup;
     engine::Ref<BasePanel> failEndlessPopup;
     engine::Ref<DecoCollectionPopup> decoCollectionPopup;
     /// Template name (under the UI templates) of one flying coin, spawned through SmartPool.
@@ -109,6 +112,12 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    /// The back key goes to the top panel with a way out.
+    void Update() override;
+
+private:
+    /// Gives the back key to the top panel of `layer` that takes it; false when none does.
+    bool OfferBack(engine::GameObject& layer);
 };
 
 }  // namespace game

@@ -58,4 +58,12 @@ TEST(OptionsTest, RefusesBadCommandLinesWithOneLineNamingTheOption) {
     }
 }
 
+TEST(OptionsTest, KeepsTheCommandLineAsGivenForTheRunsReplay) {
+    app::ParseResult r = Parse({"--seed", "3", "--replay", "runs/a b.replay"});
+    ASSERT_TRUE(r.options) << r.error;
+    EXPECT_EQ(r.options->replay, "runs/a b.replay");
+    EXPECT_EQ(r.options->commandLine, (std::vector<std::string>{"--seed", "3", "--replay", "runs/a b.replay"}));
+    EXPECT_EQ(Parse({"--replay"}).error, "missing value for --replay");
+}
+
 }  // namespace

@@ -39,6 +39,8 @@ void FailPopup::Show() {
     if (engine::Text* price = priceBuyContinueTxt.Get()) price->text = std::to_string(startPriceBuyContinue);
 }
 
+engine::Button* FailPopup::BackButton() const { return closeBtn.Get(); }
+
 void FailPopup::OnBtnBuyContinueClicked() {
     if (!DataManager::Instance()->SpendGold(startPriceBuyContinue)) return;
     SoundController::Instance()->PlayOneShotClipByName(SoundController::BTN_TAP);

@@ -26,6 +26,7 @@ public:
     std::int32_t startPriceBuyContinue = 200;
 
     void Show() override;
+    engine::Button* BackButton() const override;
     /// A continue for `startPriceBuyContinue` gold; nothing without enough gold.
     void OnBtnBuyContinueClicked();
     /// Gives up: the headline, the lose sound, and 1 s later a fresh "Gameplay".

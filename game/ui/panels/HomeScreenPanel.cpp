@@ -29,6 +29,7 @@
 #include "game/ui/panels/EventPanel.h"
 #include "game/ui/panels/GameplayBtnPanel.h"
 #include "game/ui/panels/HomeTabGroup.h"
+#include "game/ui/panels/QuitPopup.h"
 #include "game/ui/panels/SettingPopup.h"
 #include "game/ui/panels/TopbarPanel.h"
 
@@ -264,6 +265,11 @@ void HomeScreenPanel::OnBtnDailyRewardClicked() {
 void HomeScreenPanel::OnBtnSettingClicked() {
     PlayTap();
     if (SettingPopup* panel = UIController::Instance()->settingPopup.Get()) panel->Show();
+}
+
+bool HomeScreenPanel::OnBack() {
+    if (QuitPopup* popup = UIController::Instance()->quitPopup.Get()) popup->ForceShow();
+    return true;
 }
 
 }  // namespace game

@@ -64,6 +64,8 @@ public:
     void OnBtnSettingClicked();
 
     void VisitFields(engine::FieldVisitor& v) override;
+    /// Asks whether to leave the game (UIController's quit popup).
+    bool OnBack() override;
 
 protected:
     void Awake() override;

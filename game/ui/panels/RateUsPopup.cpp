@@ -41,4 +41,6 @@ void RateUsPopup::OnRateUs() {
     Hide();
 }
 
+engine::Button* RateUsPopup::BackButton() const { return noThanksBtn.Get(); }
+
 }  // namespace game

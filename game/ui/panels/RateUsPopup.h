@@ -22,6 +22,7 @@ public:
     engine::Ref<engine::Button> noThanksBtn;
 
     void Show() override;
+    engine::Button* BackButton() const override;
     /// Opens the store page, remembers that the player rated, and closes the prompt.
     void OnRateUs();
 
