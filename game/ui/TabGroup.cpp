@@ -1,12 +1,13 @@
 #include "game/ui/TabGroup.h"
 
 #include "game/play/SoundController.h"
+#include "game/services/AdsController.h"
 
 namespace game {
 
 void TabGroup::OnTabSelected(TabBtn*) {
     SoundController::Instance()->PlayOneShotClipByName(SoundController::BTN_TAP);
-    // The interstitial request (paced by the advert controller) goes here once adverts run.
+    AdsController::Instance()->ShowInterstitial();
 }
 
 }  // namespace game

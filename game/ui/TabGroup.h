@@ -14,7 +14,7 @@ public:
     /// The selected tab; none at first.
     engine::Ref<TabBtn> tabSelected;
 
-    /// A tab was tapped: the tap sound, and a chance for an interstitial advert.
+    /// A tab was tapped: the tap sound, and an interstitial advert when the pacing allows.
     virtual void OnTabSelected(TabBtn* btn);
 };
 

@@ -35,7 +35,11 @@ void HomeTabGroup::Awake() {
 
 void HomeTabGroup::Start() {
     InitTabGroup();
+    // The bar selects its home tab itself: no tap sound and no advert, which would
+    // otherwise greet the player on every return home after a run.
+    selectingAtStart = true;
     if (HomeTabBtn* play = GetTab(HomeTabType::Gameplay)) play->OnPointerClick({});
+    selectingAtStart = false;
 }
 
 void HomeTabGroup::InitTabGroup() {
@@ -59,7 +63,7 @@ void HomeTabGroup::InitTabGroup() {
 
 void HomeTabGroup::OnTabSelected(TabBtn* btn) {
     if (btn == tabSelected.Get()) return;
-    TabGroup::OnTabSelected(btn);
+    if (!selectingAtStart) TabGroup::OnTabSelected(btn);
     for (const auto& [type, tab] : tabs) {
         if (tab.Get() == btn) tabSelected = btn;
     }

@@ -36,6 +36,10 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() override;
+
+private:
+    /// True while the bar selects its home tab when the scene starts.
+    bool selectingAtStart = false;
 };
 
 }  // namespace game

@@ -1,7 +1,9 @@
 #include "game/ui/panels/RateUsPopup.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/platform/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/services/Services.h"
+#include "engine/services/UrlOpener.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "game/data/DataManager.h"
@@ -35,8 +37,9 @@ void RateUsPopup::Show() {
 
 void RateUsPopup::OnRateUs() {
     SoundController::Instance()->PlayOneShotClipByName(SoundController::BTN_TAP);
-    // The platform's URL opener takes the address here once it is part of the engine.
-    engine::Log::Info("Open " + Ultils::GetUrlGameOnStore());
+    if (engine::UrlOpener* opener = engine::Engine::Get().services().urlOpener.get()) {
+        opener->Open(Ultils::GetUrlGameOnStore());
+    }
     DataManager::Instance()->playerData.hasRated = true;
     Hide();
 }

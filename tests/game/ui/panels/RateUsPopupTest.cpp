@@ -2,16 +2,25 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/platform/LogCapture.h"
+#include "engine/services/Services.h"
+#include "engine/services/UrlOpener.h"
 #include "engine/ui/Button.h"
 #include "game/data/DataManager.h"
 #include "PanelFixture.h"
 
 namespace {
+
+/// Keeps the addresses the game asks to open.
+struct OpenedUrls : engine::UrlOpener {
+    void Open(std::string_view url) override { urls.emplace_back(url); }
+    std::vector<std::string> urls;
+};
 
 class RateUsPopupTest : public testsupport::PanelFixture {
 protected:
@@ -53,15 +62,16 @@ TEST_F(RateUsPopupTest, NoThanksComesInAfterASecondAndRatingOpensTheStorePageFor
     EXPECT_FALSE(Popup()->IsShowing());
     EXPECT_FALSE(Record().hasRated) << "declining asks again later";
 
+    auto opener = std::make_unique<OpenedUrls>();
+    const std::vector<std::string>& opened = opener->urls;
+    engine.services().urlOpener = std::move(opener);
     Popup()->Show();
-    engine::LogCapture log;
     Popup()->rateUsBtn->Press();
     Seconds(1);
     EXPECT_TRUE(Record().hasRated);
     EXPECT_FALSE(Popup()->IsShowing());
-    bool opened = false;
-    for (const engine::LogLine& line : log.Lines()) opened |= line.text.rfind("Open market://details?id=", 0) == 0;
-    EXPECT_TRUE(opened) << "the store page is opened";
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].rfind("market://details?id=", 0), 0u) << opened[0];
 }
 
 }  // namespace
