@@ -32,6 +32,7 @@ class HomeScreenPanel;
 class HomeTabGroup;
 class MapPanel;
 class RateUsPopup;
+class RewardPanel;
 class SelectLevelPanel;
 class SettingPopup;
 class SkinPanel;
@@ -40,6 +41,7 @@ class StorePanel;
 class QuitPopup;
 class TopbarPanel;
 class TutPanel;
+class UnlockItemPopup;
 class WinPanel;
 
 /// The UI hub of the scene "Gameplay": holds every panel and popup and a few shared UI
@@ -56,6 +58,7 @@ public:
     engine::RectTransform* screenRect = nullptr;
     engine::Ref<TopbarPanel> topbarPanel;
     engine::Ref<HomeScreenPanel> homeScreenPanel;
+    engine::Ref<RewardPanel> rewardPanel;
     engine::Ref<StorePanel> storePanel;
     engine::Ref<WinPanel> winPanel;
     engine::Ref<SkinPanel> skinPanel;
@@ -69,14 +72,15 @@ public:
     engine::Ref<GameplayBtnPanel> gameplayBtnPanel;
     engine::Ref<FailPopup> failPopup;
     engine::Ref<DailyRewardPopup> dailyRewardPopup;
+    engine::Ref<UnlockItemPopup> unlockItemPopup;
     engine::Ref<StartUnlockDailyPopup> startUnlockDailyPopup;
     engine::Ref<SettingPopup> settingPopup;
     engine::Ref<RateUsPopup> rateUsPopup;
     /// The endless run's result; the run picks it or `failPopup` as one BasePanel.
-    /// Asks before the game closes.
-    engine::Ref<QuitPopup> quitPopup;
     engine::Ref<BasePanel> failEndlessPopup;
     engine::Ref<DecoCollectionPopup> decoCollectionPopup;
+    /// Asks before the game closes.
+    engine::Ref<QuitPopup> quitPopup;
     /// Template name (under the UI templates) of one flying coin, spawned through SmartPool.
     std::string goldPrefab = "UI/Gold";
     /// The overlay that hides part of the street for a stretch of the run.
@@ -96,6 +100,8 @@ public:
     /// The skin tab's badge is on while the collection holds an item owned but not yet
     /// used, or one to claim.
     void SetNotifiCollectionBtn();
+
+    // --- the gold effects of the reward screens (GoldEffects.cpp) ---
     /// Counts `txtGold` from DataManager's GoldBefore to Gold in about half a second,
     /// then runs `callback`. The routine runs on the hub, so it outlives a hidden panel.
     void PlayChangeGoldEffect(engine::Text* txtGold, std::function<void()> callback = {});
@@ -103,6 +109,11 @@ public:
     /// about `duration` seconds of game time; `callback` runs when the first one lands.
     void SpawnGold(engine::Transform* startPos, engine::Transform* des, float duration, std::int32_t count,
                    std::function<void()> callback = {});
+    /// The gold reward of every screen: credits `amount` to the record at once, so that a
+    /// pause (which saves) during the show keeps it, then flies 10 coins over 1 s from `from`
+    /// to the top bar's counter, which holds the old amount until the first coin lands and
+    /// then counts up; `then` runs when the count ends.
+    void ClaimGold(std::int32_t amount, engine::Transform* from, std::function<void()> then = {});
     /// Ends what is left of a run and goes back to the home screen: the menu music, and
     /// a fresh "Gameplay" at the end of the frame.
     void ReturnHome();
