@@ -53,6 +53,7 @@
 #include "game/ui/panels/RateUsPopup.h"
 #include "game/ui/panels/HomeTabGroup.h"
 #include "game/ui/panels/HomeTabBtn.h"
+#include "game/ui/GlimmerController.h"
 #include "game/ui/NotifiBtn.h"
 #include "game/ui/TabBtn.h"
 #include "game/ui/TabGroup.h"
@@ -117,6 +118,7 @@ void RegisterGameComponents() {
     ComponentTypes::Register<TabBtn>("TabBtn");
     ComponentTypes::Register<TabGroup>("TabGroup");
     ComponentTypes::Register<NotifiBtn>("NotifiBtn");
+    ComponentTypes::Register<GlimmerController>("GlimmerController");
     ComponentTypes::Register<ToggleBtn>("ToggleBtn");
     ComponentTypes::Register<StorePanel>("StorePanel");
     ComponentTypes::Register<SkinPanel>("SkinPanel");
