@@ -8,6 +8,7 @@
 
 #include "engine/platform/Clock.h"
 #include "support/GameProcess.h"
+#include "support/PrintedRecords.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -26,15 +27,6 @@ protected:
                                           data.string() + " --script " + folder.Write("home.txt", script).string());
     }
     static std::int64_t StartSeconds() { return engine::Clock::ToUnixSeconds(*engine::Clock::Parse(START)); }
-    /// The record the script's last "record" command printed.
-    static nlohmann::json PrintedRecord(const std::string& output) {
-        std::istringstream lines(output);
-        nlohmann::json record;
-        for (std::string line; std::getline(lines, line);) {
-            if (line.rfind("{\"gold\":", 0) == 0) record = nlohmann::json::parse(line);
-        }
-        return record;
-    }
 
     tiptoe_test::TempFolder folder;
     std::filesystem::path data = folder.Path() / "data";
@@ -67,7 +59,7 @@ TEST_F(HomeScreenScenarioTest, TheFiveTabsOpenTheirScreensInTurnAndTheHomeTabBri
                                "record\n";
     testsupport::GameRun run = Play({{"usaLevel", 4}, {"gold", 120}}, script);
     ASSERT_EQ(run.status, 0) << run.output;
-    const nlohmann::json record = PrintedRecord(run.output);
+    const nlohmann::json record = testsupport::PrintedRecord(run.output);
     ASSERT_FALSE(record.is_null()) << run.output;
     EXPECT_EQ(record["usaLevel"], 4) << "looking round changes nothing";
     EXPECT_EQ(record["gold"], 120);
@@ -99,7 +91,7 @@ TEST_F(HomeScreenScenarioTest, TheUnlockHintsAndTheEventCountdownFollowTheComple
         SCOPED_TRACE(c.nextLevel);
         testsupport::GameRun run = Play({{"usaLevel", c.nextLevel}}, HOME_UP + c.expectations + "record\n");
         ASSERT_EQ(run.status, 0) << run.output;
-        const nlohmann::json record = PrintedRecord(run.output);
+        const nlohmann::json record = testsupport::PrintedRecord(run.output);
         // The first open of the events chooses the first set, one event per difficulty.
         EXPECT_EQ(record["eventList"].size(), c.nextLevel >= 3 ? 3u : 0u);
     }
@@ -124,7 +116,8 @@ TEST_F(HomeScreenScenarioTest, TheBadgesFollowTheRecord) {
                                "record\n";
     testsupport::GameRun run = Play(record, script);
     ASSERT_EQ(run.status, 0) << run.output;
-    EXPECT_FALSE(PrintedRecord(run.output).is_null());
+    EXPECT_EQ(testsupport::PrintedRecord(run.output)["timeCdWatchAds"], StartSeconds() - 60)
+        << "a badge only shows the record";
 }
 
 }  // namespace
