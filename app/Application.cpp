@@ -136,6 +136,10 @@ bool Application::SetUp(std::string& error) {
         pump_ = std::make_unique<SdlEventPump>(*engine_, *this, *systems_->window(), !replayFile_);
     }
     engine::SizeInt screen = systems_->render().screenSize();
+    if (options_.safeTop > 0 || options_.safeBottom > 0) {
+        systems_->render().SetSafeArea(engine::Rect{0, static_cast<float>(options_.safeBottom), static_cast<float>(screen.width),
+                                                    static_cast<float>(screen.height - options_.safeTop - options_.safeBottom)});
+    }
     notedWidth_ = screen.width;
     notedHeight_ = screen.height;
 

@@ -6,6 +6,7 @@
 #include "engine/platform/LogCapture.h"
 #include "engine/serial/TemplateLibrary.h"
 #include "game/foundation/InstantiateTemplate.h"
+#include "game/services/SafeArea.h"
 #include "game/ui/BasePanel.h"
 #include "game/ui/GameplayUi.h"
 #include "game/ui/StartUi.h"
@@ -59,6 +60,7 @@ TEST_F(PanelTemplatesTest, TheCanvasPlacesEveryPanelTemplateForTheHub) {
     for (const GameObject* panel : panels) {
         const GameObject* placed = canvas->FindDeep(panel->name);
         ASSERT_NE(placed, nullptr) << panel->name << " is on the canvas";
+        EXPECT_NE(placed->GetComponentInParent<game::SafeArea>(), nullptr) << panel->name << " keeps to the safe area";
         EXPECT_NE(placed->GetComponent<game::BasePanel>(), nullptr) << panel->name;
     }
     game::UIController* ui = game::UIController::Instance();
