@@ -51,26 +51,24 @@ void DataManager::OnApplicationQuit() {
     Save();
 }
 
+void DataManager::UpdateLevelUnlockItem() {
+    DataModel::UpdateLevelUnlockItem();
+    if (UIController* ui = UIController::Find()) ui->SetNotifiCollectionBtn();
+}
+
 void DataManager::LoadData() {
     LoadRecord();
     if (!LoadContent()) return;
     LoadArt();
-    CountLoginDay();
-    AddStartingItems();
-}
-
-bool DataManager::CountLoginDay() {
-    const std::int32_t counted = playerData.lastDayLogin;
     UpdateLoginDay(engine::Engine::Get().clock().Now().dayOfYear);
-    return playerData.lastDayLogin != counted;
+    AddStartingItems();
 }
 
 const ItemData* DataManager::UpdateDailyRewardItem() {
     const ItemData* unlocked = DataModel::UpdateDailyRewardItem();
-    UIController* ui = UIController::Instance();
-    if (unlocked) {
-        if (StartUnlockDailyPopup* popup = ui->startUnlockDailyPopup.Get()) popup->Show(*unlocked);
-    }
+    UIController* ui = UIController::Find();
+    if (!ui) return unlocked;
+    if (StartUnlockDailyPopup* popup = unlocked ? ui->startUnlockDailyPopup.Get() : nullptr) popup->Show(*unlocked);
     if (HomeScreenPanel* home = ui->homeScreenPanel.Get()) home->SetNotifiDailyBtn();
     return unlocked;
 }

@@ -34,10 +34,11 @@ public:
     /// Writes the player record to the preference store.
     void Save();
 
-    /// Counts today as a login day when it is not counted yet; true when it was new.
-    bool CountLoginDay();
-    /// Unlocks the next daily-login item the login days have reached (at most one), shows it in
-    /// the unlock popup, then refreshes the home screen's daily badge.
+    /// Grants the level items the completed levels have reached, then refreshes the skin
+    /// tab's badge when the screens are up.
+    void UpdateLevelUnlockItem();
+    /// Grants the daily-login item the login days have reached, if any, shows it in the unlock
+    /// popup, then refreshes the daily rewards button's badge, when the screens are up.
     const ItemData* UpdateDailyRewardItem();
 
     /// The icon of catalogue item `id`, or nullptr after "Item id {id} do not exist icon".

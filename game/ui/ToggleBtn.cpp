@@ -6,31 +6,33 @@
 namespace game {
 
 void ToggleBtn::Awake() {
-    if (engine::GameObject* on = gameObject()->Find("on")) ons.emplace_back(on);
-    if (engine::GameObject* off = gameObject()->Find("off")) offs.emplace_back(off);
+    for (size_t i = 0; i < gameObject()->childCount(); ++i) {
+        engine::GameObject* child = gameObject()->GetChild(i);
+        if (child->name == "on") ons.emplace_back(child);
+        if (child->name == "off") offs.emplace_back(child);
+    }
     btn = gameObject()->GetComponent<engine::Button>();
     if (engine::Button* button = btn.Get()) {
         button->onClick.AddListener([this] {
-            const bool enable = !isEnable;
-            IsEnable(enable);
-            SetEnable(enable);
+            SetIsEnable(!isEnable);
+            SetEnable(isEnable);
         });
     }
 }
 
-void ToggleBtn::SetEnable(bool enable) {
-    isEnable = enable;
-    for (auto& off : offs) {
-        if (engine::GameObject* shown = off.Get()) shown->SetActive(!enable);
-    }
-    for (auto& on : ons) {
-        if (engine::GameObject* shown = on.Get()) shown->SetActive(enable);
-    }
-}
-
-void ToggleBtn::IsEnable(bool enable) {
+void ToggleBtn::SetIsEnable(bool enable) {
     isEnable = enable;
     onEnableChange.Invoke(enable);
+}
+
+void ToggleBtn::SetEnable(bool enable) {
+    isEnable = enable;
+    for (engine::Ref<engine::GameObject>& off : offs) {
+        if (engine::GameObject* shown = off.Get()) shown->SetActive(!enable);
+    }
+    for (engine::Ref<engine::GameObject>& on : ons) {
+        if (engine::GameObject* shown = on.Get()) shown->SetActive(enable);
+    }
 }
 
 }  // namespace game

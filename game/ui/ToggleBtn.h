@@ -13,22 +13,24 @@ class GameObject;
 
 namespace game {
 
-/// An on/off switch on a button: a click flips it, raises `onEnableChange` with the new
-/// value and shows the matching state. The children named "on" and "off" are what each state
-/// shows.
+/// An on/off switch on a button: a click flips it and tells `onEnableChange`. What each
+/// state shows are the switch's children named "on" and "off".
 class ToggleBtn : public engine::Behaviour {
 public:
     std::vector<engine::Ref<engine::GameObject>> ons;
     std::vector<engine::Ref<engine::GameObject>> offs;
+    /// The button on the same object.
     engine::Ref<engine::Button> btn;
     bool isEnable = true;
+    /// Raised by a click with the new state.
     engine::Signal<bool> onEnableChange;
 
-    /// Shows `enable` without raising the event (owners show a stored setting with it).
-    void SetEnable(bool enable);
     bool IsEnable() const { return isEnable; }
-    /// Stores the value and raises the event; what is shown stays.
-    void IsEnable(bool enable);
+    /// Stores the state and raises `onEnableChange`, showing nothing new.
+    void SetIsEnable(bool enable);
+    /// Stores and shows the state without raising `onEnableChange` (owners show a stored
+    /// setting with it).
+    void SetEnable(bool enable);
 
 protected:
     void Awake() override;

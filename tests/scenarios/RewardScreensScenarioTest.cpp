@@ -76,7 +76,7 @@ std::string NextDay(int day, const std::string& unlocked) {
            "wait-until rewardPanel/noThanksBtn active 3\n"
            "click rewardPanel/noThanksBtn\n"
            "wait-until rewardPanel inactive 2\n"
-           "expect homeScreenPanel/dailyRewardBtn/dailyNotifiIcon active\n";
+           "expect homeScreenPanel/dailyRewardBtn/notifiIcon active\n";
 }
 
 /// Opens the list, claims item `id` for an advert, closes the list and checks the badge.
@@ -97,7 +97,7 @@ std::string ClaimDaily(int id, const std::string& badgeAfter) {
            "/adsIcon inactive\n"
            "click dailyRewardPopup/targetFx/confirmBtn\n"
            "wait 0.5\n"
-           "expect homeScreenPanel/dailyRewardBtn/dailyNotifiIcon " +
+           "expect homeScreenPanel/dailyRewardBtn/notifiIcon " +
            badgeAfter + "\n";
 }
 
@@ -213,7 +213,7 @@ TEST_F(RewardScreensScenarioTest, ALoginItemOfNoDaysUnlocksOnTheFirstStartOfAFre
                  "expect startUnlockDailyPopup active\n"
                  "expect startUnlockDailyPopup/targetFx/nameTxt text=Marshmallow Puff\n"
                  "wait-until startUnlockDailyPopup inactive 5\n"
-                 "expect homeScreenPanel/dailyRewardBtn/dailyNotifiIcon active\n"
+                 "expect homeScreenPanel/dailyRewardBtn/notifiIcon active\n"
                  "click homeScreenPanel/dailyRewardBtn\n"
                  "expect " +
                  tile +
@@ -257,7 +257,7 @@ TEST_F(RewardScreensScenarioTest, AchievementsOfOneCounterPayOnceEachHoweverOfte
                   {{{"eventType", -5}, {"value", 10}}, {{"eventType", 0}, {"value", 0}}}}});
     testsupport::GameRun first =
         Play("2026-03-01T10:00:00",
-             std::string(HOME) + "expect homeScreenPanel/achievementBtn/achievementNotifiIcon active\n" +
+             std::string(HOME) + "expect homeScreenPanel/achievementBtn/notifiIcon active\n" +
                  openTwice + "expect " + row +
                  "1/claimBtn active\n"
                  "expect " +
@@ -280,7 +280,7 @@ TEST_F(RewardScreensScenarioTest, AchievementsOfOneCounterPayOnceEachHoweverOfte
                  "1/claimBtn inactive\n"
                  "click achievementPanel/targetFx/backBtn\n"
                  "wait 2\n"
-                 "expect homeScreenPanel/achievementBtn/achievementNotifiIcon inactive\n"
+                 "expect homeScreenPanel/achievementBtn/notifiIcon inactive\n"
                  "expect topbarPanel/goldTxt text=105\n"
                  "record\n"
                  "quit\n",

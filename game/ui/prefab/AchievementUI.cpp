@@ -13,6 +13,8 @@
 #include "game/play/SoundController.h"
 #include "game/ui/UIController.h"
 #include "game/ui/panels/AchievementPanel.h"
+#include "game/ui/panels/HomeTabBtn.h"
+#include "game/ui/panels/HomeTabGroup.h"
 
 namespace game {
 void AchievementUI::Awake() {
@@ -90,7 +92,9 @@ void AchievementUI::OnBtnGoClicked(AchievementType type) {
     SoundController::Instance()->PlayOneShotClipByName(SoundController::BTN_TAP);
     UIController* ui = UIController::Instance();
     if (AchievementPanel* panel = ui->achievementPanel.Get()) panel->Hide();
-    ui->SelectHomeTab(GoTab(type));
+    if (HomeTabGroup* tabs = ui->homeTabGroup.Get()) {
+        if (HomeTabBtn* tab = tabs->GetTab(GoTab(type))) tab->OnPointerClick({});
+    }
 }
 
 HomeTabType AchievementUI::GoTab(AchievementType type) {

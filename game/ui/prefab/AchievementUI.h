@@ -5,7 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "game/data/AchievementData.h"
-#include "game/ui/HomeTabType.h"
+#include "game/ui/panels/HomeTabType.h"
 
 namespace engine {
 class Button;
