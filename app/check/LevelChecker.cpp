@@ -63,8 +63,7 @@ void PutPlayerAt(game::MapRegion region, int level) {
 /// The run from the start button to its end, the bot at the pointer.
 Outcome PlayRun(engine::Engine& engine, double maxSeconds) {
     game::GameplayController* run = game::GameplayController::Instance();
-    run->isPlaying = true;
-    run->OnStartGame();
+    run->StartRun();
     LevelBot bot(engine);
     const float total = run->curLevelData.totalDistance;
     for (double played = 0; played < maxSeconds; played += FRAME) {

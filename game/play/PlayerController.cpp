@@ -18,6 +18,7 @@
 #include "game/play/GameplayController.h"
 #include "game/play/PetController.h"
 #include "game/play/SoundController.h"
+#include "game/play/UnlockSparkle.h"
 #include "game/play/Vibration.h"
 #include "game/services/Ultils.h"
 #include "game/ui/UIController.h"
@@ -53,8 +54,7 @@ void PlayerController::Awake() {
     anim = self->GetComponentInChildren<engine::SkeletonAnimation>(true);
     coll = self->GetComponent<engine::Collider2D>();
     audioSource = self->GetComponent<engine::AudioSource>();
-    unlockSkinVfx = self->GetComponentInChildren<engine::ParticleSystem>(true);
-    if (engine::ParticleSystem* fx = unlockSkinVfx.Get()) fx->gameObject()->SetActive(false);
+    unlockSkinVfx = UnlockSparkle::Find(*self);
     startPosY = transform()->localPosition().y;
     startSpeed = speedMove;
     if (engine::SkeletonAnimation* a = anim.Get(); a && a->Initialize()) {
@@ -285,19 +285,9 @@ void PlayerController::SetSkin(const std::string& skinName, VFXType vFXType, boo
     vfxType = vFXType;
     DataManager* data = DataManager::Instance();
     if (isSaveSkin) {
-        data->playerData.PLAYER_SKIN = skinName;
-        data->playerData.vfxType = vFXType;
-    } else if (engine::ParticleSystem* fx = unlockSkinVfx.Get()) {
-        fx->gameObject()->SetActive(true);
-        fx->Play();
-        engine::Ref<engine::ParticleSystem> shown = fx;
-        engine::Tweens::DelayedCall(
-            1.0f,
-            [shown] {
-                if (engine::ParticleSystem* f = shown.Get()) f->gameObject()->SetActive(false);
-            },
-            true)
-            .SetLink(this);
+        data->EquipSkin(ItemType::PlayerSkin, skinName, vFXType);
+    } else {
+        UnlockSparkle::Play(unlockSkinVfx.Get(), *this);
     }
     if (engine::ParticleSystem* old = vfx.Get()) engine::Destroy(old->gameObject());
     vfx.Reset();

@@ -42,9 +42,7 @@ void FailPopup::Show() {
 engine::Button* FailPopup::BackButton() const { return closeBtn.Get(); }
 
 void FailPopup::OnBtnBuyContinueClicked() {
-    DataManager* data = DataManager::Instance();
-    if (data->Gold() < startPriceBuyContinue) return;
-    data->SetGold(data->Gold() - startPriceBuyContinue);
+    if (!DataManager::Instance()->SpendGold(startPriceBuyContinue)) return;
     SoundController::Instance()->PlayOneShotClipByName(SoundController::BTN_TAP);
     GameplayController::Instance()->OnContinue();
     startPriceBuyContinue *= 2;

@@ -27,9 +27,7 @@ void HomeScreenPanel::Awake() {
 
 void HomeScreenPanel::OnBtnStartClicked() {
     GameplayController* run = GameplayController::Instance();
-    if (run->isPlaying) return;
-    run->isPlaying = true;
-    run->OnStartGame();
+    if (!run->StartRun()) return;
     if (Enermy* enermy = run->enermy.Get()) enermy->SetAnimation("main_down", false);
     UIController* ui = UIController::Instance();
     if (engine::GameObject* tabs = ui->homeTabGroup.Get()) tabs->SetActive(false);
