@@ -31,10 +31,16 @@
 #include "game/services/SafeArea.h"
 #include "game/services/SkylarkController.h"
 #include "game/ui/LoadingScenceController.h"
+#include "game/ui/HomeTabBtn.h"
+#include "game/ui/HomeTabGroup.h"
+#include "game/ui/LevelBtn.h"
+#include "game/ui/MapUI.h"
 #include "game/ui/UIController.h"
 #include "game/ui/panels/FailPopup.h"
 #include "game/ui/panels/GameplayBtnPanel.h"
 #include "game/ui/panels/HomeScreenPanel.h"
+#include "game/ui/panels/MapPanel.h"
+#include "game/ui/panels/SelectLevelPanel.h"
 #include "game/ui/panels/QuitPopup.h"
 #include "game/ui/panels/TopbarPanel.h"
 #include "game/ui/panels/TutPanel.h"
@@ -78,6 +84,12 @@ void RegisterGameComponents() {
     ComponentTypes::Register<BasePanel>("BasePanel");
     ComponentTypes::Register<TopbarPanel>("TopbarPanel");
     ComponentTypes::Register<HomeScreenPanel>("HomeScreenPanel");
+    ComponentTypes::Register<HomeTabBtn>("HomeTabBtn");
+    ComponentTypes::Register<HomeTabGroup>("HomeTabGroup");
+    ComponentTypes::Register<MapPanel>("MapPanel");
+    ComponentTypes::Register<MapUI>("MapUI");
+    ComponentTypes::Register<SelectLevelPanel>("SelectLevelPanel");
+    ComponentTypes::Register<LevelBtn>("LevelBtn");
     ComponentTypes::Register<GameplayBtnPanel>("GameplayBtnPanel");
     ComponentTypes::Register<TutPanel>("TutPanel");
     ComponentTypes::Register<WinPanel>("WinPanel");

@@ -212,8 +212,17 @@ std::int32_t DataModel::GetWindRewardData(const BaseLevel& level) const {
     return last ? last->gold : 0;
 }
 
+void DataModel::CountMapUnlockAdvert() {
+    playerData.watchAddsUnlockMapCount = std::min(playerData.watchAddsUnlockMapCount + 1, JAPAN_UNLOCK_ADS);
+}
+
 void DataModel::AddLevelCollectedGift(const BaseLevel& level) {
-    playerData.levelCollectedGift.push_back(BaseLevel{level.level, level.map});
+    if (!HasLevelCollectedGift(level)) playerData.levelCollectedGift.push_back(BaseLevel{level.level, level.map});
+}
+
+bool DataModel::HasLevelCollectedGift(const BaseLevel& level) const {
+    const auto& got = playerData.levelCollectedGift;
+    return std::any_of(got.begin(), got.end(), [&](const BaseLevel& g) { return g.map == level.map && g.level == level.level; });
 }
 
 std::int32_t DataModel::GetGiftPointEndlessMode() const { return playerData.besScoreEndlessMode / 10 * 10 + 10; }

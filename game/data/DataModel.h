@@ -110,8 +110,15 @@ public:
     /// Gold for a win of `level`: the first reward entry of its region with its number, else the
     /// region's last entry; 0 when the region has none.
     std::int32_t GetWindRewardData(const BaseLevel& level) const;
-    /// Remembers that the gift of `level` has been collected.
+    /// Rewarded adverts watched on Japan's map card that open the region.
+    static constexpr std::int32_t JAPAN_UNLOCK_ADS = 10;
+    /// Counts one advert watched toward opening Japan (never past JAPAN_UNLOCK_ADS).
+    void CountMapUnlockAdvert();
+    /// Remembers that the gift of `level` has been collected (once per level).
     void AddLevelCollectedGift(const BaseLevel& level);
+    /// True when the gift of `level` has been collected; levels are matched by region and
+    /// number, so the answer holds after the record is stored and read again.
+    bool HasLevelCollectedGift(const BaseLevel& level) const;
     /// The next multiple of 10 above the best endless score.
     std::int32_t GetGiftPointEndlessMode() const;
 

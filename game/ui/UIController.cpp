@@ -28,7 +28,9 @@
 #include "game/ui/panels/FailPopup.h"
 #include "game/ui/panels/GameplayBtnPanel.h"
 #include "game/ui/panels/HomeScreenPanel.h"
+#include "game/ui/panels/MapPanel.h"
 #include "game/ui/panels/QuitPopup.h"
+#include "game/ui/panels/SelectLevelPanel.h"
 #include "game/ui/panels/TopbarPanel.h"
 #include "game/ui/panels/TutPanel.h"
 #include "game/ui/panels/WinPanel.h"
@@ -77,6 +79,8 @@ void UIController::Awake() {
     engine::BindChild(root, "topbarPanel", topbarPanel);
     engine::BindChild(root, "homeScreenPanel", homeScreenPanel);
     engine::BindChild(root, "winPanel", winPanel);
+    engine::BindChild(root, "mapPanel", mapPanel);
+    engine::BindChild(root, "selectLevelPanel", selectLevelPanel);
     engine::BindChild(root, "tutPanel", tutPanel);
     engine::BindChild(root, "gameplayBtnPanel", gameplayBtnPanel);
     engine::BindChild(root, "failPopup", failPopup);
@@ -88,6 +92,7 @@ void UIController::Awake() {
     // The endless result and the home tabs come with their screens; until then the
     // canvas has neither and the fields stay empty.
     failEndlessPopup = root.FindDeepComponent<BasePanel>("failEndlessPopup");
+    rateUsPopup = root.FindDeepComponent<BasePanel>("rateUsPopup");
     homeTabGroup = root.FindDeep("homeTabGroup");
 }
 

@@ -22,7 +22,9 @@ class FailPopup;
 class GameplayBtnPanel;
 class HiddenObject;
 class HomeScreenPanel;
+class MapPanel;
 class QuitPopup;
+class SelectLevelPanel;
 class TopbarPanel;
 class TutPanel;
 class WinPanel;
@@ -39,6 +41,8 @@ public:
     engine::Ref<TopbarPanel> topbarPanel;
     engine::Ref<HomeScreenPanel> homeScreenPanel;
     engine::Ref<WinPanel> winPanel;
+    engine::Ref<MapPanel> mapPanel;
+    engine::Ref<SelectLevelPanel> selectLevelPanel;
     engine::Ref<TutPanel> tutPanel;
     engine::Ref<GameplayBtnPanel> gameplayBtnPanel;
     engine::Ref<FailPopup> failPopup;
@@ -46,6 +50,8 @@ public:
     engine::Ref<QuitPopup> quitPopup;
     /// The endless run's result popup; a plain panel until endless mode has its screens.
     engine::Ref<BasePanel> failEndlessPopup;
+    /// The rating prompt; a plain panel until settings and rating have their screens.
+    engine::Ref<BasePanel> rateUsPopup;
     /// Template name (under the UI templates) of one flying coin, spawned through SmartPool.
     std::string goldPrefab = "UI/Gold";
     /// The overlay that hides part of the street for a stretch of the run.

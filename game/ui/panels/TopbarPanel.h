@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/Ref.h"
+#include "engine/routine/Routine.h"
 #include "game/ui/BasePanel.h"
 
 namespace engine {
@@ -43,6 +44,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    engine::Routine ReadLevelSoon();
+
     /// The listener on DataManager's gold notification; 0 when not listening.
     std::uint64_t goldListener = 0;
 };
