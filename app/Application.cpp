@@ -34,6 +34,12 @@
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Resources.h"
+#include "engine/services/DesktopAdsNetwork.h"
+#include "engine/services/DesktopUrlOpener.h"
+#include "engine/services/FileAnalytics.h"
+#include "engine/services/FileNotifications.h"
+#include "engine/services/FileRemoteConfig.h"
+#include "engine/services/Services.h"
 #include "game/GameComponents.h"
 #include "game/data/DataManager.h"
 #include "game/foundation/Scenes.h"
@@ -48,6 +54,15 @@ void OnInterrupt(int) { interrupted = 1; }
 constexpr double HEADLESS_FRAME = 1.0 / 60.0;
 /// Exit status of a script that failed.
 constexpr int SCRIPT_FAILED = 3;
+
+engine::TestAdSettings::Mode AdMode(const Options& options) {
+    using Mode = engine::TestAdSettings::Mode;
+    if (!options.ads) return options.headless ? Mode::Complete : Mode::Interactive;
+    if (*options.ads == "interactive") return Mode::Interactive;
+    if (*options.ads == "skip") return Mode::Skip;
+    if (*options.ads == "nofill") return Mode::NoFill;
+    return Mode::Complete;
+}
 
 std::optional<std::string> ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -102,6 +117,7 @@ bool Application::SetUp(std::string& error) {
     if (options_.seed) engine_->random().Seed(*options_.seed);
     SetUpClock();
     notedClock_ = engine_->clock().UnixSeconds();
+    SetUpServices(*folder);
 
     engine::SystemsConfig systems;
     // Headless frames draw nothing; a screenshot draws the frame it is asked for.
@@ -175,6 +191,24 @@ void Application::StartRecording() {
         event.input = input;
         Note(event);
     });
+}
+
+void Application::SetUpServices(const std::filesystem::path& dataFolder) {
+    engine::Services& services = engine_->services();
+    services.analytics =
+        std::make_unique<engine::FileAnalytics>(dataFolder / engine::FileAnalytics::FILE_NAME, engine_->clock());
+    engine::TestAdSettings ads;
+    ads.mode = AdMode(options_);
+    ads.seconds = options_.adSeconds;
+    ads.latency = options_.adLatency;
+    if (options_.seed) ads.seed = *options_.seed;
+    services.ads = std::make_unique<engine::DesktopAdsNetwork>(ads);
+    services.remoteConfig = std::make_unique<engine::FileRemoteConfig>(
+        options_.remoteConfig ? std::optional<std::filesystem::path>(*options_.remoteConfig) : std::nullopt);
+    services.social = std::make_unique<engine::LoggingSocialSdk>();
+    services.notifications =
+        std::make_unique<engine::FileNotifications>(dataFolder / engine::FileNotifications::FILE_NAME);
+    services.urlOpener = std::make_unique<engine::DesktopUrlOpener>(!options_.headless);
 }
 
 bool Application::ShouldStop() const {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -57,6 +58,8 @@ private:
     bool SetUp(std::string& error);
     void SetUpClock();
     void StartRecording();
+    /// The desktop stand-ins of the phone services, keeping their files in `dataFolder`.
+    void SetUpServices(const std::filesystem::path& dataFolder);
     bool ShouldStop() const;
     void RunFrame();
     /// How long the coming frame is: recorded in a replay, fixed headless, measured otherwise.

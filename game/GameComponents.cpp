@@ -10,6 +10,8 @@
 #include "game/play/PlayerController.h"
 #include "game/play/SoundController.h"
 #include "game/play/GameplayTravelController.h"
+#include "game/play/MeshCombiner.h"
+#include "game/play/PatternMoving.h"
 #include "game/play/objects/ActivationObject.h"
 #include "game/play/objects/ChangeVelocityObject.h"
 #include "game/play/objects/AutoActivationObject.h"
@@ -28,6 +30,9 @@
 #include "game/play/objects/SlipObject.h"
 #include "game/play/objects/SpecialObject.h"
 #include "game/play/objects/RealBirdObject.h"
+#include "game/services/AdsController.h"
+#include "game/services/ChorusSDK.h"
+#include "game/services/PushNotification.h"
 #include "game/services/SafeArea.h"
 #include "game/services/SkylarkController.h"
 #include "game/ui/LoadingScenceController.h"
@@ -35,12 +40,17 @@
 #include "game/ui/HomeTabGroup.h"
 #include "game/ui/LevelBtn.h"
 #include "game/ui/MapUI.h"
+#include "game/ui/NotifiBtn.h"
+#include "game/ui/StoreItem.h"
+#include "game/ui/StoreTabBtn.h"
+#include "game/ui/StoreTabGroup.h"
 #include "game/ui/UIController.h"
 #include "game/ui/panels/FailPopup.h"
 #include "game/ui/panels/GameplayBtnPanel.h"
 #include "game/ui/panels/HomeScreenPanel.h"
 #include "game/ui/panels/MapPanel.h"
 #include "game/ui/panels/SelectLevelPanel.h"
+#include "game/ui/panels/StorePanel.h"
 #include "game/ui/panels/QuitPopup.h"
 #include "game/ui/panels/TopbarPanel.h"
 #include "game/ui/panels/TutPanel.h"
@@ -74,11 +84,16 @@ void RegisterGameComponents() {
     ComponentTypes::Register<KeyObject>("KeyObject");
     ComponentTypes::Register<HiddenObject>("HiddenObject");
     ComponentTypes::Register<GameplayTravelController>("GameplayTravelController");
+    ComponentTypes::Register<PatternMoving>("PatternMoving");
+    ComponentTypes::Register<MeshCombiner>("MeshCombiner");
     ComponentTypes::Register<ActivationObject>("ActivationObject");
     ComponentTypes::Register<AutoActivationObject>("AutoActivationObject");
     ComponentTypes::Register<RealBirdObject>("RealBirdObject");
     ComponentTypes::Register<SafeArea>("SafeArea");
     ComponentTypes::Register<SkylarkController>("SkylarkController");
+    ComponentTypes::Register<AdsController>("AdsController");
+    ComponentTypes::Register<ChorusSDK>("ChorusSDK");
+    ComponentTypes::Register<PushNotification>("PushNotification");
     ComponentTypes::Register<LoadingScenceController>("LoadingScenceController");
     ComponentTypes::Register<UIController>("UIController");
     ComponentTypes::Register<BasePanel>("BasePanel");
@@ -90,6 +105,11 @@ void RegisterGameComponents() {
     ComponentTypes::Register<MapUI>("MapUI");
     ComponentTypes::Register<SelectLevelPanel>("SelectLevelPanel");
     ComponentTypes::Register<LevelBtn>("LevelBtn");
+    ComponentTypes::Register<NotifiBtn>("NotifiBtn");
+    ComponentTypes::Register<StorePanel>("StorePanel");
+    ComponentTypes::Register<StoreItem>("StoreItem");
+    ComponentTypes::Register<StoreTabBtn>("StoreTabBtn");
+    ComponentTypes::Register<StoreTabGroup>("StoreTabGroup");
     ComponentTypes::Register<GameplayBtnPanel>("GameplayBtnPanel");
     ComponentTypes::Register<TutPanel>("TutPanel");
     ComponentTypes::Register<WinPanel>("WinPanel");

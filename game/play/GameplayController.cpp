@@ -13,8 +13,10 @@
 #include "game/data/DataManager.h"
 #include "game/foundation/SmartPool.h"
 #include "game/play/Enermy.h"
+#include "game/play/GameplayTravelController.h"
 #include "game/play/PetController.h"
 #include "game/play/PlayerController.h"
+#include "game/play/StreetLayer.h"
 #include "game/play/StreetLayout.h"
 #include "game/play/objects/Object.h"
 #include "game/services/Ultils.h"
@@ -31,17 +33,6 @@ constexpr std::int32_t START_GATE_ID = 212;
 engine::Transform* ChildTransform(engine::GameObject* root, std::string_view name) {
     engine::GameObject* found = root->FindDeep(name);
     return found ? found->transform() : nullptr;
-}
-
-/// The sprite renderers named `name`_0, `name`_1, ... under `root`, as many as exist.
-std::vector<engine::Ref<engine::SpriteRenderer>> Pieces(engine::GameObject* root, const std::string& name) {
-    std::vector<engine::Ref<engine::SpriteRenderer>> pieces;
-    for (int i = 0;; ++i) {
-        engine::GameObject* piece = root->FindDeep(name + "_" + std::to_string(i));
-        engine::SpriteRenderer* renderer = piece ? piece->GetComponent<engine::SpriteRenderer>() : nullptr;
-        if (!renderer) return pieces;
-        pieces.emplace_back(renderer);
-    }
 }
 
 std::vector<engine::Ref<engine::GameObject>> ChildrenOf(engine::GameObject* root, std::string_view name) {
@@ -114,9 +105,9 @@ void GameplayController::BindScene() {
     if (engine::GameObject* backdrop = root->FindDeep("bg"))
         bg = backdrop->GetComponent<engine::SpriteRenderer>();
     starBlinkVfx = root->FindDeep("starBlinkVfx");
-    roads = Pieces(root, "road");
-    movingBgs = Pieces(root, "movingBg");
-    decos = Pieces(root, "deco");
+    roads = StreetLayer::PiecesNamed(root, "road");
+    movingBgs = StreetLayer::PiecesNamed(root, "movingBg");
+    decos = StreetLayer::PiecesNamed(root, "deco");
     usaRoadObj = ChildrenOf(root, "usaRoadObj");
     franceRoadObj = ChildrenOf(root, "franceRoadObj");
     japanRoadObj = ChildrenOf(root, "japanRoadObj");
@@ -143,6 +134,7 @@ void GameplayController::BindActors() {
 
 void GameplayController::Start() {
     BindActors();
+    if (auto* travel = GameplayTravelController::Find()) travel->gameObject()->SetActive(false);
     if (Level* level = DataManager::Instance()->GetCurLevelData()) GenerateMap(*level);
     if (obTrf) roadPos = obTrf->localPosition();
     if (decoTrf) decoPos = decoTrf->localPosition();

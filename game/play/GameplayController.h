@@ -27,6 +27,7 @@ namespace game {
 class Enermy;
 class Object;
 class PetController;
+class PortalObject;
 class PlayerController;
 
 /// Runs one level of the normal mode: dresses the street, places the level's objects just
@@ -39,7 +40,8 @@ class PlayerController;
 /// One routine family a file: the scene binding and the street's dressing
 /// (GameplayController.cpp), scrolling (GameplayScrolling.cpp, on `StreetLayer`), placement
 /// (GameplayPlacement.cpp, on `MilestonePlacer`), the run's lifecycle (GameplayLifecycle.cpp),
-/// the camera and the tutorial (GameplayCameraAndTutorial.cpp).
+/// the camera and the tutorial (GameplayCameraAndTutorial.cpp), the way into and back out of
+/// a bonus street (GameplayPortal.cpp).
 class GameplayController : public Singleton<GameplayController> {
 public:
     /// How far ahead of the cat an object is spawned, in world units: off-screen right.
@@ -149,6 +151,9 @@ public:
     /// The cat entered a portal: it vanishes, the screen goes dark for `PORTAL_FADE` seconds
     /// and the travel run takes over while this controller is switched off.
     void OnEnterPortal();
+    /// The bonus run reached its exit: the screen goes dark, the cat is back on this street
+    /// at `exitPointPortal` and the run goes on with what lies from there.
+    void OnExitPortal();
     /// The level on the street is the player's next level to complete.
     bool IsCompleteNewLevel() const;
     /// One point in endless mode; nothing in a normal run.
@@ -188,8 +193,9 @@ private:
     void ShowHiddenObject(std::int32_t markerId, float at, float show);
     void HideHiddenObject();
     /// Remembers the entry portal just placed (the first of `fromEntry`) and where its exit
-    /// milestone, further on in `fromEntry`, brings the cat back.
-    void NotePortal(std::span<const Milestone> fromEntry);
+    /// milestone, further on in `fromEntry`, brings the cat back. An entry with no exit after
+    /// it would have no way back: it stays a sight the cat passes.
+    void NotePortal(std::span<const Milestone> fromEntry, PortalObject& portal);
     /// OnDisableObject on every spawned object that is active and enabled.
     void DisableActiveObjects();
     bool GiftCollected(const Level& level) const;

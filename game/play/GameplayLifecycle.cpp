@@ -12,7 +12,6 @@
 #include "engine/ui/Text.h"
 #include "game/data/DataManager.h"
 #include "game/play/Enermy.h"
-#include "game/play/GameplayTravelController.h"
 #include "game/play/PetController.h"
 #include "game/play/PlayerController.h"
 #include "game/play/SoundController.h"
@@ -217,18 +216,6 @@ void GameplayController::OnPlayerFinish() {
         });
         if (engine::ParticleSystem* effect = cat->Vfx()) effect->Stop();
     }
-}
-
-void GameplayController::OnEnterPortal() {
-    HideHiddenObject();
-    if (PlayerController* cat = playerController.Get()) cat->gameObject()->SetActive(false);
-    if (playerShadow) playerShadow->gameObject()->SetActive(false);
-    if (PetController* pet = petController.Get(); pet && !DataManager::Instance()->playerData.PET_SKIN.empty())
-        pet->gameObject()->SetActive(false);
-    engine::Tweens::DelayedCall(PORTAL_FADE, [this] {
-        gameObject()->SetActive(false);
-        GameplayTravelController::Instance()->OnInit();
-    }).SetLink(this);
 }
 
 bool GameplayController::IsCompleteNewLevel() const {

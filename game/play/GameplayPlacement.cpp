@@ -46,7 +46,7 @@ engine::Routine GameplayController::GenerateObstacle(Level level) {
     rules.onPlaced = [this](Object& placed, const Milestone&, std::span<const Milestone> rest) {
         if (auto* trap = placed.gameObject()->GetComponent<AutoActivationObject>()) StartRoutine(trap->OnActive());
         if (auto* portal = placed.gameObject()->GetComponent<PortalObject>(); portal && portal->inPortal)
-            NotePortal(rest);
+            NotePortal(rest, *portal);
     };
     MilestonePlacer placer(level.Milestone(), std::move(rules), [this] { return DistanceTraveled(); },
                            [this](const engine::GameObject& tmpl, const Milestone&, float at) {
@@ -125,13 +125,6 @@ void GameplayController::PlaceSpecialItem(const Level& level) {
     if (candidates.empty()) return;
     const engine::GameObject* chosen = candidates[random.Range(0, static_cast<int>(candidates.size()))];
     SpawnLevelObject(*chosen, random.Range(SPECIAL_FROM, level.totalDistance));
-}
-
-void GameplayController::NotePortal(std::span<const Milestone> fromEntry) {
-    const Milestone& entry = fromEntry.front();
-    portalInId = entry.id;
-    auto exit = std::find_if(fromEntry.begin(), fromEntry.end(), [&entry](const Milestone& m) { return m.id == entry.id + 1; });
-    if (exit != fromEntry.end()) exitPointPortal = exit->distance;
 }
 
 Object* GameplayController::SpawnLevelObject(const engine::GameObject& tmpl, float at) {

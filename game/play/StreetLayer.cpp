@@ -1,5 +1,6 @@
 #include "game/play/StreetLayer.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
@@ -39,6 +40,17 @@ void StreetLayer::RecyclePieces() const {
     float z = localZ ? first->transform()->localPosition().z : anchor.z;
     t->SetPosition({next->transform()->position().x + width + overlap, anchor.y, z});
     pieceIndex = (pieceIndex + 1) % count;
+}
+
+std::vector<engine::Ref<engine::SpriteRenderer>> StreetLayer::PiecesNamed(engine::GameObject* root,
+                                                                          const std::string& name) {
+    std::vector<engine::Ref<engine::SpriteRenderer>> pieces;
+    for (int i = 0;; ++i) {
+        engine::GameObject* piece = root->FindDeep(name + "_" + std::to_string(i));
+        engine::SpriteRenderer* renderer = piece ? piece->GetComponent<engine::SpriteRenderer>() : nullptr;
+        if (!renderer) return pieces;
+        pieces.emplace_back(renderer);
+    }
 }
 
 }  // namespace game

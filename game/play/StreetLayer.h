@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
+class GameObject;
 class SpriteRenderer;
 class Transform;
 }  // namespace engine
@@ -42,6 +44,11 @@ struct StreetLayer {
     /// Moves the next piece behind the row once it is a whole width left of x 0; nothing for
     /// a layer without pieces or art.
     void RecyclePieces() const;
+
+    /// The sprite renderers named `name`_0, `name`_1, ... under `root`, as many as exist: the
+    /// pieces of a layer on its scene's template.
+    static std::vector<engine::Ref<engine::SpriteRenderer>> PiecesNamed(engine::GameObject* root,
+                                                                        const std::string& name);
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "game/ui/UIController.h"
 #include "game/ui/panels/HomeScreenPanel.h"
 #include "game/ui/panels/MapPanel.h"
+#include "game/ui/panels/StorePanel.h"
 #include "game/ui/panels/TopbarPanel.h"
 
 namespace game {
@@ -38,6 +39,7 @@ void HomeTabGroup::InitTabGroup() {
     };
     fill(HomeTabType::Gameplay, {ui->homeScreenPanel.Get(), ui->topbarPanel.Get()});
     fill(HomeTabType::Map, {ui->mapPanel.Get()});
+    fill(HomeTabType::Store, {ui->storePanel.Get()});
 }
 
 HomeTabBtn* HomeTabGroup::GetTab(HomeTabType type) const {

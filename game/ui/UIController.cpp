@@ -31,6 +31,7 @@
 #include "game/ui/panels/MapPanel.h"
 #include "game/ui/panels/QuitPopup.h"
 #include "game/ui/panels/SelectLevelPanel.h"
+#include "game/ui/panels/StorePanel.h"
 #include "game/ui/panels/TopbarPanel.h"
 #include "game/ui/panels/TutPanel.h"
 #include "game/ui/panels/WinPanel.h"
@@ -81,6 +82,7 @@ void UIController::Awake() {
     engine::BindChild(root, "winPanel", winPanel);
     engine::BindChild(root, "mapPanel", mapPanel);
     engine::BindChild(root, "selectLevelPanel", selectLevelPanel);
+    engine::BindChild(root, "storePanel", storePanel);
     engine::BindChild(root, "tutPanel", tutPanel);
     engine::BindChild(root, "gameplayBtnPanel", gameplayBtnPanel);
     engine::BindChild(root, "failPopup", failPopup);

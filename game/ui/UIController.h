@@ -25,6 +25,7 @@ class HomeScreenPanel;
 class MapPanel;
 class QuitPopup;
 class SelectLevelPanel;
+class StorePanel;
 class TopbarPanel;
 class TutPanel;
 class WinPanel;
@@ -43,6 +44,7 @@ public:
     engine::Ref<WinPanel> winPanel;
     engine::Ref<MapPanel> mapPanel;
     engine::Ref<SelectLevelPanel> selectLevelPanel;
+    engine::Ref<StorePanel> storePanel;
     engine::Ref<TutPanel> tutPanel;
     engine::Ref<GameplayBtnPanel> gameplayBtnPanel;
     engine::Ref<FailPopup> failPopup;

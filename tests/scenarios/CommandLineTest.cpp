@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "support/GameProcess.h"
@@ -12,6 +13,17 @@ namespace {
 using RunResult = testsupport::GameRun;
 
 RunResult RunGame(const std::string& args) { return testsupport::RunGameBinary(args); }
+
+/// The output without the game's own log lines, which a run writes as it goes.
+std::string WithoutLogLines(const std::string& output) {
+    std::istringstream in(output);
+    std::string kept;
+    for (std::string line; std::getline(in, line);) {
+        if (line.starts_with("[info] ") || line.starts_with("[error] ")) continue;
+        kept += line + "\n";
+    }
+    return kept;
+}
 
 class CommandLineTest : public ::testing::Test {
 protected:
@@ -48,7 +60,7 @@ TEST_F(CommandLineTest, BadOptionsAndScriptsExitNonZeroWithOneLine) {
     for (const Case& c : cases) {
         RunResult r = RunGame(c.args);
         EXPECT_EQ(r.status, c.status) << c.args;
-        EXPECT_EQ(r.output, c.line) << c.args;
+        EXPECT_EQ(WithoutLogLines(r.output), c.line) << c.args;
     }
 }
 

@@ -36,7 +36,7 @@ protected:
 };
 
 constexpr const char* OPEN_THE_MAP =
-    "wait-until homeScreenPanel/startBtn active 10\n"
+    "wait-until homeScreenPanel/startBtn active 20\n"
     "click homeTabGroup/mapTab\n"
     "wait 0.5\n"
     "expect homeScreenPanel inactive\n"

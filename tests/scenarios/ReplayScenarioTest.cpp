@@ -60,7 +60,7 @@ TEST_F(ReplayScenarioTest, AWindowGamePlayedWithPointerAndKeysReplaysHeadlessToT
                                                       "wait-until quitPopup active 2\n"
                                                       "key Escape\n"
                                                       "wait-until quitPopup inactive 2\n"
-                                                      "tap 0.5 0.865\n"
+                                                      "tap 0.5 0.77\n"
                                                       "wait-until tutPanel active 5\n"
                                                       "key Left down\n"
                                                       "wait-until enermy/fov active 5\n"
@@ -72,7 +72,7 @@ TEST_F(ReplayScenarioTest, AWindowGamePlayedWithPointerAndKeysReplaysHeadlessToT
                                                       "record\n");
     const std::filesystem::path played = folder.Path() / "played.png";
     testsupport::GameRun run = testsupport::RunGameBinary(
-        "--mute --seed 3 --data-dir " + data.string() + " --script " + script.string() + " --screenshot " +
+        "--mute --ads skip --seed 3 --data-dir " + data.string() + " --script " + script.string() + " --screenshot " +
             played.string(),
         "SDL_VIDEODRIVER=dummy");
     ASSERT_EQ(run.status, 0) << run.output;

@@ -13,6 +13,7 @@
 #include "game/data/DataManager.h"
 #include "game/play/GameplayController.h"
 #include "game/play/SoundController.h"
+#include "game/services/AdsController.h"
 #include "game/services/Ultils.h"
 #include "game/ui/UIController.h"
 #include "game/ui/panels/TopbarPanel.h"
@@ -87,12 +88,12 @@ engine::Routine WinPanel::ShowResult(bool isNewLv) {
         // screen arrives with the item screens.
         data->RestartLevelItemProgress(shown);
     }
-    // Beyond the first level the bonus is paid for a watched advert, which comes with the
-    // adverts; until then only the plain claim is offered there.
+    AdsController::Instance()->ShowInterstitial();
+    // The first level's bonus needs no advert, so it goes without the advert mark.
     const bool firstLevel = data->LevelHasCompeted() <= 1;
-    if (engine::Button* bonus = claimBonusBtn.Get(); bonus && firstLevel) {
+    if (engine::Button* bonus = claimBonusBtn.Get()) {
         engine::GameObject* object = bonus->gameObject();
-        if (object->childCount() > 0) object->GetChild(object->childCount() - 1)->SetActive(false);
+        if (firstLevel && object->childCount() > 0) object->GetChild(object->childCount() - 1)->SetActive(false);
         Ultils::ScaleShowFx(bonus->transform());
     }
     if (engine::Button* claim = claimBtn.Get(); claim && !firstLevel) Ultils::ScaleShowFx(claim->transform());
@@ -127,7 +128,16 @@ engine::Routine WinPanel::FillProgress(ItemData item) {
 
 void WinPanel::OnBtnClaimClicked() { Claim(goldAmount, claimBtn.Get()); }
 
-void WinPanel::OnBtnClaimBonusBtnClicked() { Claim(goldAmount * multiAdsBonus, claimBonusBtn.Get()); }
+void WinPanel::OnBtnClaimBonusBtnClicked() {
+    if (DataManager::Instance()->LevelHasCompeted() <= 1) return Claim(goldAmount * multiAdsBonus, claimBonusBtn.Get());
+    engine::Ref<WinPanel> self(this);
+    AdsController::Instance()->ShowRewarded(
+        [self] {
+            WinPanel* panel = self.Get();
+            if (panel) panel->Claim(panel->goldAmount * panel->multiAdsBonus, panel->claimBonusBtn.Get());
+        },
+        nullptr);
+}
 
 void WinPanel::Claim(std::int32_t gold, engine::Button* from) {
     if (engine::Button* button = claimBtn.Get()) button->SetInteractable(false);
