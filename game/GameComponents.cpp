@@ -51,9 +51,11 @@
 #include "game/ui/panels/MapPanel.h"
 #include "game/ui/panels/SelectLevelPanel.h"
 #include "game/ui/panels/StorePanel.h"
+#include "game/ui/panels/RewardPanel.h"
 #include "game/ui/panels/QuitPopup.h"
 #include "game/ui/panels/TopbarPanel.h"
 #include "game/ui/panels/TutPanel.h"
+#include "game/ui/panels/UnlockItemPopup.h"
 #include "game/ui/panels/WinPanel.h"
 
 namespace game {
@@ -114,6 +116,8 @@ void RegisterGameComponents() {
     ComponentTypes::Register<TutPanel>("TutPanel");
     ComponentTypes::Register<WinPanel>("WinPanel");
     ComponentTypes::Register<FailPopup>("FailPopup");
+    ComponentTypes::Register<RewardPanel>("RewardPanel");
+    ComponentTypes::Register<UnlockItemPopup>("UnlockItemPopup");
     ComponentTypes::Register<QuitPopup>("QuitPopup");
 }
 

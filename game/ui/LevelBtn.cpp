@@ -51,9 +51,10 @@ void LevelBtn::SetData(std::int32_t newLevel, MapRegion newMap, std::int32_t ind
 void LevelBtn::OnBtnLevelClicked() {
     SoundController::Instance()->PlayOneShotClipByName(SoundController::BTN_TAP);
     DataManager* data = DataManager::Instance();
-    if (Level* chosen = data->GetLevel(level, map)) GameplayController::Instance()->GenerateMap(*chosen);
+    Level* chosen = data->GetLevel(level, map);
+    if (chosen) GameplayController::Instance()->GenerateMap(*chosen);
     UIController* ui = UIController::Instance();
-    if (TopbarPanel* topbar = ui->topbarPanel.Get()) topbar->OnLevelChange();
+    if (TopbarPanel* topbar = ui->topbarPanel.Get(); topbar && chosen) topbar->ShowLevel(*chosen);
     engine::GameObject* bar = ui->homeTabGroup.Get();
     HomeTabGroup* tabs = bar ? bar->GetComponent<HomeTabGroup>() : nullptr;
     if (HomeTabBtn* gameplay = tabs ? tabs->GetTab(HomeTabType::Gameplay) : nullptr) gameplay->OnClick();

@@ -86,8 +86,8 @@ void MapUI::UpdateData() {
         progress(watched, DataModel::JAPAN_UNLOCK_ADS);
     } else if (region == MapRegion::FRANCE) {
         const std::int32_t completed = data->GetCurLevel(MapRegion::USA) - 1;
-        button->SetInteractable(completed >= FRANCE_UNLOCK_LEVELS);
-        progress(completed, FRANCE_UNLOCK_LEVELS);
+        button->SetInteractable(completed >= DataModel::FRANCE_UNLOCK_LEVELS);
+        progress(completed, DataModel::FRANCE_UNLOCK_LEVELS);
     }
     const bool open = button->interactable();
     if (engine::Text* label = descriptionTxt.Get()) label->gameObject()->SetActive(!open);

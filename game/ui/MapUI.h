@@ -14,12 +14,11 @@ class Text;
 namespace game {
 
 /// One region's card on the map: its name, flag and preview, and how it opens. USA is
-/// always open, France after `FRANCE_UNLOCK_LEVELS` completed USA levels, Japan after
+/// always open, France after DataModel::FRANCE_UNLOCK_LEVELS completed USA levels, Japan after
 /// DataModel::JAPAN_UNLOCK_ADS rewarded adverts watched on its card. A tap on an open card opens
 /// the region's level grid.
 class MapUI : public engine::Behaviour {
 public:
-    static constexpr std::int32_t FRANCE_UNLOCK_LEVELS = 100;
 
     engine::Ref<engine::Image> preview;
     engine::Ref<engine::Image> flag;

@@ -27,6 +27,7 @@
 #include "game/ui/StoreTabBtn.h"
 #include "game/ui/StoreTabGroup.h"
 #include "game/ui/UIController.h"
+#include "game/ui/panels/UnlockItemPopup.h"
 
 namespace game {
 namespace {
@@ -267,6 +268,7 @@ void StorePanel::OnBtnBuyClicked() {
     // Ready to wear, as the unlock popup leaves every item it shows.
     bought.status = ItemStatus::HasClaim;
     if (!data->SaveNewSkin(bought)) return;
+    if (UnlockItemPopup* popup = UIController::Instance()->unlockItemPopup.Get()) popup->Show(curItemData, {});
     SetNotifiSkinTab(true);
     SoundController::Instance()->PlayOneShotClipByName(SoundController::BUY_ITEM);
     Play(anim.Get(), "trade", false);

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/core/RectTransform.h"
-#include "engine/routine/Waits.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/DataManager.h"
@@ -14,8 +13,6 @@ namespace {
 
 /// The cat icon stays this far inside either end of the distance bar, canvas units.
 constexpr float ICON_INSET = 15;
-/// Real seconds after the scene starts before the level labels are read.
-constexpr float LEVEL_READ_DELAY = 0.02f;
 
 }  // namespace
 
@@ -33,12 +30,6 @@ void TopbarPanel::Awake() {
 void TopbarPanel::Start() {
     OnGoldChange();
     goldListener = DataManager::Instance()->onGoldChange.Add([this] { OnGoldChange(); });
-    StartRoutine(ReadLevelSoon());
-}
-
-engine::Routine TopbarPanel::ReadLevelSoon() {
-    // The run controller lays out the street on its own first frame; read it after that.
-    co_await engine::WaitForSecondsRealtime{LEVEL_READ_DELAY};
     OnLevelChange();
 }
 
@@ -52,10 +43,11 @@ void TopbarPanel::OnGoldChange() {
 }
 
 void TopbarPanel::OnLevelChange() {
+    if (const Level* level = DataManager::Instance()->GetCurLevelData()) ShowLevel(*level);
+}
+
+void TopbarPanel::ShowLevel(const Level& level) {
     DataManager* data = DataManager::Instance();
-    // The street's level: the record's next one, or the one picked in the level grid.
-    const Level& level = GameplayController::Instance()->CurLevelData();
-    if (level.level == 0) return;
     curLevelDistance = level.totalDistance;
     if (engine::Text* label = curLevelTxt.Get()) label->text = std::to_string(level.level);
     if (engine::Text* label = nextLevelTxt.Get()) {

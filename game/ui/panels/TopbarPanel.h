@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "engine/core/Ref.h"
-#include "engine/routine/Routine.h"
 #include "game/ui/BasePanel.h"
 
 namespace engine {
@@ -15,6 +14,8 @@ class Transform;
 }  // namespace engine
 
 namespace game {
+
+struct Level;
 
 /// The top bar: the gold counter, and the level number with the distance bar of a run.
 class TopbarPanel : public BasePanel {
@@ -36,6 +37,8 @@ public:
     void OnGoldChange();
     /// Reads the current level into the labels and the bar's length.
     void OnLevelChange();
+    /// Reads `level` (the one picked in the level grid) into the labels and the bar's length.
+    void ShowLevel(const Level& level);
 
 protected:
     void Awake() override;
@@ -44,8 +47,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    engine::Routine ReadLevelSoon();
-
     /// The listener on DataManager's gold notification; 0 when not listening.
     std::uint64_t goldListener = 0;
 };
