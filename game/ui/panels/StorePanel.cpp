@@ -265,8 +265,8 @@ void StorePanel::OnBtnBuyClicked() {
     bought.displayname = curItemData.displayname;
     bought.type = curItemData.type;
     bought.unlocktype = curItemData.unlocktype;
-    // Ready to wear, as the unlock popup leaves every item it shows.
-    bought.status = ItemStatus::HasClaim;
+    // Owned, not yet claimed: the unlock popup shown next claims it, ready to wear.
+    bought.status = ItemStatus::HasUnlocked;
     if (!data->SaveNewSkin(bought)) return;
     if (UnlockItemPopup* popup = UIController::Instance()->unlockItemPopup.Get()) popup->Show(curItemData, {});
     SetNotifiSkinTab(true);
