@@ -1,13 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "support/GameProcess.h"
+#include "support/RecordedRun.h"
 #include "support/TempFolder.h"
 #include "support/WinningRuns.h"
 
@@ -17,22 +14,9 @@ namespace {
 class MapScenarioTest : public ::testing::Test {
 protected:
     testsupport::GameRun Play(const nlohmann::json& record, const std::string& script) {
-        std::filesystem::create_directories(data);
-        std::ofstream(data / "prefs.json") << nlohmann::json{{"PlayerData", record.dump()}}.dump();
-        return testsupport::RunGameBinary("--headless --seed 7 --data-dir " + data.string() + " --script " +
-                                          folder.Write("run.txt", script).string());
-    }
-    /// The records the script printed, in order.
-    static std::vector<nlohmann::json> Records(const std::string& output) {
-        std::istringstream lines(output);
-        std::vector<nlohmann::json> records;
-        for (std::string line; std::getline(lines, line);) {
-            if (!line.empty() && line.front() == '{') records.push_back(nlohmann::json::parse(line));
-        }
-        return records;
+        return testsupport::PlayFromRecord(folder, record, "", script);
     }
     tiptoe_test::TempFolder folder;
-    std::filesystem::path data = folder.Path() / "data";
 };
 
 constexpr const char* OPEN_THE_MAP =
@@ -94,7 +78,7 @@ TEST_F(MapScenarioTest, AReplayPickedInTheGridIsPlayedAndPaysHalf) {
                                         "record\n"
                                         "quit\n");
     ASSERT_EQ(run.status, 0) << run.output;
-    std::vector<nlohmann::json> records = Records(run.output);
+    std::vector<nlohmann::json> records = testsupport::PrintedRecords(run.output);
     ASSERT_EQ(records.size(), 2u) << run.output;
     EXPECT_EQ(records[1]["gold"].get<int>() - records[0]["gold"].get<int>(), 110 / 2) << "the claim, beyond the street's coins";
     EXPECT_EQ(records[1]["usaLevel"], 4);

@@ -1,13 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "support/GameProcess.h"
+#include "support/RecordedRun.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -17,18 +14,7 @@ namespace {
 class StoreScenarioTest : public ::testing::Test {
 protected:
     testsupport::GameRun Play(const nlohmann::json& record, const std::string& script) {
-        std::filesystem::create_directories(data);
-        std::ofstream(data / "prefs.json") << nlohmann::json{{"PlayerData", record.dump()}}.dump();
-        return testsupport::RunGameBinary("--headless --seed 7 --ad-seconds 1 --ads complete --data-dir " +
-                                          data.string() + " --script " + folder.Write("run.txt", script).string());
-    }
-    static std::vector<nlohmann::json> Records(const std::string& output) {
-        std::istringstream lines(output);
-        std::vector<nlohmann::json> records;
-        for (std::string line; std::getline(lines, line);) {
-            if (!line.empty() && line.front() == '{') records.push_back(nlohmann::json::parse(line));
-        }
-        return records;
+        return testsupport::PlayFromRecord(folder, record, "--ad-seconds 1 --ads complete", script);
     }
     static int Status(const nlohmann::json& record, int id) {
         for (const nlohmann::json& item : record["collections"]) {
@@ -37,7 +23,6 @@ protected:
         return -1;
     }
     tiptoe_test::TempFolder folder;
-    std::filesystem::path data = folder.Path() / "data";
 };
 
 constexpr const char* OPEN_THE_STORE =
@@ -62,7 +47,7 @@ TEST_F(StoreScenarioTest, AnItemPricedAtExactlyThePlayersGoldIsBoughtAndClaimed)
                                                          "record\n"
                                                          "quit\n");
     ASSERT_EQ(run.status, 0) << run.output;
-    std::vector<nlohmann::json> records = Records(run.output);
+    std::vector<nlohmann::json> records = testsupport::PrintedRecords(run.output);
     ASSERT_EQ(records.size(), 1u) << run.output;
     EXPECT_EQ(records[0]["gold"], 0);
     EXPECT_EQ(Status(records[0], 104), 2) << "claimed, ready to wear";
@@ -78,7 +63,7 @@ TEST_F(StoreScenarioTest, WithNoGoldNothingIsBought) {
                                                        "record\n"
                                                        "quit\n");
     ASSERT_EQ(run.status, 0) << run.output;
-    EXPECT_EQ(Status(Records(run.output).at(0), 104), -1);
+    EXPECT_EQ(Status(testsupport::PrintedRecords(run.output).at(0), 104), -1);
 }
 
 TEST_F(StoreScenarioTest, TheAdvertRewardCountsDownFromThreeMinutesAndAClockJumpShowsOnReopening) {
@@ -111,7 +96,7 @@ TEST_F(StoreScenarioTest, TheAdvertRewardCountsDownFromThreeMinutesAndAClockJump
                                                          "record\n"
                                                          "quit\n");
     ASSERT_EQ(run.status, 0) << run.output;
-    EXPECT_EQ(Records(run.output).at(0)["gold"], 750);
+    EXPECT_EQ(testsupport::PrintedRecords(run.output).at(0)["gold"], 750);
 }
 
 }  // namespace
