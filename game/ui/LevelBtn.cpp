@@ -11,9 +11,9 @@
 #include "game/data/DataManager.h"
 #include "game/play/GameplayController.h"
 #include "game/play/SoundController.h"
-#include "game/ui/HomeTabBtn.h"
-#include "game/ui/HomeTabGroup.h"
 #include "game/ui/UIController.h"
+#include "game/ui/panels/HomeTabBtn.h"
+#include "game/ui/panels/HomeTabGroup.h"
 #include "game/ui/panels/TopbarPanel.h"
 
 namespace game {
@@ -51,13 +51,11 @@ void LevelBtn::SetData(std::int32_t newLevel, MapRegion newMap, std::int32_t ind
 void LevelBtn::OnBtnLevelClicked() {
     SoundController::Instance()->PlayOneShotClipByName(SoundController::BTN_TAP);
     DataManager* data = DataManager::Instance();
-    Level* chosen = data->GetLevel(level, map);
-    if (chosen) GameplayController::Instance()->GenerateMap(*chosen);
+    if (Level* chosen = data->GetLevel(level, map)) GameplayController::Instance()->GenerateMap(*chosen);
     UIController* ui = UIController::Instance();
-    if (TopbarPanel* topbar = ui->topbarPanel.Get(); topbar && chosen) topbar->ShowLevel(*chosen);
-    engine::GameObject* bar = ui->homeTabGroup.Get();
-    HomeTabGroup* tabs = bar ? bar->GetComponent<HomeTabGroup>() : nullptr;
-    if (HomeTabBtn* gameplay = tabs ? tabs->GetTab(HomeTabType::Gameplay) : nullptr) gameplay->OnClick();
+    if (TopbarPanel* topbar = ui->topbarPanel.Get()) topbar->OnLevelChange();
+    HomeTabGroup* tabs = ui->homeTabGroup.Get();
+    if (HomeTabBtn* gameplay = tabs ? tabs->GetTab(HomeTabType::Gameplay) : nullptr) gameplay->OnPointerClick({});
 }
 
 }  // namespace game

@@ -9,11 +9,12 @@ class GameObject;
 
 namespace game {
 
-/// A button with a badge: its first child, hidden when the button wakes.
+/// A button with a badge: its first child, hidden when the button is created.
 class NotifiBtn : public engine::Button {
 public:
     engine::Ref<engine::GameObject> notifiIcon;
 
+    /// True when the badge is showing.
     bool IsOnNotifiIcon() const;
     void SetNotifi(bool isActive);
 

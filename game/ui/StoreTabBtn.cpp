@@ -10,8 +10,8 @@ void StoreTabBtn::VisitFields(engine::FieldVisitor& v) {
     v.Field("tabType", tabType);
 }
 
-void StoreTabBtn::OnClick() {
-    TabBtn::OnClick();
+void StoreTabBtn::OnPointerClick(const engine::PointerEventData& event) {
+    TabBtn::OnPointerClick(event);
     for (engine::Ref<engine::GameObject>& row : tabTarget) {
         if (engine::GameObject* object = row.Get()) object->SetActive(true);
     }

@@ -15,7 +15,7 @@ public:
     /// The rows of this type, filled when the store builds its list.
     std::vector<engine::Ref<engine::GameObject>> tabTarget;
 
-    void OnClick() override;
+    void OnPointerClick(const engine::PointerEventData& event) override;
     void ResetBtn() override;
 
     void VisitFields(engine::FieldVisitor& v) override;

@@ -17,7 +17,7 @@ void StoreTabGroup::Awake() {
 }
 
 void StoreTabGroup::OnTabSelected(TabBtn* btn) {
-    if (btn == tabSelected) return;
+    if (btn == tabSelected.Get()) return;
     TabGroup::OnTabSelected(btn);
     for (const auto& [type, tab] : tabs) {
         if (tab == btn) {

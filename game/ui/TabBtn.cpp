@@ -1,12 +1,22 @@
 #include "game/ui/TabBtn.h"
 
+#include <string_view>
+
 #include "engine/core/GameObject.h"
 #include "engine/serial/FieldVisitor.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/ui/TabGroup.h"
 
 namespace game {
+namespace {
+
+void ShowSprite(engine::Image* image, std::string_view sprite) {
+    if (!image || sprite.empty()) return;
+    image->SetSprite(sprite);
+    image->SetNativeSize();
+}
+
+}  // namespace
 
 void TabBtn::VisitFields(engine::FieldVisitor& v) {
     v.Field("tabIdleImg", tabIdleImg);
@@ -14,28 +24,26 @@ void TabBtn::VisitFields(engine::FieldVisitor& v) {
 }
 
 void TabBtn::Awake() {
-    engine::GameObject* background = gameObject()->FindDeep("bg");
-    bg = background ? background->GetComponent<engine::Image>() : gameObject()->GetComponent<engine::Image>();
+    bg = gameObject()->GetComponent<engine::Image>();
     notifiIcon = gameObject()->FindDeep("notifiIcon");
-    if (engine::GameObject* badge = notifiIcon.Get()) badge->SetActive(false);
-    if (auto* button = gameObject()->GetComponent<engine::Button>()) button->onClick.AddListener([this] { OnClick(); });
+    SetNotifi(false);
 }
 
-void TabBtn::OnClick() {
-    if (tabGroup && tabGroup->tabSelected && tabGroup->tabSelected != this) tabGroup->tabSelected->ResetBtn();
-    if (tabGroup) tabGroup->OnTabSelected(this);
-    SetBackground(tabActiveImg);
+void TabBtn::OnPointerClick(const engine::PointerEventData&) {
+    TabGroup* group = tabGroup.Get();
+    if (group) {
+        if (TabBtn* selected = group->tabSelected.Get()) selected->ResetBtn();
+        group->OnTabSelected(this);
+    }
+    ShowSprite(bg.Get(), tabActiveImg);
 }
 
-void TabBtn::ResetBtn() { SetBackground(tabIdleImg); }
+void TabBtn::ResetBtn() { ShowSprite(bg.Get(), tabIdleImg); }
 
-void TabBtn::SetBackground(const std::string& sprite) {
-    engine::Image* image = bg.Get();
-    if (!image || sprite.empty()) return;
-    image->SetSprite(sprite);
+bool TabBtn::IsOnNotifiIcon() const {
+    const engine::GameObject* badge = notifiIcon.Get();
+    return badge && badge->activeSelf();
 }
-
-bool TabBtn::IsOnNotifiIcon() const { return notifiIcon && notifiIcon->activeSelf(); }
 
 void TabBtn::SetNotifi(bool isActive) {
     if (engine::GameObject* badge = notifiIcon.Get()) badge->SetActive(isActive);

@@ -4,9 +4,9 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/PointerHandlers.h"
 
 namespace engine {
-class Button;
 class GameObject;
 class Image;
 }  // namespace engine
@@ -15,33 +15,32 @@ namespace game {
 
 class TabGroup;
 
-/// One tab of a tab bar: the button on its object selects it. `bg` shows `tabActiveImg`
-/// while selected and `tabIdleImg` otherwise; the optional child "notifiIcon" is its badge.
-/// Derived tabs show and hide what belongs to them in OnClick and ResetBtn.
-class TabBtn : public engine::Behaviour {
+/// One tab of a tab bar: a tap selects it in its group and shows its background as active.
+/// The background is the Image on the tab's own object; the badge, optional, is the child
+/// "notifiIcon", hidden when the tab is created.
+class TabBtn : public engine::Behaviour, public engine::IPointerClickHandler {
 public:
-    /// Set by the group that finds the tab among its descendants.
-    TabGroup* tabGroup = nullptr;
-    /// The tab's background: the child "bg", else the image on the tab itself.
+    /// The group the tab belongs to; set by the group when it is created.
+    engine::Ref<TabGroup> tabGroup;
     engine::Ref<engine::Image> bg;
+    /// Sprite names of the background when idle and when selected.
     std::string tabIdleImg;
     std::string tabActiveImg;
     engine::Ref<engine::GameObject> notifiIcon;
 
-    /// The tap: resets the selected tab, tells the group, shows the active background.
-    virtual void OnClick();
+    /// Resets the group's selected tab, tells the group, then shows the active background.
+    void OnPointerClick(const engine::PointerEventData& event) override;
     /// Back to the idle background.
     virtual void ResetBtn();
+    /// True only when the tab has a badge and it is showing.
     bool IsOnNotifiIcon() const;
+    /// Shows or hides the badge; nothing on a tab without one.
     void SetNotifi(bool isActive);
 
     void VisitFields(engine::FieldVisitor& v) override;
 
 protected:
     void Awake() override;
-
-private:
-    void SetBackground(const std::string& sprite);
 };
 
 }  // namespace game

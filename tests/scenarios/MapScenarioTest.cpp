@@ -21,7 +21,7 @@ protected:
 
 constexpr const char* OPEN_THE_MAP =
     "wait-until homeScreenPanel/startBtn active 20\n"
-    "click homeTabGroup/mapTab\n"
+    "click homeTabGroup/mapBtn\n"
     "wait 0.5\n"
     "expect homeScreenPanel inactive\n"
     "expect mapPanel active\n";

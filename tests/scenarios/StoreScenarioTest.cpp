@@ -27,7 +27,7 @@ protected:
 
 constexpr const char* OPEN_THE_STORE =
     "wait-until homeScreenPanel/startBtn active 20\n"
-    "click homeTabGroup/storeTab\n"
+    "click homeTabGroup/shopBtn\n"
     "wait 2.5\n";
 
 TEST_F(StoreScenarioTest, AnItemPricedAtExactlyThePlayersGoldIsBoughtAndClaimed) {
@@ -84,9 +84,9 @@ TEST_F(StoreScenarioTest, TheAdvertRewardCountsDownFromThreeMinutesAndAClockJump
                                                          "clock +50\n"
                                                          "wait 1\n"
                                                          "expect storePanel/cdTxt text=01 : 19\n"
-                                                         "click homeTabGroup/gameplayTab\n"
+                                                         "click homeTabGroup/gameplayBtn\n"
                                                          "wait 0.5\n"
-                                                         "click homeTabGroup/storeTab\n"
+                                                         "click homeTabGroup/shopBtn\n"
                                                          "wait 0.2\n"
                                                          "expect storePanel/cdTxt text=00 : 28\n"
                                                          "wait 30\n"

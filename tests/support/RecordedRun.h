@@ -3,11 +3,10 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
-#include <vector>
 
 #include "support/GameProcess.h"
+#include "support/PrintedRecords.h"
 #include "support/TempFolder.h"
 
 namespace testsupport {
@@ -21,16 +20,6 @@ inline GameRun PlayFromRecord(tiptoe_test::TempFolder& folder, const nlohmann::j
     std::ofstream(data / "prefs.json") << nlohmann::json{{"PlayerData", record.dump()}}.dump();
     return RunGameBinary("--headless --seed 7 " + options + " --data-dir " + data.string() + " --script " +
                          folder.Write("run.txt", script).string());
-}
-
-/// The player records a script printed with `record`, in order.
-inline std::vector<nlohmann::json> PrintedRecords(const std::string& output) {
-    std::istringstream lines(output);
-    std::vector<nlohmann::json> records;
-    for (std::string line; std::getline(lines, line);) {
-        if (!line.empty() && line.front() == '{') records.push_back(nlohmann::json::parse(line));
-    }
-    return records;
 }
 
 }  // namespace testsupport

@@ -7,6 +7,7 @@
 #include "game/data/ContentEnums.h"
 #include "game/ui/MapUI.h"
 #include "game/ui/UIController.h"
+#include "game/ui/panels/RateUsPopup.h"
 #include "game/ui/panels/SelectLevelPanel.h"
 
 namespace game {
@@ -16,7 +17,7 @@ void MapPanel::Awake() {
     Bind("mapParent", mapParent);
     Bind("mapPrefab", mapPrefab);
     BindButton("ComingSoonBtn", ComingSoonBtn, [] {
-        if (BasePanel* rate = UIController::Instance()->rateUsPopup.Get()) rate->Show();
+        if (RateUsPopup* rate = UIController::Instance()->rateUsPopup.Get()) rate->Show();
     });
 }
 

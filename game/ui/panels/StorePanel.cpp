@@ -20,13 +20,13 @@
 #include "game/play/Vibration.h"
 #include "game/services/AdsController.h"
 #include "game/services/Ultils.h"
-#include "game/ui/HomeTabBtn.h"
-#include "game/ui/HomeTabGroup.h"
 #include "game/ui/NotifiBtn.h"
 #include "game/ui/StoreItem.h"
 #include "game/ui/StoreTabBtn.h"
 #include "game/ui/StoreTabGroup.h"
 #include "game/ui/UIController.h"
+#include "game/ui/panels/HomeTabBtn.h"
+#include "game/ui/panels/HomeTabGroup.h"
 #include "game/ui/panels/UnlockItemPopup.h"
 
 namespace game {
@@ -48,15 +48,13 @@ const engine::Vec2 PET_POS{0, -55};
 std::int64_t Now() { return engine::Engine::Get().clock().UnixSeconds(); }
 
 HomeTabBtn* StoreTab() {
-    engine::GameObject* bar = UIController::Instance()->homeTabGroup.Get();
-    HomeTabGroup* tabs = bar ? bar->GetComponent<HomeTabGroup>() : nullptr;
-    return tabs ? tabs->shopBtn : nullptr;
+    HomeTabGroup* tabs = UIController::Instance()->homeTabGroup.Get();
+    return tabs ? tabs->shopBtn.Get() : nullptr;
 }
 
 void SetNotifiSkinTab(bool on) {
-    engine::GameObject* bar = UIController::Instance()->homeTabGroup.Get();
-    HomeTabGroup* tabs = bar ? bar->GetComponent<HomeTabGroup>() : nullptr;
-    if (tabs && tabs->skinBtn) tabs->skinBtn->SetNotifi(on);
+    HomeTabGroup* tabs = UIController::Instance()->homeTabGroup.Get();
+    if (HomeTabBtn* skin = tabs ? tabs->skinBtn.Get() : nullptr) skin->SetNotifi(on);
 }
 
 void Play(engine::SkeletonGraphic* skeleton, const char* animation, bool loop) {
@@ -219,7 +217,7 @@ void StorePanel::GenenrateItem() {
     end->name = "endRow";
     end->SetActive(true);
     for (const auto& [type, tab] : tabs->tabs) tab->ResetBtn();
-    if (auto first = tabs->tabs.find(ItemType::PlayerSkin); first != tabs->tabs.end()) first->second->OnClick();
+    if (auto first = tabs->tabs.find(ItemType::PlayerSkin); first != tabs->tabs.end()) first->second->OnPointerClick({});
 }
 
 void StorePanel::ShowInfoItem(const ItemData& data) {
