@@ -83,7 +83,7 @@ TEST_F(StoreScenarioTest, TheAdvertRewardCountsDownFromThreeMinutesAndAClockJump
                                                          "expect storePanel/cdTxt text=01 : 20\n"
                                                          "clock +50\n"
                                                          "wait 1\n"
-                                                         "expect storePanel/cdTxt text=01 : 19\n"
+                                                         "expect storePanel/cdTxt text=00 : 29\n"
                                                          "click homeTabGroup/gameplayBtn\n"
                                                          "wait 0.5\n"
                                                          "click homeTabGroup/shopBtn\n"

@@ -306,15 +306,15 @@ engine::Routine StorePanel::CdBtnWatchAds() {
     ads->SetNotifi(false);
     if (engine::Text* label = cdTxt.Get()) label->gameObject()->SetActive(true);
     Ultils::ReadyBtn(ads);
-    // Read once: the count goes on by the second from here, whatever the clock does.
-    std::int64_t remaining = DataManager::Instance()->playerData.timeCdWatchAds + WATCH_ADS_COOLDOWN - Now();
-    while (remaining > 0) {
+    // Recomputed from the stored time at every tick, so a spell in the background or a clock
+    // jump shows at once instead of drifting.
+    auto remaining = [] { return DataManager::Instance()->playerData.timeCdWatchAds + WATCH_ADS_COOLDOWN - Now(); };
+    for (std::int64_t left = remaining(); left > 0; left = remaining()) {
         if (engine::Text* label = cdTxt.Get()) {
-            label->text = Ultils::FormatNumberTime(static_cast<std::int32_t>(remaining / 60)) + " : " +
-                          Ultils::FormatNumberTime(static_cast<std::int32_t>(remaining % 60));
+            label->text = Ultils::FormatNumberTime(static_cast<std::int32_t>(left / 60)) + " : " +
+                          Ultils::FormatNumberTime(static_cast<std::int32_t>(left % 60));
         }
         co_await engine::WaitForSeconds{1};
-        --remaining;
     }
     if (engine::Text* label = cdTxt.Get()) label->gameObject()->SetActive(false);
     ads->SetInteractable(true);

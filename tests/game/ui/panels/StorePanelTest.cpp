@@ -91,17 +91,18 @@ TEST_F(StorePanelTest, TheAdvertRewardCoolsDownThreeMinutesCountedFromTheStoredT
     Seconds(3);
     EXPECT_EQ(Data()->Gold(), gold + 150) << "paid when the first coin lands";
     EXPECT_EQ(store->goldTxt->text, std::to_string(gold + 150));
-    Seconds(97.05);
+    // The test's clock stands still between frames: it moves only when told.
+    engine.clock().Advance(100);
+    Seconds(1.05);
     EXPECT_EQ(Countdown(), "01 : 20");
 
-    // A clock jump while the store is open does not move the count; reopening reads it again.
+    // A clock jump shows at the next tick while the store is open, and the same on reopening.
     engine.clock().Advance(50);
     Seconds(1);
-    EXPECT_EQ(Countdown(), "01 : 19");
-    // The test's clock stands still between frames: only the jump has passed on it.
+    EXPECT_EQ(Countdown(), "00 : 30");
     store->Hide();
     Store();
-    EXPECT_EQ(Countdown(), "02 : 10");
+    EXPECT_EQ(Countdown(), "00 : 30");
     engine.clock().Advance(130);
     store->Hide();
     Store();
