@@ -96,11 +96,16 @@ void JsonReader::ReportUnknownKeys() {
 
 void JsonReader::Fail(const Location& location, std::string_view message) {
     if (session.failed) return;
-    session.failed = true;
     const std::string path = location.Path();
-    session.error = path.empty() ? "top level" : "key \"" + path + "\"";
-    session.error += ": ";
-    session.error += message;
+    std::string line = path.empty() ? "top level" : "key \"" + path + "\"";
+    line += ": ";
+    line += message;
+    if (session.options.skipped && location.parent) {
+        session.options.skipped->push_back(std::move(line));
+        return;
+    }
+    session.failed = true;
+    session.error = std::move(line);
 }
 
 void JsonReader::ExpectedType(const Location& location, std::string_view expected, const Json& got) {

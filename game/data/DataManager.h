@@ -17,6 +17,7 @@ class GameObject;
 }
 
 namespace engine {
+class PreferenceStore;
 struct SkeletonData;
 }
 
@@ -43,7 +44,8 @@ public:
 
     /// Reads the player record and every content table. Broken content stops the app with
     /// one error line naming the file; a record that cannot be read is kept aside under
-    /// another key and the game starts from the defaults.
+    /// another key and read from the store's backup, or failing that the game starts from the
+    /// defaults. Damaged fields of a record that reads are logged a line each.
     void LoadData();
     /// Writes the player record to the preference store.
     void Save();
@@ -87,6 +89,7 @@ protected:
 
 private:
     void LoadRecord();
+    void ReadRecordFromBackup(engine::PreferenceStore& store, const std::string& damaged, const std::string& why);
     bool LoadContent();
     /// The art, template, effect and sound folders; a missing folder gives an empty table.
     void LoadFolders();
