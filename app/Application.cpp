@@ -4,9 +4,7 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <thread>
 
 #include "app/SdlEventPump.h"
@@ -20,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/FileRead.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/Random.h"
@@ -39,13 +38,10 @@ constexpr double HEADLESS_FRAME = 1.0 / 60.0;
 /// Exit status of a script that failed.
 constexpr int SCRIPT_FAILED = 3;
 
-std::optional<std::string> ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+/// Exit status of a command line that cannot be used (a bad option, script file or data folder).
+constexpr int UNUSABLE_INPUT = 2;
+/// No script needs more; a larger file is not a script.
+constexpr std::size_t MAX_SCRIPT_BYTES = 16u << 20;
 
 }  // namespace
 
@@ -53,7 +49,7 @@ Application::Application(const Options& options) : options_(options) {}
 
 Application::~Application() = default;
 
-bool Application::SetUp(std::string& error) {
+bool Application::OpenDataFolder(std::string& error) {
     std::optional<std::filesystem::path> folder =
         options_.dataDir ? std::optional<std::filesystem::path>(*options_.dataDir)
                          : engine::PreferenceStore::DefaultFolder();
@@ -63,11 +59,16 @@ bool Application::SetUp(std::string& error) {
     }
     std::error_code ec;
     std::filesystem::create_directories(*folder, ec);
-    if (!std::filesystem::is_directory(*folder)) {
-        error = "cannot use the data folder " + folder->string();
+    if (!ec && !std::filesystem::is_directory(*folder, ec)) ec = std::make_error_code(std::errc::not_a_directory);
+    if (ec) {
+        error = "cannot use the data folder " + folder->string() + ": " + ec.message();
         return false;
     }
     preferences_ = std::make_unique<engine::PreferenceStore>(*folder);
+    return true;
+}
+
+bool Application::SetUp(std::string& error) {
 
     engine_ = std::make_unique<engine::Engine>();
     engine_->SetPreferences(preferences_.get());
@@ -146,25 +147,32 @@ int Application::Run() {
     std::signal(SIGTERM, OnInterrupt);
 
     std::optional<ScriptRunner> runner;
+    std::string error;
     if (options_.script) {
-        std::optional<std::string> text = ReadFile(*options_.script);
-        if (!text) {
-            std::fprintf(stderr, "tiptoe: cannot read the script %s\n", options_.script->c_str());
-            return 2;
+        engine::FileText text = engine::ReadRegularFile(*options_.script, MAX_SCRIPT_BYTES);
+        if (!text.text) {
+            std::fprintf(stderr, "tiptoe: cannot read the script %s\n", text.error.c_str());
+            return UNUSABLE_INPUT;
         }
-        ParsedScript script = ParseScript(*text);
+        ParsedScript script = ParseScript(*text.text);
         if (!script.error.empty()) {
             std::fprintf(stderr, "%s\n", script.error.c_str());
             return SCRIPT_FAILED;
         }
-        std::string error;
+        if (!OpenDataFolder(error)) {
+            std::fprintf(stderr, "tiptoe: %s\n", error.c_str());
+            return UNUSABLE_INPUT;
+        }
         if (!SetUp(error)) {
             std::fprintf(stderr, "tiptoe: %s\n", error.c_str());
             return 1;
         }
         runner.emplace(*engine_, *this, std::move(script.commands), std::cout, HEADLESS_FRAME);
     } else {
-        std::string error;
+        if (!OpenDataFolder(error)) {
+            std::fprintf(stderr, "tiptoe: %s\n", error.c_str());
+            return UNUSABLE_INPUT;
+        }
         if (!SetUp(error)) {
             std::fprintf(stderr, "tiptoe: %s\n", error.c_str());
             return 1;

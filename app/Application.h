@@ -41,6 +41,9 @@ public:
     bool TextOf(engine::GameObject& object, std::string& text) override;
 
 private:
+    /// Opens the preference store in the data folder, made if needed; false when the folder cannot
+    /// be used at all.
+    bool OpenDataFolder(std::string& error);
     bool SetUp(std::string& error);
     void SetUpClock();
     bool ShouldStop() const;

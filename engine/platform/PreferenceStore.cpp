@@ -160,8 +160,8 @@ void PreferenceStore::Load() {
     if (!read.missing) kept = MoveAside(current);
     if (!fallback.missing) kept += (kept.empty() ? "" : ", ") + MoveAside(backup);
     const std::string why = read.missing ? current.string() + ": missing" : read.error;
-    Log::Error("Could not read preferences " + why + " or its backup " + fallback.error + " (" + kept +
-               "); starting from defaults");
+    const std::string backupWhy = fallback.missing ? "no backup" : "backup " + fallback.error;
+    Log::Error("Could not read preferences " + why + "; " + backupWhy + " (" + kept + "); starting from defaults");
 }
 
 // A folder that stays unwritable fails every save the same way: one line says it.
