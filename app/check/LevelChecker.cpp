@@ -64,6 +64,10 @@ struct Outcome {
     std::string how;  ///< what ended the run
 };
 
+void PrintErrors(const std::vector<std::string>& errors, std::ostream& out) {
+    for (const std::string& line : errors) out << "  [error] " << line << "\n";
+}
+
 std::string Units(float distance) {
     char text[32];
     std::snprintf(text, sizeof text, "%.1f", distance);
@@ -104,8 +108,7 @@ Outcome PlayRun(engine::Engine& engine, double maxSeconds) {
 }
 
 /// One level in a game of its own, so that nothing carries over from the level before.
-Outcome PlayLevel(const Options& options, game::MapRegion region, int level, int index) {
-    engine::LogCapture quiet;  // the game's own lines would bury the report
+Outcome PlayLevelAlone(const Options& options, game::MapRegion region, int level, int index) {
     ScratchFolder folder(index);
     engine::Engine engine;
     if (options.assetsDir) engine.resources().SetRoot(*options.assetsDir);
@@ -131,11 +134,21 @@ Outcome PlayLevel(const Options& options, game::MapRegion region, int level, int
     return outcome;
 }
 
-/// The level numbers of `part` that the catalogue has, ascending.
-std::vector<int> LevelsOf(const LevelSelection::Part& part, const Options& options) {
-    engine::LogCapture quiet;
+/// PlayLevelAlone with the game's error lines kept in `errors` for the report (they often tell
+/// why a level was lost: a missing template), its other lines dropped.
+Outcome PlayLevel(const Options& options, game::MapRegion region, int level, int index,
+                  std::vector<std::string>& errors) {
+    engine::LogCapture log;
+    Outcome outcome = PlayLevelAlone(options, region, level, index);
+    errors = log.Errors();
+    return outcome;
+}
+
+std::vector<int> LevelsFound(const LevelSelection::Part& part, const Options& options) {
     engine::Engine engine;
     if (options.assetsDir) engine.resources().SetRoot(*options.assetsDir);
+    engine::RegisterEngineComponents();
+    game::RegisterGameComponents();
     std::vector<int> numbers;
     game::LevelTable* table = game::DataManager::Instance()->RegionLevels(part.region);
     if (table) {
@@ -146,6 +159,15 @@ std::vector<int> LevelsOf(const LevelSelection::Part& part, const Options& optio
     }
     std::sort(numbers.begin(), numbers.end());
     engine.scenes().UnloadAll();
+    return numbers;
+}
+
+/// The level numbers of `part` that the catalogue has, ascending; `errors` gets the game's error
+/// lines on the way (broken content).
+std::vector<int> LevelsOf(const LevelSelection::Part& part, const Options& options, std::vector<std::string>& errors) {
+    engine::LogCapture log;
+    std::vector<int> numbers = LevelsFound(part, options);
+    errors = log.Errors();
     return numbers;
 }
 
@@ -161,16 +183,19 @@ int CheckLevels(const Options& options, std::ostream& out) {
     int passed = 0, failed = 0;
     for (const LevelSelection::Part& part : selection->parts) {
         const std::string region(game::MapRegionName(part.region));
-        std::vector<int> levels = LevelsOf(part, options);
+        std::vector<std::string> errors;
+        std::vector<int> levels = LevelsOf(part, options, errors);
         if (levels.empty()) {
             out << region << ": no such levels\n";
+            PrintErrors(errors, out);
             ++failed;
         }
         for (int level : levels) {
-            Outcome outcome = PlayLevel(options, part.region, level, passed + failed);
+            Outcome outcome = PlayLevel(options, part.region, level, passed + failed, errors);
             (outcome.won ? passed : failed)++;
-            out << region << " " << level << (outcome.won ? " passed: " : " failed: ") << outcome.how << "\n"
-                << std::flush;
+            out << region << " " << level << (outcome.won ? " passed: " : " failed: ") << outcome.how << "\n";
+            PrintErrors(errors, out);
+            out << std::flush;
         }
     }
     out << passed << " passed, " << failed << " failed\n";

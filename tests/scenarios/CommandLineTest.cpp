@@ -49,6 +49,8 @@ TEST_F(CommandLineTest, BadOptionsAndScriptsExitNonZeroWithOneLine) {
         {Common() + " --script /nonexistent/script.txt", 2,
          "tiptoe: cannot read the script /nonexistent/script.txt: No such file or directory\n"},
         {Common() + " --script " + Script("nan.txt", "wait 0.1\nwait nan\n"), 3, "script:2: wait: bad seconds 'nan'\n"},
+        {Common() + " --frames 2 --screenshot /dev/full", 1,
+         "[error] cannot write /dev/full: No space left on device\ntiptoe: screenshot: cannot write /dev/full\n"},
     };
     for (const Case& c : cases) {
         RunResult r = RunGame(c.args);
