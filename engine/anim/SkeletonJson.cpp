@@ -369,12 +369,21 @@ private:
 }  // namespace
 
 std::shared_ptr<const SkeletonData> SkeletonJson::Read(std::string_view text, std::string name,
-                                                       std::string& error) {
+                                                       std::string& error, std::string_view source) {
+    const std::string file = source.empty() ? name : std::string(source);
+    if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) {
+        error = file + ": the file is empty";
+        return nullptr;
+    }
     Json root;
     try {
         root = Json::parse(text.begin(), text.end());
     } catch (const Json::parse_error& e) {
-        error = name + ": not valid JSON near byte " + std::to_string(e.byte);
+        error = file + ": not valid JSON near byte " + std::to_string(e.byte);
+        return nullptr;
+    } catch (const Json::exception&) {
+        // The parser throws out_of_range for a number beyond any double (1e999).
+        error = file + ": not valid JSON: a number out of range";
         return nullptr;
     }
     auto data = std::make_shared<SkeletonData>();
@@ -382,10 +391,10 @@ std::shared_ptr<const SkeletonData> SkeletonJson::Read(std::string_view text, st
     try {
         Reader(*data).Read(root);
     } catch (const ParseError& e) {
-        error = data->name + ": " + e.message;
+        error = file + ": " + e.message;
         return nullptr;
     } catch (const Json::exception& e) {
-        error = data->name + ": " + e.what();
+        error = file + ": " + e.what();
         return nullptr;
     }
     error.clear();
