@@ -34,7 +34,17 @@ TEST_F(CommandLineTest, HeadlessRunForAFixedNumberOfFramesExitsCleanly) {
     EXPECT_TRUE(std::filesystem::exists(folder.Path() / "data" / "prefs.json"));
 }
 
-TEST_F(CommandLineTest, BadOptionsAndScriptsExitNonZeroWithOneLine) {
+// Bad options, scripts and script files, data folders that cannot be used, and content folders
+// that hold no game.
+TEST_F(CommandLineTest, BadInputExitsNonZeroWithOneLine) {
+    const std::filesystem::path file = folder.Path() / "a-file";
+    std::ofstream(file) << "x";
+    const std::filesystem::path fifo = folder.Path() / "fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    const std::string longName = (folder.Path() / std::string(300, 'x')).string();
+    const std::filesystem::path empty = folder.Path() / "empty";
+    std::filesystem::create_directory(empty);
+    const std::string missingTemplate = "[error] UI/LoadingScence.json: no such template\n";
     struct Case {
         std::string args;
         int status;
@@ -51,29 +61,6 @@ TEST_F(CommandLineTest, BadOptionsAndScriptsExitNonZeroWithOneLine) {
         {Common() + " --script " + Script("nan.txt", "wait 0.1\nwait nan\n"), 3, "script:2: wait: bad seconds 'nan'\n"},
         {Common() + " --frames 2 --screenshot /dev/full", 1,
          "[error] cannot write /dev/full: No space left on device\ntiptoe: screenshot: cannot write /dev/full\n"},
-    };
-    for (const Case& c : cases) {
-        RunResult r = RunGame(c.args);
-        EXPECT_EQ(r.status, c.status) << c.args;
-        EXPECT_EQ(r.output, c.line) << c.args;
-    }
-}
-
-TEST_F(CommandLineTest, UnusableDataFoldersScriptFilesAndContentAreRefusedWithOneLine) {
-    const std::filesystem::path file = folder.Path() / "a-file";
-    std::ofstream(file) << "x";
-    const std::filesystem::path fifo = folder.Path() / "fifo";
-    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
-    const std::string longName = (folder.Path() / std::string(300, 'x')).string();
-    const std::filesystem::path empty = folder.Path() / "empty";
-    std::filesystem::create_directory(empty);
-    const std::string missingTemplate = "[error] UI/LoadingScence.json: no such template\n";
-    struct Case {
-        std::string args;
-        int status;
-        std::string line;
-    };
-    const Case cases[] = {
         {"--headless --frames 5 --data-dir " + file.string(), 2,
          "tiptoe: cannot use the data folder " + file.string() + ": Not a directory\n"},
         {"--headless --frames 5 --data-dir " + longName, 2,
