@@ -1,5 +1,7 @@
 #include "engine/anim/SkeletonJson.h"
 
+#include "engine/platform/Printable.h"
+
 #include <cmath>
 #include <limits>
 
@@ -20,11 +22,11 @@ struct ParseError {
 }
 
 std::string Quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
+    return "\"" + Printable(text) + "\"";
 }
 
 std::string Key(const std::string& path, std::string_view key) {
-    return path.empty() ? std::string(key) : path + "." + std::string(key);
+    return path.empty() ? Printable(key) : path + "." + Printable(key);
 }
 
 std::string Index(const std::string& path, size_t i) {

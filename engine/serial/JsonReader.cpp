@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/platform/Printable.h"
+
 namespace engine {
 namespace {
 
@@ -35,7 +37,7 @@ std::string JsonReader::Location::Path() const {
         path += ']';
     } else if (!key.empty()) {
         if (!path.empty()) path += '.';
-        path += key;
+        path += Printable(key);
     }
     return path;
 }
