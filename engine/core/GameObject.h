@@ -69,6 +69,9 @@ public:
     T* GetComponent() const;
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const;
+    /// The T of the first descendant named `childName` (the one FindDeep finds), or nullptr.
+    template <class T>
+    T* FindDeepComponent(std::string_view childName) const;
     template <class T>
     T* GetComponentInParent() const;
     template <class T>
@@ -144,6 +147,12 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
         if (T* found = child->template GetComponentInChildren<T>(includeInactive)) return found;
     }
     return nullptr;
+}
+
+template <class T>
+T* GameObject::FindDeepComponent(std::string_view childName) const {
+    GameObject* found = FindDeep(childName);
+    return found ? found->GetComponent<T>() : nullptr;
 }
 
 template <class T>

@@ -1,5 +1,7 @@
 #include "engine/serial/TemplateLibrary.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/platform/Printable.h"
@@ -39,6 +41,8 @@ struct RectNode {
 };
 
 struct ObjectNode {
+    /// Another template placed here whole; an entry that names one says nothing else.
+    std::string templatePath;
     std::string name = "GameObject";
     bool active = true;
     Vec3 position;
@@ -49,6 +53,7 @@ struct ObjectNode {
     std::vector<ObjectNode> children;
 
     void VisitFields(FieldVisitor& v) {
+        v.Field("template", templatePath);
         v.Field("name", name);
         v.Field("active", active);
         v.Field("position", position);
@@ -62,7 +67,45 @@ struct ObjectNode {
 
 const JsonReadOptions STRICT{true};
 
-bool Build(ObjectNode& node, const std::string& where, GameObject& object, std::string* error) {
+/// True when the entry sets nothing beside the template it names.
+bool NamesOnlyItsTemplate(const ObjectNode& node) {
+    const ObjectNode plain;
+    return node.name == plain.name && node.active == plain.active && node.position == plain.position &&
+           node.rotation == plain.rotation && node.scale == plain.scale && node.rect.IsNull() &&
+           node.components.empty() && node.children.empty();
+}
+
+/// Builds parsed entries into objects; `library` (nullptr when parsing text alone) loads
+/// the templates that entries name.
+class TemplateBuilder {
+public:
+    explicit TemplateBuilder(TemplateLibrary* library) : library_(library) {}
+
+    bool Build(ObjectNode& node, const std::string& where, GameObject& object, std::string* error);
+
+private:
+    /// Puts a copy of the template `node` names under `parent`.
+    bool Place(const ObjectNode& node, const std::string& where, GameObject& parent, std::string* error);
+
+    TemplateLibrary* library_;
+};
+
+bool TemplateBuilder::Place(const ObjectNode& node, const std::string& where, GameObject& parent,
+                            std::string* error) {
+    auto fail = [&](const std::string& why) {
+        if (error) *error = where + ": " + why;
+        return false;
+    };
+    if (!NamesOnlyItsTemplate(node)) return fail("an entry that names a template sets nothing else");
+    if (!library_) return fail("template '" + node.templatePath + "' cannot be placed outside a library");
+    std::string why;
+    const GameObject* placed = library_->Load(node.templatePath, &why);
+    if (!placed) return fail(why);
+    Instantiate(*placed, &parent);
+    return true;
+}
+
+bool TemplateBuilder::Build(ObjectNode& node, const std::string& where, GameObject& object, std::string* error) {
     object.transform()->SetLocalPosition(node.position);
     object.transform()->SetLocalRotation(node.rotation);
     object.transform()->SetLocalScale(node.scale);
@@ -97,12 +140,40 @@ bool Build(ObjectNode& node, const std::string& where, GameObject& object, std::
     }
     for (size_t i = 0; i < node.children.size(); ++i) {
         ObjectNode& childNode = node.children[i];
+        const std::string at = where + ".children[" + std::to_string(i) + "]";
+        if (!childNode.templatePath.empty()) {
+            if (!Place(childNode, at, object, error)) return false;
+            continue;
+        }
         auto kind = childNode.rect.IsNull() ? GameObject::TransformKind::Plain : GameObject::TransformKind::Rect;
         GameObject* child = GameObject::Create(childNode.name, &object, kind);
         child->SetActive(childNode.active);
-        if (!Build(childNode, where + ".children[" + std::to_string(i) + "]", *child, error)) return false;
+        if (!Build(childNode, at, *child, error)) return false;
     }
     return true;
+}
+
+std::unique_ptr<GameObject> ParseTemplate(std::string_view text, std::string_view source, TemplateLibrary* library,
+                                          std::string* error) {
+    ObjectNode root;
+    std::string why;
+    if (!ReadJson(text, root, &why, STRICT)) {
+        if (error) *error = std::string(source) + ": " + why;
+        return nullptr;
+    }
+    if (!root.templatePath.empty()) {
+        if (error) *error = std::string(source) + ": root: only children can name a template";
+        return nullptr;
+    }
+    auto kind = root.rect.IsNull() ? GameObject::TransformKind::Plain : GameObject::TransformKind::Rect;
+    std::unique_ptr<GameObject> object = GameObject::CreateDetached(root.name, kind);
+    object->SetActive(root.active);
+    std::string buildError;
+    if (!TemplateBuilder(library).Build(root, "root", *object, &buildError)) {
+        if (error) *error = std::string(source) + ": " + buildError;
+        return nullptr;
+    }
+    return object;
 }
 
 }  // namespace
@@ -113,32 +184,24 @@ TemplateLibrary::~TemplateLibrary() = default;
 
 std::unique_ptr<GameObject> TemplateLibrary::Parse(std::string_view text, std::string_view source,
                                                    std::string* error) {
-    ObjectNode root;
-    std::string why;
-    if (!ReadJson(text, root, &why, STRICT)) {
-        if (error) *error = std::string(source) + ": " + why;
-        return nullptr;
-    }
-    auto kind = root.rect.IsNull() ? GameObject::TransformKind::Plain : GameObject::TransformKind::Rect;
-    std::unique_ptr<GameObject> object = GameObject::CreateDetached(root.name, kind);
-    object->SetActive(root.active);
-    std::string buildError;
-    if (!Build(root, "root", *object, &buildError)) {
-        if (error) *error = std::string(source) + ": " + buildError;
-        return nullptr;
-    }
-    return object;
+    return ParseTemplate(text, source, nullptr, error);
 }
 
 const GameObject* TemplateLibrary::Load(std::string_view path, std::string* error) {
     if (auto it = loaded_.find(path); it != loaded_.end()) return it->second.get();
     std::string source = std::string(path) + ".json";
+    if (std::ranges::find(loading_, path) != loading_.end()) {
+        if (error) *error = source + ": placed inside itself";
+        return nullptr;
+    }
     std::optional<std::string> text = resources_.ReadText(path);
     if (!text) {
         if (error) *error = source + ": no such template";
         return nullptr;
     }
-    std::unique_ptr<GameObject> object = Parse(*text, source, error);
+    loading_.emplace_back(path);
+    std::unique_ptr<GameObject> object = ParseTemplate(*text, source, this, error);
+    loading_.pop_back();
     if (!object) return nullptr;
     return loaded_.emplace(std::string(path), std::move(object)).first->second.get();
 }

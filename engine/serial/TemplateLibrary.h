@@ -12,9 +12,10 @@ class GameObject;
 class Resources;
 
 /// Object templates read from JSON files in the content folder (format in TEMPLATES.md):
-/// a hierarchy of objects, each with its components and their serialized fields. Loaded
-/// templates are kept, detached and asleep, until the library goes; copies are made with
-/// Instantiate.
+/// a hierarchy of objects, each with its components and their serialized fields. A child
+/// entry may place another template file whole (`{"template": "UI/Panels/WinPanel"}`).
+/// Loaded templates are kept, detached and asleep, until the library goes; copies are
+/// made with Instantiate.
 class TemplateLibrary {
 public:
     explicit TemplateLibrary(const Resources& resources);
@@ -29,12 +30,15 @@ public:
     /// Every template of a folder, in the folder's order; stops at the first bad one.
     bool LoadFolder(std::string_view folder, std::vector<const GameObject*>& out, std::string* error = nullptr);
 
-    /// Builds a template from JSON text; `source` names it in errors.
+    /// Builds a template from JSON text; `source` names it in errors. Entries that place
+    /// another template are an error here: only Load reads the files they name.
     static std::unique_ptr<GameObject> Parse(std::string_view text, std::string_view source, std::string* error);
 
 private:
     const Resources& resources_;
     std::map<std::string, std::unique_ptr<GameObject>, std::less<>> loaded_;
+    /// The templates being read, outermost first: one that places itself is an error.
+    std::vector<std::string> loading_;
 };
 
 }  // namespace engine

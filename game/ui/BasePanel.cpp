@@ -6,6 +6,8 @@
 #include "engine/core/RectTransform.h"
 #include "engine/serial/FieldVisitor.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "game/play/SoundController.h"
 #include "game/services/Ultils.h"
 
 namespace game {
@@ -22,6 +24,17 @@ void BasePanel::Awake() {
     engine::GameObject* child = gameObject()->Find("targetFx");
     targetFx = child ? child->rectTransform() : nullptr;
     if (fxShow == FxShow::MoveUp && targetFx) startRect = targetFx->anchoredPosition;
+}
+
+void BasePanel::BindButton(std::string_view name, engine::Ref<engine::Button>& field, std::function<void()> handler,
+                           ButtonSound sound) {
+    Bind(name, field);
+    engine::Button* button = field.Get();
+    if (!button) return;
+    button->onClick.AddListener([handler = std::move(handler), sound] {
+        if (sound == ButtonSound::Tap) SoundController::Instance()->PlayOneShotClipByName(SoundController::BTN_TAP);
+        handler();
+    });
 }
 
 void BasePanel::Show() {

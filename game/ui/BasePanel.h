@@ -1,23 +1,30 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/BindChild.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Signal.h"
 #include "game/ui/FxShow.h"
 
 namespace engine {
+class Button;
 class RectTransform;
-}
+}  // namespace engine
 
 namespace game {
+
+/// Whether a bound button plays the tap sound before its handler.
+enum class ButtonSound { Tap, Silent };
 
 /// Base of every full screen (`...Panel`) and dialog (`...Popup`). A panel is shown with
 /// Show, closed with Hide and asked with IsShowing; everyone reaches it through the
 /// matching field of UIController. Hiding only deactivates the object, so fields keep
-/// their values between openings.
+/// their values between openings. A panel's layout is its own template (UI/Panels/...);
+/// its code binds the widgets by child name in Awake, through Bind and BindButton.
 ///
 /// `targetFx` is the child named "targetFx" when the template has one; without it the
 /// panel opens and closes at once whatever `fxShow` says. The pop effects run on real
@@ -48,8 +55,19 @@ public:
     void VisitFields(engine::FieldVisitor& v) override;
 
 protected:
-    /// Derived panels with their own Awake call this first.
+    /// Derived panels with their own Awake call this first, then bind their widgets.
     void Awake() override;
+
+    /// Binds `field` to the panel's descendant `name`: its component (`Ref<engine::Text>`),
+    /// the object (`Ref<engine::GameObject>`) or its transform. Call in Awake. A missing
+    /// child leaves the field empty and logs one line naming the panel and the child.
+    template <class Field>
+    void Bind(std::string_view name, Field& field) {
+        engine::BindChild(*gameObject(), name, field);
+    }
+    /// Bind, then clicks run `handler`, after the button tap sound unless `sound` is Silent.
+    void BindButton(std::string_view name, engine::Ref<engine::Button>& field, std::function<void()> handler,
+                    ButtonSound sound = ButtonSound::Tap);
 
 private:
     /// Deactivates the panel, then runs OnEndShow.

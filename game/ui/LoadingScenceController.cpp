@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/BindChild.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
@@ -18,11 +19,8 @@ namespace game {
 void LoadingScenceController::VisitFields(engine::FieldVisitor& v) { v.Field("timeLoad", timeLoad); }
 
 void LoadingScenceController::Awake() {
-    if (engine::GameObject* found = gameObject()->FindDeep("loadingScenceBar")) {
-        loadingScenceBar = found->GetComponent<engine::Image>();
-    }
-    engine::GameObject* icon = gameObject()->FindDeep("loadingIcon");
-    loadingIcon = icon ? icon->rectTransform() : nullptr;
+    engine::BindChild(*gameObject(), "loadingScenceBar", loadingScenceBar);
+    engine::BindChild(*gameObject(), "loadingIcon", loadingIcon);
 }
 
 void LoadingScenceController::Start() { StartRoutine(LoadScene()); }

@@ -4,9 +4,11 @@
 #include <cstdlib>
 #include <utility>
 
+#include "engine/core/BindChild.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
@@ -17,9 +19,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/DataManager.h"
+#include "game/foundation/Scenes.h"
 #include "game/foundation/SmartPool.h"
 #include "game/play/SoundController.h"
 #include "game/play/Vibration.h"
+#include "game/play/objects/HiddenObject.h"
 #include "game/ui/panels/FailPopup.h"
 #include "game/ui/panels/GameplayBtnPanel.h"
 #include "game/ui/panels/HomeScreenPanel.h"
@@ -56,11 +60,6 @@ engine::Routine CountGold(engine::Ref<engine::Text> txtGold, std::function<void(
     if (callback) callback();
 }
 
-template <class T>
-void BindComponent(engine::GameObject* root, const char* name, engine::Ref<T>& field) {
-    if (engine::GameObject* found = root->FindDeep(name)) field = found->GetComponent<T>();
-}
-
 }  // namespace
 
 void UIController::VisitFields(engine::FieldVisitor& v) {
@@ -71,26 +70,33 @@ void UIController::VisitFields(engine::FieldVisitor& v) {
 void UIController::Awake() {
     Singleton::Awake();
     // The hub sits on a child of the canvas; its panels are its siblings.
-    engine::GameObject* root = gameObject()->parent() ? gameObject()->parent() : gameObject();
-    engine::GameObject* screen = root->FindDeep("screenRect");
-    screenRect = screen ? screen->rectTransform() : nullptr;
-    BindComponent(root, "topbarPanel", topbarPanel);
-    BindComponent(root, "homeScreenPanel", homeScreenPanel);
-    BindComponent(root, "winPanel", winPanel);
-    BindComponent(root, "tutPanel", tutPanel);
-    BindComponent(root, "gameplayBtnPanel", gameplayBtnPanel);
-    BindComponent(root, "failPopup", failPopup);
-    BindComponent(root, "failEndlessPopup", failEndlessPopup);
-    BindComponent(root, "changeScenceVfx", changeScenceVfx);
-    BindComponent(root, "continueTxtIcon", continueTxtIcon);
-    homeTabGroup = root->FindDeep("homeTabGroup");
-    startIcon = root->FindDeep("startIcon");
+    const engine::GameObject& root = gameObject()->parent() ? *gameObject()->parent() : *gameObject();
+    engine::BindChild(root, "screenRect", screenRect);
+    engine::BindChild(root, "topbarPanel", topbarPanel);
+    engine::BindChild(root, "homeScreenPanel", homeScreenPanel);
+    engine::BindChild(root, "winPanel", winPanel);
+    engine::BindChild(root, "tutPanel", tutPanel);
+    engine::BindChild(root, "gameplayBtnPanel", gameplayBtnPanel);
+    engine::BindChild(root, "failPopup", failPopup);
+    engine::BindChild(root, "changeScenceVfx", changeScenceVfx);
+    engine::BindChild(root, "continueTxtIcon", continueTxtIcon);
+    engine::BindChild(root, "startIcon", startIcon);
+    engine::BindChild(root, "hiddenObject", hiddenObject);
+    // The endless result and the home tabs come with their screens; until then the
+    // canvas has neither and the fields stay empty.
+    failEndlessPopup = root.FindDeepComponent<BasePanel>("failEndlessPopup");
+    homeTabGroup = root.FindDeep("homeTabGroup");
 }
 
 void UIController::Start() {
     if (HomeScreenPanel* home = homeScreenPanel.Get()) home->Show();
     if (TopbarPanel* topbar = topbarPanel.Get()) topbar->Show();
     DataManager::Instance()->UpdateLevelUnlockItem();
+}
+
+void UIController::ReturnHome() {
+    SoundController::Instance()->PlayBgMusicByName(SoundController::MENU, true);
+    engine::Engine::Get().scenes().LoadScene(GAMEPLAY_SCENE);
 }
 
 void UIController::PlayChangeGoldEffect(engine::Text* txtGold, std::function<void()> callback) {

@@ -28,8 +28,8 @@ class WinPanel;
 
 /// The UI hub of the scene "Gameplay": holds every panel and popup and a few shared UI
 /// objects, opens the home screen when the scene starts, and runs the two gold effects
-/// of the reward screens. It owns none of them: each field is the child of the canvas
-/// with the field's name, looked up in Awake, and reads empty when the scene has none.
+/// of the reward screens. It owns none of them: each field is bound in Awake to the child
+/// of the canvas with the field's name (a missing one is logged and reads empty).
 /// Include a panel's header (game/ui/panels/...) to call into it.
 class UIController : public Singleton<UIController> {
 public:
@@ -63,6 +63,9 @@ public:
     /// about `duration` seconds of game time; `callback` runs when the first one lands.
     void SpawnGold(engine::Transform* startPos, engine::Transform* des, float duration, std::int32_t count,
                    std::function<void()> callback = {});
+    /// Ends what is left of a run and goes back to the home screen: the menu music, and
+    /// a fresh "Gameplay" at the end of the frame.
+    void ReturnHome();
 
     void VisitFields(engine::FieldVisitor& v) override;
 

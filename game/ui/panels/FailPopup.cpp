@@ -1,28 +1,20 @@
 #include "game/ui/panels/FailPopup.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
 #include "engine/routine/Waits.h"
 #include "engine/serial/FieldVisitor.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/data/DataManager.h"
-#include "game/foundation/Scenes.h"
 #include "game/play/GameplayController.h"
 #include "game/play/SoundController.h"
+#include "game/ui/UIController.h"
 
 namespace game {
 namespace {
 
 /// Seconds the lost headline stays before the home screen comes back.
 constexpr float GIVE_UP_TIME = 1.0f;
-
-template <class T>
-engine::Ref<T> FindChild(engine::GameObject* root, const char* name) {
-    engine::GameObject* found = root->FindDeep(name);
-    return found ? found->GetComponent<T>() : nullptr;
-}
 
 }  // namespace
 
@@ -33,14 +25,11 @@ void FailPopup::VisitFields(engine::FieldVisitor& v) {
 
 void FailPopup::Awake() {
     BasePanel::Awake();
-    buyContinueBtn = FindChild<engine::Button>(gameObject(), "buyContinueBtn");
-    closeBtn = FindChild<engine::Button>(gameObject(), "closeBtn");
-    failTitle = gameObject()->FindDeep("failTitle");
-    priceBuyContinueTxt = FindChild<engine::Text>(gameObject(), "priceBuyContinueTxt");
-    if (engine::Button* button = buyContinueBtn.Get()) {
-        button->onClick.AddListener([this] { OnBtnBuyContinueClicked(); });
-    }
-    if (engine::Button* button = closeBtn.Get()) button->onClick.AddListener([this] { OnBtnCloseClicked(); });
+    // A continue taps only once it is paid for.
+    BindButton("buyContinueBtn", buyContinueBtn, [this] { OnBtnBuyContinueClicked(); }, ButtonSound::Silent);
+    BindButton("closeBtn", closeBtn, [this] { OnBtnCloseClicked(); });
+    Bind("failTitle", failTitle);
+    Bind("priceBuyContinueTxt", priceBuyContinueTxt);
 }
 
 void FailPopup::Show() {
@@ -61,7 +50,6 @@ void FailPopup::OnBtnBuyContinueClicked() {
 }
 
 void FailPopup::OnBtnCloseClicked() {
-    SoundController::Instance()->PlayOneShotClipByName(SoundController::BTN_TAP);
     StopAllRoutines();
     if (engine::Button* button = closeBtn.Get()) {
         if (engine::GameObject* row = button->gameObject()->parent()) row->SetActive(false);
@@ -76,8 +64,7 @@ engine::Routine FailPopup::GiveUp() {
     co_await engine::WaitForSeconds{GIVE_UP_TIME};
     // Hiding stops this routine only at its next wait, so the lines after it still run.
     Hide();
-    sound->PlayBgMusicByName(SoundController::MENU, true);
-    engine::Engine::Get().scenes().LoadScene(GAMEPLAY_SCENE);
+    UIController::Instance()->ReturnHome();
 }
 
 }  // namespace game

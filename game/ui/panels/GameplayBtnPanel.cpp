@@ -1,7 +1,6 @@
 #include "game/ui/panels/GameplayBtnPanel.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/serial/FieldVisitor.h"
@@ -32,8 +31,8 @@ void GameplayBtnPanel::VisitFields(engine::FieldVisitor& v) {
 
 void GameplayBtnPanel::Awake() {
     BasePanel::Awake();
-    if (engine::GameObject* found = gameObject()->FindDeep("hideBtn")) hideBtn = found->GetComponent<engine::Image>();
-    if (engine::GameObject* found = gameObject()->FindDeep("jumpBtn")) jumpBtn = found->GetComponent<engine::Image>();
+    Bind("hideBtn", hideBtn);
+    Bind("jumpBtn", jumpBtn);
 }
 
 void GameplayBtnPanel::Update() {

@@ -6,7 +6,6 @@
 #include "engine/ui/Button.h"
 #include "game/play/Enermy.h"
 #include "game/play/GameplayController.h"
-#include "game/play/SoundController.h"
 #include "game/play/StreetLayout.h"
 #include "game/services/Ultils.h"
 #include "game/ui/UIController.h"
@@ -22,12 +21,10 @@ constexpr float CAMERA_MOVE_TIME = 0.5f;
 
 void HomeScreenPanel::Awake() {
     BasePanel::Awake();
-    if (engine::GameObject* found = gameObject()->FindDeep("startBtn")) startBtn = found->GetComponent<engine::Button>();
-    if (engine::Button* button = startBtn.Get()) button->onClick.AddListener([this] { OnBtnStartClicked(); });
+    BindButton("startBtn", startBtn, [this] { OnBtnStartClicked(); });
 }
 
 void HomeScreenPanel::OnBtnStartClicked() {
-    SoundController::Instance()->PlayOneShotClipByName(SoundController::BTN_TAP);
     GameplayController* run = GameplayController::Instance();
     if (run->isPlaying) return;
     run->isPlaying = true;

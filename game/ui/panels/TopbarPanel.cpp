@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -15,26 +14,17 @@ namespace {
 /// The cat icon stays this far inside either end of the distance bar, canvas units.
 constexpr float ICON_INSET = 15;
 
-template <class T>
-engine::Ref<T> FindChild(engine::GameObject* root, const char* name) {
-    engine::GameObject* found = root->FindDeep(name);
-    return found ? found->GetComponent<T>() : nullptr;
-}
-
 }  // namespace
 
 void TopbarPanel::Awake() {
     BasePanel::Awake();
-    engine::GameObject* root = gameObject();
-    goldTxt = FindChild<engine::Text>(root, "goldTxt");
-    curLevelTxt = FindChild<engine::Text>(root, "curLevelTxt");
-    nextLevelTxt = FindChild<engine::Text>(root, "nextLevelTxt");
-    progessbarDistance = FindChild<engine::Image>(root, "progessbarDistance");
-    distanceOb = root->FindDeep("distanceOb");
-    engine::GameObject* icon = root->FindDeep("iconProgessTrf");
-    iconProgessTrf = icon ? icon->rectTransform() : nullptr;
-    engine::GameObject* coinsLand = root->FindDeep("goldPos");
-    goldPos = coinsLand ? coinsLand->transform() : nullptr;
+    Bind("goldTxt", goldTxt);
+    Bind("curLevelTxt", curLevelTxt);
+    Bind("nextLevelTxt", nextLevelTxt);
+    Bind("progessbarDistance", progessbarDistance);
+    Bind("distanceOb", distanceOb);
+    Bind("iconProgessTrf", iconProgessTrf);
+    Bind("goldPos", goldPos);
 }
 
 void TopbarPanel::Start() {

@@ -14,9 +14,9 @@ namespace game {
 
 void TutPanel::Awake() {
     BasePanel::Awake();
-    anim = gameObject()->GetComponentInChildren<engine::SkeletonGraphic>(true);
-    hideTip = gameObject()->FindDeep("hideTip");
-    jumpTip = gameObject()->FindDeep("jumpTip");
+    Bind("hand", anim);
+    Bind("hideTip", hideTip);
+    Bind("jumpTip", jumpTip);
 }
 
 void TutPanel::Show(game::TutType tutType) {

@@ -15,7 +15,7 @@ namespace game {
 /// to use. The cat's input handling decides when it closes.
 class TutPanel : public BasePanel {
 public:
-    /// The pointing hand; found among the panel's children.
+    /// The pointing hand, the child "hand".
     engine::Ref<engine::SkeletonGraphic> anim;
     /// The children "hideTip" and "jumpTip": what to do, in words, shown for their step.
     engine::Ref<engine::GameObject> hideTip;

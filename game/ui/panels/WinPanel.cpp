@@ -4,9 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/routine/Waits.h"
 #include "engine/serial/FieldVisitor.h"
@@ -14,7 +12,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/DataManager.h"
-#include "game/foundation/Scenes.h"
 #include "game/play/GameplayController.h"
 #include "game/play/SoundController.h"
 #include "game/services/Ultils.h"
@@ -32,12 +29,6 @@ constexpr float FILL_MOVE_TIME = 1.0f;
 /// Coins flown by a claim, and their flight time in seconds.
 constexpr std::int32_t CLAIM_COINS = 10;
 constexpr float CLAIM_FLIGHT_TIME = 1.0f;
-
-template <class T>
-engine::Ref<T> FindChild(engine::GameObject* root, const char* name) {
-    engine::GameObject* found = root->FindDeep(name);
-    return found ? found->GetComponent<T>() : nullptr;
-}
 
 /// The label inside a claim button.
 void SetButtonText(engine::Button* button, std::int32_t value) {
@@ -66,18 +57,13 @@ void WinPanel::VisitFields(engine::FieldVisitor& v) {
 
 void WinPanel::Awake() {
     BasePanel::Awake();
-    engine::GameObject* root = gameObject();
-    claimBtn = FindChild<engine::Button>(root, "claimBtn");
-    claimBonusBtn = FindChild<engine::Button>(root, "claimBonusBtn");
-    processGo = root->FindDeep("processGo");
-    processBar = FindChild<engine::Image>(root, "processBar");
-    processPercentTxt = FindChild<engine::Text>(root, "processPercentTxt");
-    iconImg = FindChild<engine::Image>(root, "iconImg");
-    compteleIcon = root->FindDeep("compteleIcon");
-    if (engine::Button* button = claimBtn.Get()) button->onClick.AddListener([this] { OnBtnClaimClicked(); });
-    if (engine::Button* button = claimBonusBtn.Get()) {
-        button->onClick.AddListener([this] { OnBtnClaimBonusBtnClicked(); });
-    }
+    BindButton("claimBtn", claimBtn, [this] { OnBtnClaimClicked(); }, ButtonSound::Silent);
+    BindButton("claimBonusBtn", claimBonusBtn, [this] { OnBtnClaimBonusBtnClicked(); }, ButtonSound::Silent);
+    Bind("processGo", processGo);
+    Bind("processBar", processBar);
+    Bind("processPercentTxt", processPercentTxt);
+    Bind("iconImg", iconImg);
+    Bind("compteleIcon", compteleIcon);
 }
 
 void WinPanel::Show() {
@@ -175,10 +161,7 @@ void WinPanel::Claim(std::int32_t gold, engine::Button* from) {
     ui->SpawnGold(from ? from->transform() : transform(), goldPos, CLAIM_FLIGHT_TIME, CLAIM_COINS, [gold, goldTxt] {
         DataManager* data = DataManager::Instance();
         data->SetGold(AddGold(data->Gold(), gold));
-        UIController::Instance()->PlayChangeGoldEffect(goldTxt.Get(), [] {
-            SoundController::Instance()->PlayBgMusicByName(SoundController::MENU, true);
-            engine::Engine::Get().scenes().LoadScene(GAMEPLAY_SCENE);
-        });
+        UIController::Instance()->PlayChangeGoldEffect(goldTxt.Get(), [] { UIController::Instance()->ReturnHome(); });
     });
 }
 

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/anim/Animation.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/anim/SkeletonDataCache.h"
 #include "engine/platform/LogCapture.h"
@@ -58,13 +59,19 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Character{"Skeletons/cat",
                                 {"run", "stop", "jump", "jump_super_R", "rocket_in", "rocket_ride",
                                  "rocket_out", "hit", "hit_cry", "cry", "stand", "win", "main"},
-                                {"cat_1", "cat_2", "cat_3", "cat_4", "cat_5", "cat_8", "cat_12"},
+                                {"cat_1", "cat_2", "cat_3", "cat_4", "cat_5", "cat_6", "cat_7", "cat_8",
+                                 "cat_9", "cat_10", "cat_11", "cat_12", "cat_13", "cat_14"},
                                 {"on_ground", "on_fx"}},
                       Character{"Skeletons/dog",
                                 {"main", "start_1", "start_2", "start_3", "scan", "not_found", "hide",
                                  "hide_2", "found", "idle", "main_down"},
-                                {"boss_1", "boss_2", "boss_3", "boss_4", "boss_6"},
-                                {}}));
+                                {"boss_1", "boss_2", "boss_3", "boss_4", "boss_5", "boss_6"},
+                                {}},
+                      // The store's shopkeeper: dozes until the cat comes in, greets it, waits, trades.
+                      Character{"Skeletons/shopkeeper",
+                                {"no start", "start", "idle", "trade", "run", "main"},
+                                {"default"},
+                                {"on_ground"}}));
 
 // A pet lacking one of these plays "main" in its place, so a missing one shows as a pet that stops
 // following the cat's moves.
@@ -95,8 +102,8 @@ TEST(SkeletonAssets, EveryPartASkinNamesHasItsPicture) {
                    File{"Skeletons/Pets/pet_5_SkeletonData.json", 5},
                    File{"Skeletons/Pets/pet_6_SkeletonData.json", 5}, File{"Skeletons/coin.json", 2},
                    File{"Skeletons/bird.json", 2}, File{"Skeletons/falling_cover.json", 1},
-                   File{"Skeletons/car.json", 5}, File{"Skeletons/portal.json", 10},
-                   File{"Skeletons/tram.json", 8}}) {
+                   File{"Skeletons/car.json", 5}, File{"Skeletons/shopkeeper.json", 16},
+                   File{"Skeletons/portal.json", 10}, File{"Skeletons/tram.json", 8}}) {
         const char* file = f.path;
         std::ifstream in(std::string(TIPTOE_ASSETS_DIR) + "/" + file);
         auto skeleton = nlohmann::json::parse(in);
@@ -133,6 +140,41 @@ TEST(SkeletonAssets, DogAccessoryShowsOnlyWhenLayeredOverItsSkin) {
     skeleton.SetSkin(outfit);
     EXPECT_TRUE(Draws(skeleton, "Sprites/dog/acc_1/hat"));
     EXPECT_TRUE(Draws(skeleton, "Sprites/dog/boss_1/head"));
+}
+
+/// The pose `animation` gives at `time`, from the setup pose.
+std::vector<SkeletonDrawItem> PoseAt(Skeleton& skeleton, const Animation& animation, float time) {
+    skeleton.SetToSetupPose();
+    animation.Apply(skeleton, time);
+    skeleton.UpdateWorldTransform();
+    std::vector<SkeletonDrawItem> items;
+    skeleton.CollectDrawItems({}, items);
+    return items;
+}
+
+// The store plays "start" and "trade" once and then "idle" in a loop: each must end where "idle"
+// begins, or the shopkeeper jumps at the change.
+TEST(SkeletonAssets, ShopkeeperEndsEachGreetingAndTradeWhereItsIdleBegins) {
+    auto data = SkeletonDataCache::Load("Skeletons/shopkeeper", Resources());
+    ASSERT_NE(data, nullptr);
+    Skeleton skeleton(data);
+    const Animation* idle = data->FindAnimation("idle");
+    ASSERT_NE(idle, nullptr);
+    const std::vector<SkeletonDrawItem> resting = PoseAt(skeleton, *idle, 0);
+    for (const char* name : {"start", "trade"}) {
+        const Animation* once = data->FindAnimation(name);
+        ASSERT_NE(once, nullptr) << name;
+        const std::vector<SkeletonDrawItem> end = PoseAt(skeleton, *once, once->duration);
+        ASSERT_EQ(end.size(), resting.size()) << name;
+        for (size_t i = 0; i < end.size(); ++i) {
+            SCOPED_TRACE(std::string(name) + " " + std::string(end[i].sprite));
+            EXPECT_EQ(end[i].sprite, resting[i].sprite);
+            EXPECT_NEAR(end[i].world.tx, resting[i].world.tx, 1e-3);
+            EXPECT_NEAR(end[i].world.ty, resting[i].world.ty, 1e-3);
+            EXPECT_NEAR(end[i].world.a, resting[i].world.a, 1e-3);
+            EXPECT_NEAR(end[i].world.c, resting[i].world.c, 1e-3);
+        }
+    }
 }
 
 }  // namespace

@@ -138,4 +138,85 @@ TEST_F(TemplateLibraryTest, LoadsFromTheContentFolderOnceAndReportsMissingFiles)
     EXPECT_EQ(error, "Objects/zzz.json: no such template");
 }
 
+
+using Files = std::initializer_list<std::pair<const char*, const char*>>;
+
+/// A content folder of template files (path -> text) with a library reading it.
+struct Content {
+    explicit Content(Files files) {
+        for (const auto& [path, text] : files) folder.Write(path, text);
+    }
+    tiptoe_test::TempFolder folder;
+    engine::Resources resources{folder.Path()};
+    engine::TemplateLibrary library{resources};
+};
+
+using PlacedTemplateTest = TemplateLibraryTest;
+
+TEST_F(PlacedTemplateTest, AChildEntryPlacesAnotherFileWholeInItsPlace) {
+    Content content({
+        {"UI/screen.json", R"({"name": "screen", "rect": {}, "children": [
+            {"name": "before", "rect": {}},
+            {"template": "UI/Panels/popup"},
+            {"name": "after", "rect": {}}]})"},
+        {"UI/Panels/popup.json", R"({"name": "popup", "active": false,
+            "rect": {"anchoredPosition": {"x": 5, "y": 7}},
+            "components": [{"type": "Spinner", "fields": {"speed": 3}}],
+            "children": [{"name": "okBtn", "rect": {}}]})"},
+    });
+    const GameObject* screen = content.library.Load("UI/screen", &error);
+    ASSERT_TRUE(screen) << error;
+    ASSERT_EQ(screen->childCount(), 3u);
+    EXPECT_EQ(screen->GetChild(0)->name, "before");
+    EXPECT_EQ(screen->GetChild(2)->name, "after");
+    const GameObject* popup = screen->GetChild(1);
+    EXPECT_EQ(popup->name, "popup");
+    EXPECT_FALSE(popup->activeSelf());
+    ASSERT_NE(popup->rectTransform(), nullptr);
+    EXPECT_EQ(popup->rectTransform()->anchoredPosition, (engine::Vec2{5, 7}));
+    ASSERT_NE(popup->GetComponent<Spinner>(), nullptr);
+    EXPECT_FLOAT_EQ(popup->GetComponent<Spinner>()->speed, 3);
+    EXPECT_NE(popup->Find("okBtn"), nullptr);
+
+    GameObject* copy = engine::Instantiate(*screen);
+    copy->Find("popup")->SetActive(true);
+    EXPECT_TRUE(copy->Find("popup")->GetComponent<Spinner>()->isActiveAndEnabled()) << "the copy comes alive";
+}
+
+TEST_F(PlacedTemplateTest, PlacementMistakesNameEveryFileOnTheWay) {
+    struct Case {
+        const char* what;
+        Files files;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"a missing file",
+         {{"UI/screen.json", R"({"name": "screen", "children": [{"template": "UI/gone"}]})"}},
+         "UI/screen.json: root.children[0]: UI/gone.json: no such template"},
+        {"a mistake inside the placed file",
+         {{"UI/screen.json", R"({"name": "screen", "children": [{"template": "UI/bad"}]})"},
+          {"UI/bad.json", R"({"name": "bad", "components": [{"type": "Spinnr"}]})"}},
+         "UI/screen.json: root.children[0]: UI/bad.json: root.components[0]: unknown component type 'Spinnr'"},
+        {"an entry that also lays the copy out",
+         {{"UI/screen.json", R"({"name": "screen", "children": [{"template": "UI/ok", "name": "other"}]})"},
+          {"UI/ok.json", R"({"name": "ok"})"}},
+         "UI/screen.json: root.children[0]: an entry that names a template sets nothing else"},
+        {"a file placing itself through another",
+         {{"UI/screen.json", R"({"name": "screen", "children": [{"template": "UI/loop"}]})"},
+          {"UI/loop.json", R"({"name": "loop", "children": [{"template": "UI/screen"}]})"}},
+         "UI/screen.json: root.children[0]: UI/loop.json: root.children[0]: UI/screen.json: placed inside itself"},
+        {"a root that names a template",
+         {{"UI/screen.json", R"({"template": "UI/ok"})"}, {"UI/ok.json", R"({"name": "ok"})"}},
+         "UI/screen.json: root: only children can name a template"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Content content(c.files);
+        EXPECT_EQ(content.library.Load("UI/screen", &error), nullptr);
+        EXPECT_EQ(error, c.message);
+    }
+    EXPECT_FALSE(Parse(R"({"name": "screen", "children": [{"template": "UI/ok"}]})"));
+    EXPECT_EQ(error, "Objects/test.json: root.children[0]: template 'UI/ok' cannot be placed outside a library");
+}
+
 }  // namespace

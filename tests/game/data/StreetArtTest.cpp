@@ -28,17 +28,18 @@ std::set<std::string> Keys(engine::SpriteLibrary& art, const char* folder, const
     return keys;
 }
 
-TEST(StreetArtTest, EveryRegionHasItsRoadHousesTallBuildingsBackdropFlagAndPreview) {
+TEST(StreetArtTest, EveryRegionHasItsRoadHousesTallBuildingsBackdropFlagPreviewAndCard) {
     engine::SpriteLibrary art(TIPTOE_ASSETS_DIR);
     struct Folder {
         const char* name;
         const char* removed;
     };
     for (Folder folder : {Folder{"Roads", "_farl_buildings"}, Folder{"Bgs", "_farl_buildings"},
-                          Folder{"MovingBgs", "_tall_buildings"}, Folder{"Decos", "_houses"}, Folder{"Flags", ""},
-                          Folder{"MapPreviews", ""}}) {
+                          Folder{"MovingBgs", "_tall_buildings"}, Folder{"Decos", "_houses"},
+                          Folder{"Flags", ""}, Folder{"MapPreviews", ""}, Folder{"MapCards", ""}}) {
         std::set<std::string> keys = Keys(art, folder.name, folder.removed);
-        for (const char* region : REGIONS) EXPECT_TRUE(keys.count(region)) << folder.name << " " << region;
+        for (const char* region : REGIONS)
+            EXPECT_TRUE(keys.count(region)) << folder.name << " " << region;
     }
     EXPECT_TRUE(Keys(art, "Bgs", "_farl_buildings").count("night"));
 }
@@ -53,7 +54,8 @@ TEST_F(LandmarkTest, EveryRegionHasTwoLandmarksThatDrawAPictureBehindTheStreet) 
     for (const char* region : REGIONS) {
         std::vector<const engine::GameObject*> landmarks;
         std::string error;
-        ASSERT_TRUE(templates.LoadFolder(std::string("NationalWonders/") + region, landmarks, &error)) << error;
+        ASSERT_TRUE(templates.LoadFolder(std::string("NationalWonders/") + region, landmarks, &error))
+            << error;
         EXPECT_EQ(landmarks.size(), 2u) << region;
         for (const engine::GameObject* landmark : landmarks) {
             auto* sprite = landmark->GetComponent<engine::SpriteRenderer>();
