@@ -9,7 +9,7 @@ namespace game {
 void BuildStartUi() {
     // The screens the game cannot show without are read before anything starts, so broken ones
     // stop the app at once instead of leaving it running with no screen.
-    if (!RequireTemplates({START_UI_TEMPLATE, GAMEPLAY_UI_TEMPLATE, HIDDEN_OBJECT_TEMPLATE})) return;
+    if (!RequireTemplates({START_UI_TEMPLATE, GAMEPLAY_UI_TEMPLATE})) return;
     InstantiateTemplate(START_UI_TEMPLATE);
 }
 

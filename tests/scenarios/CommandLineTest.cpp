@@ -104,7 +104,9 @@ TEST_F(CommandLineTest, BrokenInterfaceTemplatesStopTheGameAtOnceNamingTheFile) 
         }
         RunResult r = RunGame(Common() + " --frames 300 --assets " + assets.string());
         EXPECT_EQ(r.status, 4);
-        EXPECT_EQ(r.output.rfind(std::string("[error] ") + c.file + ": ", 0), 0u) << r.output;
+        // A template inside another is named after the one that holds it.
+        EXPECT_EQ(r.output.rfind("[error] UI/", 0), 0u) << r.output;
+        EXPECT_NE(r.output.find(std::string(c.file) + ": "), std::string::npos) << r.output;
         EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
         std::ofstream(target) << original;
     }
