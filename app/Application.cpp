@@ -59,7 +59,8 @@ bool Application::OpenDataFolder(std::string& error) {
     }
     std::error_code ec;
     std::filesystem::create_directories(*folder, ec);
-    if (!ec && !std::filesystem::is_directory(*folder, ec)) ec = std::make_error_code(std::errc::not_a_directory);
+    if (!ec && !std::filesystem::is_directory(*folder, ec))
+        ec = std::make_error_code(std::errc::not_a_directory);
     if (ec) {
         error = "cannot use the data folder " + folder->string() + ": " + ec.message();
         return false;

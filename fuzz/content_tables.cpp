@@ -11,11 +11,13 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
     std::map<std::string, std::string, std::less<>> tables = {
-        {"UsaLevelData", R"([{"level":1,"totalDistance":100,"object":["10_1"],"enermyDataString":["20_3_1"]}])"},
+        {"UsaLevelData",
+         R"([{"level":1,"totalDistance":100,"object":["10_1"],"enermyDataString":["20_3_1"]}])"},
         {"FranceLevelData", R"([{"level":1,"map":1,"totalDistance":100}])"},
         {"JapanLevelData", R"([{"level":1,"map":2,"totalDistance":100}])"},
         {"ItemData", R"([{"id":1,"name":"cat_1","type":1,"unlocktype":5}])"},
-        {"WinRewardData", R"([{"level":1,"gold":100,"map":0},{"level":1,"gold":100,"map":1},{"level":1,"gold":100,"map":2}])"},
+        {"WinRewardData",
+         R"([{"level":1,"gold":100,"map":0},{"level":1,"gold":100,"map":1},{"level":1,"gold":100,"map":2}])"},
         {"EventData", "[]"},
         {"BonusLv", "[]"},
         {"Achievement", "[]"},
@@ -32,7 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return found->second;
     };
     if (!catalogue.LoadTables(source, &error)) {
-        if (error.empty() || error.find('\n') != std::string::npos) fuzz::Finding("not one line of error: " + error);
+        if (error.empty() || error.find('\n') != std::string::npos)
+            fuzz::Finding("not one line of error: " + error);
         return 0;
     }
     for (auto& [region, table] : catalogue.levels) {

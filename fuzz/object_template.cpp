@@ -20,7 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string error;
     std::unique_ptr<engine::GameObject> parsed =
         engine::TemplateLibrary::Parse(fuzz::Text(data, size), "Objects/fuzz.json", &error);
-    if (!parsed && error.find('\n') != std::string::npos) fuzz::Finding("an error of more than one line: " + error);
+    if (!parsed && error.find('\n') != std::string::npos)
+        fuzz::Finding("an error of more than one line: " + error);
     if (parsed) {
         engine::GameObject* copy = engine::Instantiate(*parsed, nullptr);
         engine::Destroy(copy);

@@ -16,9 +16,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string written = model.PlayerRecordText();
         game::DataModel again;
         problems.clear();
-        if (again.LoadPlayerRecord(written, problems) != game::DataModel::RecordStatus::Loaded || !problems.empty())
+        if (again.LoadPlayerRecord(written, problems) != game::DataModel::RecordStatus::Loaded ||
+            !problems.empty())
             fuzz::Finding("a written record does not read back cleanly: " + written);
-        if (again.PlayerRecordText() != written) fuzz::Finding("a record changes on its way through text: " + written);
+        if (again.PlayerRecordText() != written)
+            fuzz::Finding("a record changes on its way through text: " + written);
         model.CurPlayerLevel();
         model.LevelHasCompeted();
         model.GetGiftPointEndlessMode();

@@ -9,7 +9,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const app::ParsedScript script = app::ParseScript(std::string(fuzz::Text(data, size)));
     if (!script.error.empty()) {
-        if (script.error.rfind("script:", 0) != 0) fuzz::Finding("an error without its line: " + script.error);
+        if (script.error.rfind("script:", 0) != 0)
+            fuzz::Finding("an error without its line: " + script.error);
         return 0;
     }
     for (const app::ScriptCommand& command : script.commands) {

@@ -88,7 +88,8 @@ private:
     std::string Point(size_t i) {
         auto x = i < words_.size() ? Number(words_[i]) : std::nullopt;
         auto y = i + 1 < words_.size() ? Number(words_[i + 1]) : std::nullopt;
-        if (!x || !y || !(*x >= 0 && *x <= 1 && *y >= 0 && *y <= 1)) return words_[0] + ": X and Y must be in 0..1";
+        if (!x || !y || !(*x >= 0 && *x <= 1 && *y >= 0 && *y <= 1))
+            return words_[0] + ": X and Y must be in 0..1";
         cmd_.x = static_cast<float>(*x);
         cmd_.y = static_cast<float>(*y);
         return "";

@@ -108,7 +108,8 @@ bool ScriptRunner::Step(const ScriptCommand& cmd) {
             host_.SetPaused(cmd.kind == Kind::Pause);
             return true;
         case Kind::ClockShift:
-            engine_.clock().Advance(static_cast<int64_t>(std::llround(std::clamp(cmd.number, -MAX_SCRIPT_NUMBER, MAX_SCRIPT_NUMBER))));
+            engine_.clock().Advance(
+                static_cast<int64_t>(std::llround(std::clamp(cmd.number, -MAX_SCRIPT_NUMBER, MAX_SCRIPT_NUMBER))));
             return true;
         case Kind::ClockSet: {
             auto time = engine::Clock::Parse(cmd.text);

@@ -164,7 +164,8 @@ std::vector<int> LevelsFound(const LevelSelection::Part& part, const Options& op
 
 /// The level numbers of `part` that the catalogue has, ascending; `errors` gets the game's error
 /// lines on the way (broken content).
-std::vector<int> LevelsOf(const LevelSelection::Part& part, const Options& options, std::vector<std::string>& errors) {
+std::vector<int> LevelsOf(const LevelSelection::Part& part, const Options& options,
+                          std::vector<std::string>& errors) {
     engine::LogCapture log;
     std::vector<int> numbers = LevelsFound(part, options);
     errors = log.Errors();

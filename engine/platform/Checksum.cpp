@@ -15,7 +15,8 @@ std::string ChecksumText(std::string_view bytes) {
     static constexpr char DIGITS[] = "0123456789abcdef";
     std::uint64_t hash = Checksum(bytes);
     std::string text(16, '0');
-    for (int i = 15; i >= 0; --i, hash >>= 4) text[static_cast<std::size_t>(i)] = DIGITS[hash & 0xf];
+    for (int i = 15; i >= 0; --i, hash >>= 4)
+        text[static_cast<std::size_t>(i)] = DIGITS[hash & 0xf];
     return text;
 }
 

@@ -161,7 +161,8 @@ void PreferenceStore::Load() {
     if (!fallback.missing) kept += (kept.empty() ? "" : ", ") + MoveAside(backup);
     const std::string why = read.missing ? current.string() + ": missing" : read.error;
     const std::string backupWhy = fallback.missing ? "no backup" : "backup " + fallback.error;
-    Log::Error("Could not read preferences " + why + "; " + backupWhy + " (" + kept + "); starting from defaults");
+    Log::Error("Could not read preferences " + why + "; " + backupWhy + " (" + kept +
+               "); starting from defaults");
 }
 
 // A folder that stays unwritable fails every save the same way: one line says it.

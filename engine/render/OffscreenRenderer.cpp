@@ -87,7 +87,8 @@ bool OffscreenRenderer::SavePng(const std::filesystem::path& file) const {
     }
     memory->hidden.unknown.data1 = &png;
     memory->write = [](SDL_RWops* rw, const void* data, size_t size, size_t count) -> size_t {
-        static_cast<std::string*>(rw->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        auto* out = static_cast<std::string*>(rw->hidden.unknown.data1);
+        out->append(static_cast<const char*>(data), size * count);
         return count;
     };
     memory->close = [](SDL_RWops* rw) {

@@ -24,7 +24,8 @@ bool ReadTable(const ContentSource& source, std::string_view table, std::vector<
 
 bool CheckLevels(std::vector<Level>& list, std::string_view table, std::string* error) {
     for (Level& level : list) {
-        if (std::string problem = CheckLevelLimits(level); !problem.empty()) return Fail(error, table, problem);
+        std::string problem = CheckLevelLimits(level);
+        if (!problem.empty()) return Fail(error, table, problem);
     }
     return true;
 }

@@ -89,7 +89,8 @@ protected:
 
 private:
     void LoadRecord();
-    void ReadRecordFromBackup(engine::PreferenceStore& store, const std::string& damaged, const std::string& why);
+    void ReadRecordFromBackup(engine::PreferenceStore& store, const std::string& damaged,
+                              const std::string& why);
     bool LoadContent();
     /// The art, template, effect and sound folders; a missing folder gives an empty table.
     void LoadFolders();

@@ -43,7 +43,8 @@ public:
     /// Reads the stored record text (nothing on the first run) by the rules of ReadPlayerRecord.
     /// `problems` gets one line ("PlayerData: ...") per damaged field of a record that loaded, or
     /// the one line saying why an unreadable text left the defaults in `playerData`.
-    RecordStatus LoadPlayerRecord(const std::optional<std::string>& stored, std::vector<std::string>& problems);
+    RecordStatus LoadPlayerRecord(const std::optional<std::string>& stored,
+                                  std::vector<std::string>& problems);
     /// The JSON text of `playerData`, to store under "PlayerData".
     std::string PlayerRecordText() const;
 

@@ -15,7 +15,8 @@ public:
     template <typename Int>
     void AtLeast(const std::string& key, Int& value, Int low) {
         if (value >= low) return;
-        Note(key, std::to_string(value) + " is below " + std::to_string(low) + "; read as " + std::to_string(low));
+        Note(key,
+             std::to_string(value) + " is below " + std::to_string(low) + "; read as " + std::to_string(low));
         value = low;
     }
 
@@ -27,7 +28,9 @@ public:
 
     void Effect(const std::string& key, VFXType& type) {
         const auto raw = static_cast<std::int32_t>(type);
-        if (raw >= static_cast<std::int32_t>(VFXType::None) && raw <= static_cast<std::int32_t>(VFXType::Trail)) return;
+        if (raw >= static_cast<std::int32_t>(VFXType::None) &&
+            raw <= static_cast<std::int32_t>(VFXType::Trail))
+            return;
         Note(key, std::to_string(raw) + " is no effect; kept the default");
         type = VFXType::None;
     }
@@ -35,8 +38,11 @@ public:
     void Status(const std::string& key, SaveDataItem::ItemStatus& status) {
         using ItemStatus = SaveDataItem::ItemStatus;
         const auto raw = static_cast<std::int32_t>(status);
-        if (raw >= static_cast<std::int32_t>(ItemStatus::Locked) && raw <= static_cast<std::int32_t>(ItemStatus::HasUsed)) return;
-        Note(key, std::to_string(raw) + " is no item status; read as " + std::to_string(static_cast<std::int32_t>(ItemStatus::HasClaim)));
+        if (raw >= static_cast<std::int32_t>(ItemStatus::Locked) &&
+            raw <= static_cast<std::int32_t>(ItemStatus::HasUsed))
+            return;
+        Note(key, std::to_string(raw) + " is no item status; read as " +
+                      std::to_string(static_cast<std::int32_t>(ItemStatus::HasClaim)));
         status = ItemStatus::HasClaim;
     }
 
@@ -47,7 +53,9 @@ public:
     }
 
 private:
-    void Note(const std::string& key, const std::string& what) { problems.push_back("key \"" + key + "\": " + what); }
+    void Note(const std::string& key, const std::string& what) {
+        problems.push_back("key \"" + key + "\": " + what);
+    }
 
     std::vector<std::string>& problems;
 };
@@ -94,7 +102,8 @@ std::optional<PlayerData> ReadPlayerRecord(std::string_view text, std::vector<st
         problems.push_back(error);
         return std::nullopt;
     }
-    for (std::string& line : skipped) problems.push_back(line + "; kept the default");
+    for (std::string& line : skipped)
+        problems.push_back(line + "; kept the default");
     Mender mender(problems);
     Mend(data, mender);
     return data;
