@@ -8,7 +8,12 @@
 #include <thread>
 
 #include "app/SdlEventPump.h"
+#include "app/automation/ObjectPath.h"
 #include "app/automation/ScriptRunner.h"
+#include "app/replay/Hashes.h"
+#include "app/replay/ReplayFeed.h"
+#include "app/replay/ReplayRecorder.h"
+#include "app/replay/TimeZone.h"
 #include "app/demo/Demos.h"
 #include "engine/EngineComponents.h"
 #include "engine/EngineSystems.h"
@@ -17,15 +22,29 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/FrameOverlay.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/WindowRenderer.h"
+#include "engine/platform/AppInfo.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/FileRead.h"
+#include "engine/platform/Input.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Resources.h"
+#include "engine/services/DesktopAdsNetwork.h"
+#include "engine/services/DesktopUrlOpener.h"
+#include "engine/services/FileAnalytics.h"
+#include "engine/services/FileNotifications.h"
+#include "engine/services/FileRemoteConfig.h"
+#include "engine/services/Services.h"
 #include "game/GameComponents.h"
 #include "game/data/DataManager.h"
+#include "game/foundation/BrokenContent.h"
 #include "game/foundation/Scenes.h"
+#include "game/ui/GameplayUi.h"
+#include "game/ui/StartUi.h"
 
 namespace app {
 namespace {
@@ -43,9 +62,35 @@ constexpr int UNUSABLE_INPUT = 2;
 /// No script needs more; a larger file is not a script.
 constexpr std::size_t MAX_SCRIPT_BYTES = 16u << 20;
 
+engine::TestAdSettings::Mode AdMode(const Options& options) {
+    using Mode = engine::TestAdSettings::Mode;
+    if (!options.ads) return options.headless ? Mode::Complete : Mode::Interactive;
+    if (*options.ads == "interactive") return Mode::Interactive;
+    if (*options.ads == "skip") return Mode::Skip;
+    if (*options.ads == "nofill") return Mode::NoFill;
+    return Mode::Complete;
+}
+
+/// The object's names from its scene root down, as a script's object path.
+std::string PathOf(const engine::GameObject& object) {
+    std::string path = object.name;
+    for (const engine::GameObject* o = object.parent(); o; o = o->parent()) path = o->name + "/" + path;
+    return path;
+}
+
+std::string FrameHash(engine::EngineSystems& systems, engine::SizeInt size) {
+    engine::PixelBuffer pixels;
+    if (!systems.CaptureFrame(size, pixels)) return "none";
+    Fnv1a hash;
+    hash.Add(std::to_string(pixels.width) + "x" + std::to_string(pixels.height));
+    hash.Add(pixels.rgba);
+    return hash.Hex();
+}
+
 }  // namespace
 
-Application::Application(const Options& options) : options_(options) {}
+Application::Application(const Options& options, const ReplayFile* replay)
+    : options_(options), replayFile_(replay) {}
 
 Application::~Application() = default;
 
@@ -70,12 +115,14 @@ bool Application::OpenDataFolder(std::string& error) {
 }
 
 bool Application::SetUp(std::string& error) {
-
     engine_ = std::make_unique<engine::Engine>();
     engine_->SetPreferences(preferences_.get());
     if (options_.assetsDir) engine_->resources().SetRoot(*options_.assetsDir);
     if (options_.seed) engine_->random().Seed(*options_.seed);
+    if (!options_.demo && !HasInterface()) return false;
     SetUpClock();
+    notedClock_ = engine_->clock().UnixSeconds();
+    SetUpServices(preferences_->Folder());
 
     engine::SystemsConfig systems;
     // Headless frames draw nothing; a screenshot draws the frame it is asked for.
@@ -88,7 +135,13 @@ bool Application::SetUp(std::string& error) {
         error = "no display for a window (use --headless)";
         return false;
     }
-    if (systems_->window()) pump_ = std::make_unique<SdlEventPump>(*engine_, *this, *systems_->window());
+    if (systems_->window()) {
+        // A replay's window only shows: the input is the file's.
+        pump_ = std::make_unique<SdlEventPump>(*engine_, *this, *systems_->window(), !replayFile_);
+    }
+    engine::SizeInt screen = systems_->render().screenSize();
+    notedWidth_ = screen.width;
+    notedHeight_ = screen.height;
 
     engine::RegisterEngineComponents();
     if (options_.demo) {
@@ -96,51 +149,183 @@ bool Application::SetUp(std::string& error) {
         engine_->scenes().LoadScene(*options_.demo);
         return true;
     }
+    if (replayFile_) {
+        replay_ = std::make_unique<ReplayFeed>(*replayFile_, *engine_, *this);
+    } else {
+        StartRecording();
+    }
     game::RegisterGameComponents();
     game::RegisterScenes(engine_->scenes());
     engine_->scenes().LoadScene(game::START_SCENE);
     return true;
 }
 
+// The screens the game cannot show without, read before anything else reads the content: a content
+// folder that holds no game stops the app with one line naming the file.
+bool Application::HasInterface() {
+    engine::RegisterEngineComponents();
+    game::RegisterGameComponents();
+    return game::RequireTemplates({game::START_UI_TEMPLATE, game::GAMEPLAY_UI_TEMPLATE});
+}
+
+int Application::SetUpFailed(const std::string& error) const {
+    // Broken content has said what is wrong and asked for its own status.
+    if (engine_ && engine_->quitRequested()) return engine_->exitStatus();
+    std::fprintf(stderr, "tiptoe: %s\n", error.c_str());
+    return 1;
+}
+
 void Application::SetUpClock() {
+    // The wall clock moves with the frames, by their lengths, so a replay sees the same times.
     engine::Clock& clock = engine_->clock();
-    if (options_.clock) {
-        engine::LocalTime start = *engine::Clock::Parse(*options_.clock);
-        if (options_.headless) {
-            clock.Set(start);
-        } else {
-            clock.Advance(engine::Clock::ToUnixSeconds(start) - clock.UnixSeconds());
-        }
-    } else if (options_.headless) {
-        clock.SetUnixSeconds(clock.UnixSeconds());  // from now on, it moves with the frames
+    if (replayFile_) {
+        clock.SetUnixSeconds(replayFile_->header.clock);
+    } else if (options_.clock) {
+        clock.Set(*engine::Clock::Parse(*options_.clock));
+    } else {
+        clock.SetUnixSeconds(clock.UnixSeconds());
     }
+}
+
+void Application::StartRecording() {
+    ReplayHeader header;
+    header.version = engine::APP_VERSION;
+    header.content = ContentHash(engine_->resources().Root());
+    header.seed = options_.seed.value_or(engine::Random::DEFAULT_SEED);
+    header.clock = engine_->clock().UnixSeconds();
+    header.utcOffset = UtcOffset(header.clock);
+    header.args = options_.commandLine;
+    header.width = notedWidth_;
+    header.height = notedHeight_;
+    header.record.insert(preferences_->All().begin(), preferences_->All().end());
+    std::string error;
+    recorder_ = ReplayRecorder::Start(preferences_->Folder() / "replays", header, error);
+    if (!recorder_) {
+        // The game runs on without its replay.
+        std::fprintf(stderr, "tiptoe: %s\n", error.c_str());
+        return;
+    }
+    engine_->input().SetListener([this](const engine::InputEvent& input) {
+        ReplayEvent event;
+        event.kind = ReplayEvent::Kind::Input;
+        event.input = input;
+        Note(event);
+    });
+}
+
+void Application::SetUpServices(const std::filesystem::path& dataFolder) {
+    engine::Services& services = engine_->services();
+    services.analytics =
+        std::make_unique<engine::FileAnalytics>(dataFolder / engine::FileAnalytics::FILE_NAME, engine_->clock());
+    engine::TestAdSettings ads;
+    ads.mode = AdMode(options_);
+    ads.seconds = options_.adSeconds;
+    ads.latency = options_.adLatency;
+    if (options_.seed) ads.seed = *options_.seed;
+    services.ads = std::make_unique<engine::DesktopAdsNetwork>(ads);
+    services.remoteConfig = std::make_unique<engine::FileRemoteConfig>(
+        options_.remoteConfig ? std::optional<std::filesystem::path>(*options_.remoteConfig) : std::nullopt);
+    services.social = std::make_unique<engine::LoggingSocialSdk>();
+    services.notifications =
+        std::make_unique<engine::FileNotifications>(dataFolder / engine::FileNotifications::FILE_NAME);
+    services.urlOpener = std::make_unique<engine::DesktopUrlOpener>(!options_.headless);
 }
 
 bool Application::ShouldStop() const {
     if (interrupted || engine_->quitRequested()) return true;
+    if (replay_) return replay_->Finished();
     return options_.frames && engine_->timer().frameCount >= *options_.frames;
 }
 
 void Application::RunFrame() {
-    if (options_.headless) {
-        engine_->Frame(HEADLESS_FRAME);
-        // The manual wall clock moves in whole seconds as the frames add up.
-        wallClockCarry_ += HEADLESS_FRAME;
-        auto whole = static_cast<int64_t>(wallClockCarry_ + 1e-9);
-        if (whole > 0) {
-            engine_->clock().Advance(whole);
-            wallClockCarry_ -= static_cast<double>(whole);
-        }
+    NoteScreen();
+    if (pump_) pump_->Poll();
+    std::optional<double> recorded;
+    if (replay_) {
+        recorded = replay_->BeforeFrame(systems_->render().screenSize());
+        if (!recorded) return;
+    }
+    NoteClock();
+    const double seconds = recorded ? *recorded : NextFrameSeconds();
+    const auto start = std::chrono::steady_clock::now();
+    engine_->Frame(seconds);
+    AdvanceWallClock(seconds);
+    AfterFrame(seconds);
+    if (options_.headless) return;
+    // A window keeps to the frame rate; a replay's window to the recorded frames.
+    const double budget = recorded ? *recorded : 1.0 / std::max(1, engine_->timer().targetFrameRate);
+    std::this_thread::sleep_until(start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                              std::chrono::duration<double>(budget)));
+}
+
+double Application::NextFrameSeconds() {
+    if (options_.headless) return HEADLESS_FRAME;
+    const auto now = std::chrono::steady_clock::now();
+    const double seconds = lastFrameStart_ ? std::chrono::duration<double>(now - *lastFrameStart_).count() : 0.0;
+    lastFrameStart_ = now;
+    return seconds;
+}
+
+void Application::AdvanceWallClock(double seconds) {
+    wallClockCarry_ += seconds;
+    auto whole = static_cast<int64_t>(wallClockCarry_ + 1e-9);
+    if (whole > 0) {
+        engine_->clock().Advance(whole);
+        wallClockCarry_ -= static_cast<double>(whole);
+    }
+    notedClock_ = engine_->clock().UnixSeconds();
+}
+
+void Application::AfterFrame(double seconds) {
+    ReplayEvent frame;
+    frame.kind = ReplayEvent::Kind::Frame;
+    frame.frame = engine_->timer().frameCount - 1;
+    frame.seconds = seconds;
+    if (recorder_) recorder_->Write(frame);
+    engine::WindowRenderer* window = systems_->window();
+    if (!window) return;
+    if (engine_->input().GetAction(engine::KeyAction::FullScreen)) window->ToggleFullScreen();
+    if (engine_->input().GetAction(engine::KeyAction::FrameOverlay)) ToggleFrameOverlay();
+    if (overlay_) overlay_->AddFrame(seconds, systems_->render().drawCalls());
+}
+
+void Application::ToggleFrameOverlay() {
+    engine::RenderSystem& render = systems_->render();
+    if (overlay_) {
+        render.SetOverlay({});
+        overlay_.reset();
         return;
     }
-    if (pump_) pump_->Poll();
-    using SteadyClock = std::chrono::steady_clock;
-    static auto last = SteadyClock::now();
-    auto now = SteadyClock::now();
-    engine_->Frame(std::chrono::duration<double>(now - last).count());
-    last = now;
-    auto budget = std::chrono::duration<double>(1.0 / std::max(1, engine_->timer().targetFrameRate));
-    std::this_thread::sleep_until(now + std::chrono::duration_cast<SteadyClock::duration>(budget));
+    overlay_ = std::make_unique<engine::FrameOverlay>();
+    render.SetOverlay([this, &render](engine::Renderer& target) { overlay_->Draw(target, render.fonts()); });
+}
+
+void Application::Note(ReplayEvent event) {
+    if (!recorder_) return;
+    event.frame = engine_->timer().frameCount;
+    recorder_->Write(event);
+}
+
+void Application::NoteClock() {
+    const int64_t now = engine_->clock().UnixSeconds();
+    if (now == notedClock_) return;
+    notedClock_ = now;
+    ReplayEvent event;
+    event.kind = ReplayEvent::Kind::Clock;
+    event.clock = now;
+    Note(event);
+}
+
+void Application::NoteScreen() {
+    engine::SizeInt screen = systems_->render().screenSize();
+    if (screen.width == notedWidth_ && screen.height == notedHeight_) return;
+    notedWidth_ = screen.width;
+    notedHeight_ = screen.height;
+    ReplayEvent event;
+    event.kind = ReplayEvent::Kind::Screen;
+    event.width = screen.width;
+    event.height = screen.height;
+    Note(event);
 }
 
 int Application::Run() {
@@ -164,20 +349,14 @@ int Application::Run() {
             std::fprintf(stderr, "tiptoe: %s\n", error.c_str());
             return UNUSABLE_INPUT;
         }
-        if (!SetUp(error)) {
-            std::fprintf(stderr, "tiptoe: %s\n", error.c_str());
-            return 1;
-        }
+        if (!SetUp(error)) return SetUpFailed(error);
         runner.emplace(*engine_, *this, std::move(script.commands), std::cout, HEADLESS_FRAME);
     } else {
         if (!OpenDataFolder(error)) {
             std::fprintf(stderr, "tiptoe: %s\n", error.c_str());
             return UNUSABLE_INPUT;
         }
-        if (!SetUp(error)) {
-            std::fprintf(stderr, "tiptoe: %s\n", error.c_str());
-            return 1;
-        }
+        if (!SetUp(error)) return SetUpFailed(error);
     }
 
     int status = 0;
@@ -193,6 +372,8 @@ int Application::Run() {
         }
         RunFrame();
     }
+    // What a replay holds after its last frame happened before the run ended.
+    if (replay_ && !interrupted) replay_->BeforeFrame(systems_->render().screenSize());
     std::cout.flush();
     if (options_.screenshot) {
         std::string error = Screenshot(*options_.screenshot);
@@ -207,15 +388,35 @@ int Application::Run() {
 }
 
 void Application::SetPaused(bool paused) {
+    NoteClock();
+    ReplayEvent event;
+    event.kind = paused ? ReplayEvent::Kind::Pause : ReplayEvent::Kind::Resume;
+    Note(event);
     engine_->SetApplicationPaused(paused);
     if (paused) preferences_->Save();
 }
 
+void Application::FinishRun() {
+    if (!recorder_ && !replay_) return;
+    ReplayEnd& ending = ending_.emplace();
+    ending.frames = engine_->timer().frameCount;
+    Fnv1a record;
+    record.Add(RecordJson());
+    ending.record = record.Hex();
+    // At the size asked for, whatever the window was made since.
+    ending.lastFrame = FrameHash(*systems_, {options_.width, options_.height});
+    if (recorder_) recorder_->End(ending);
+}
+
 bool Application::Shutdown() {
     engine_->NotifyQuit();
+    FinishRun();
     bool saved = preferences_->Save();
     engine_->scenes().UnloadAll();
     pump_.reset();
+    recorder_.reset();
+    replay_.reset();
+    if (overlay_) ToggleFrameOverlay();
     systems_.reset();
     engine_.reset();
     return saved;
@@ -232,6 +433,11 @@ std::string Application::Click(engine::GameObject& object) {
     auto* button = object.GetComponent<engine::Button>();
     if (!button) return "not a button";
     if (!button->interactable()) return "not interactable";
+    NoteClock();
+    ReplayEvent event;
+    event.kind = ReplayEvent::Kind::Click;
+    event.path = PathOf(object);
+    Note(event);
     button->Press();
     return "";
 }

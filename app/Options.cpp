@@ -4,6 +4,7 @@
 #include "app/demo/Demos.h"
 #include "engine/platform/Clock.h"
 
+#include <algorithm>
 #include <charconv>
 #include <functional>
 #include <map>
@@ -11,6 +12,14 @@
 
 namespace app {
 namespace {
+
+/// Seconds: a plain decimal number from 0 to a day.
+std::optional<float> ParseSeconds(std::string_view text) {
+    float value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc{} || end != text.data() + text.size() || !(value >= 0 && value <= 86400)) return std::nullopt;
+    return value;
+}
 
 template <class Int>
 std::optional<Int> ParseInt(std::string_view text) {
@@ -86,6 +95,38 @@ const std::map<std::string_view, OptionSpec>& Specs() {
                                 o.checkLevels = std::string(v);
                                 return true;
                             }}},
+        {"--replay", {true,
+                      [](Options& o, std::string_view v) {
+                          if (v.empty()) return false;
+                          o.replay = std::string(v);
+                          return true;
+                      }}},
+        {"--ads", {true,
+                   [](Options& o, std::string_view v) {
+                       if (v != "interactive" && v != "complete" && v != "skip" && v != "nofill") return false;
+                       o.ads = std::string(v);
+                       return true;
+                   }}},
+        {"--ad-seconds", {true,
+                          [](Options& o, std::string_view v) {
+                              auto s = ParseSeconds(v);
+                              if (!s) return false;
+                              o.adSeconds = *s;
+                              return true;
+                          }}},
+        {"--ad-latency", {true,
+                          [](Options& o, std::string_view v) {
+                              auto s = ParseSeconds(v);
+                              if (!s) return false;
+                              o.adLatency = *s;
+                              return true;
+                          }}},
+        {"--remote-config", {true,
+                             [](Options& o, std::string_view v) {
+                                 if (v.empty()) return false;
+                                 o.remoteConfig = std::string(v);
+                                 return true;
+                             }}},
         {"--frames", {true,
                       [](Options& o, std::string_view v) {
                           auto n = ParseInt<int64_t>(v);
@@ -108,6 +149,7 @@ const std::map<std::string_view, OptionSpec>& Specs() {
 
 ParseResult ParseOptions(int argc, const char* const* argv) {
     Options options;
+    options.commandLine.assign(argv + std::min(argc, 1), argv + argc);
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         auto it = Specs().find(arg);
@@ -138,9 +180,18 @@ const char* Usage() {
            "  --script FILE     run the commands of FILE, then quit as the app quits\n"
            "  --screenshot FILE write the last frame as PNG (works headless)\n"
            "  --demo NAME  show a demo scene instead of the game: engine (every engine piece drawing)\n"
-           "  --check-levels all|USA|France|Japan[:N|:FIRST-LAST][,...]\n"
+           "  --check-levels all|USA|France|Japan|bonus[:N|:FIRST-LAST][,...]\n"
            "               play those levels headless with a bot, a line each, and a last line\n"
            "               \"N passed, M failed\"; exits 0 only when every one was won\n"
+           "  --replay FILE   play a run's replay file (from replays/ in the data folder) frame for\n"
+           "               frame, headless or in a window, and compare how it ends with the run\n"
+           "  --ads interactive|complete|skip|nofill   how test adverts end: closed by the player,\n"
+           "               run to their end, closed at once, or never loaded (default: interactive\n"
+           "               in a window, complete when headless)\n"
+           "  --ad-seconds S   how long a test advert runs; a rewarded one pays after it (default 5)\n"
+           "  --ad-latency S   mean seconds an advert takes to load (default 1)\n"
+           "  --remote-config FILE   what a remote-config fetch gets: a JSON object of key to\n"
+           "               string value; without it the fetch fails and the in-app defaults hold\n"
            "  --help       this text\n";
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace app {
 
@@ -21,6 +22,14 @@ struct Options {
     std::optional<std::string> screenshot;  ///< write the last frame here
     std::optional<std::string> demo;        ///< a demo scene to show instead of the game
     std::optional<std::string> checkLevels;  ///< the levels for the bot to play instead
+    std::optional<std::string> replay;       ///< a replay file to play instead
+    std::vector<std::string> commandLine;    ///< the arguments as given, for the run's replay
+    /// How test adverts end: "interactive", "complete", "skip" or "nofill"; unset, windowed
+    /// runs are interactive and headless ones complete.
+    std::optional<std::string> ads;
+    float adSeconds = 5;   ///< how long a test advert runs
+    float adLatency = 1;   ///< mean seconds an advert takes to load
+    std::optional<std::string> remoteConfig;  ///< the file a remote-config fetch reads
     bool help = false;
 };
 

@@ -28,9 +28,9 @@ int SDLCALL FilterLifecycle(void* userdata, SDL_Event* event) {
 
 }  // namespace
 
-SdlEventPump::SdlEventPump(engine::Engine& engine, Application& app, engine::WindowRenderer& window)
-    : engine_(engine), app_(app), window_(window) {
-    SDL_SetEventFilter(FilterLifecycle, &app_);
+SdlEventPump::SdlEventPump(engine::Engine& engine, Application& app, engine::WindowRenderer& window, bool feedsGame)
+    : engine_(engine), app_(app), window_(window), feedsGame_(feedsGame) {
+    if (feedsGame_) SDL_SetEventFilter(FilterLifecycle, &app_);
 }
 
 SdlEventPump::~SdlEventPump() { SDL_SetEventFilter(nullptr, nullptr); }
@@ -41,10 +41,12 @@ void SdlEventPump::Poll() {
     input.SetScreenSize(static_cast<float>(screen.width), static_cast<float>(screen.height));
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT) {
+            engine_.RequestQuit();
+            continue;
+        }
+        if (!feedsGame_) continue;
         switch (event.type) {
-            case SDL_QUIT:
-                engine_.RequestQuit();
-                break;
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) app_.SetPaused(true);
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) app_.SetPaused(false);

@@ -9,13 +9,14 @@ namespace app {
 
 class Application;
 
-/// Reads the window's (or phone's) events each frame: the pointer goes to the engine's
-/// input in drawing-area pixels, closing the window quits, losing focus or going to the
-/// background pauses.
+/// Reads the window's (or phone's) events each frame: the pointer and the keys go to the
+/// engine's input (the pointer in drawing-area pixels), closing the window quits, losing
+/// focus or going to the background pauses.
 class SdlEventPump {
 public:
     /// Installs the event filter that saves at once when a phone announces the background.
-    SdlEventPump(engine::Engine& engine, Application& app, engine::WindowRenderer& window);
+    /// Without `feedsGame` (a replay's window) only closing the window counts.
+    SdlEventPump(engine::Engine& engine, Application& app, engine::WindowRenderer& window, bool feedsGame = true);
     ~SdlEventPump();
     SdlEventPump(const SdlEventPump&) = delete;
     SdlEventPump& operator=(const SdlEventPump&) = delete;
@@ -26,6 +27,7 @@ private:
     engine::Engine& engine_;
     Application& app_;
     engine::WindowRenderer& window_;
+    bool feedsGame_;
 };
 
 }  // namespace app

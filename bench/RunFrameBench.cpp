@@ -65,8 +65,7 @@ void BM_RunFrame(benchmark::State& state) {
         engine::Instantiate(*firstCone, firstCone->parent())->GetComponent<game::FieldOfView>());
     run->playerController->SetActiveCollider(false);
     run->playerController->SetAnimation("run", true);
-    run->isPlaying = true;
-    run->OnStartGame();
+    run->StartRun();
     std::vector<game::Object*> placed;
     for (int i = 0; i < OBJECT_COUNT; ++i) {
         std::int32_t id = OBJECT_IDS[i % std::size(OBJECT_IDS)];

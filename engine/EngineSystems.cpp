@@ -63,6 +63,13 @@ EngineSystems::~EngineSystems() {
     renderer_.reset();
 }
 
+bool EngineSystems::CaptureFrame(SizeInt size, PixelBuffer& out) {
+    std::unique_ptr<OffscreenRenderer> offscreen = OffscreenRenderer::Create(size);
+    if (!offscreen) return false;
+    render_->DrawFrame(*offscreen);
+    return offscreen->ReadPixels(out);
+}
+
 std::string EngineSystems::Screenshot(const std::filesystem::path& file) {
     return SaveScreenshot(*render_, file) ? "" : "cannot write " + file.string();
 }

@@ -53,6 +53,9 @@ public:
 
     /// Writes what the screen shows now as a PNG; "" on success, else what failed.
     std::string Screenshot(const std::filesystem::path& file);
+    /// What the screen shows now, drawn offscreen at `size` the same way on every display
+    /// and whatever size the window has now; false (after one error line) when it cannot be drawn.
+    bool CaptureFrame(SizeInt size, PixelBuffer& out);
 
 private:
     Engine& engine_;

@@ -10,6 +10,8 @@
 #include "game/play/PlayerController.h"
 #include "game/play/SoundController.h"
 #include "game/play/GameplayTravelController.h"
+#include "game/play/MeshCombiner.h"
+#include "game/play/PatternMoving.h"
 #include "game/play/objects/ActivationObject.h"
 #include "game/play/objects/ChangeVelocityObject.h"
 #include "game/play/objects/AutoActivationObject.h"
@@ -28,6 +30,9 @@
 #include "game/play/objects/SlipObject.h"
 #include "game/play/objects/SpecialObject.h"
 #include "game/play/objects/RealBirdObject.h"
+#include "game/services/AdsController.h"
+#include "game/services/ChorusSDK.h"
+#include "game/services/PushNotification.h"
 #include "game/services/SafeArea.h"
 #include "game/services/SkylarkController.h"
 #include "game/ui/LoadingScenceController.h"
@@ -35,6 +40,7 @@
 #include "game/ui/panels/FailPopup.h"
 #include "game/ui/panels/GameplayBtnPanel.h"
 #include "game/ui/panels/HomeScreenPanel.h"
+#include "game/ui/panels/QuitPopup.h"
 #include "game/ui/panels/TopbarPanel.h"
 #include "game/ui/panels/TutPanel.h"
 #include "game/ui/panels/WinPanel.h"
@@ -67,11 +73,16 @@ void RegisterGameComponents() {
     ComponentTypes::Register<KeyObject>("KeyObject");
     ComponentTypes::Register<HiddenObject>("HiddenObject");
     ComponentTypes::Register<GameplayTravelController>("GameplayTravelController");
+    ComponentTypes::Register<PatternMoving>("PatternMoving");
+    ComponentTypes::Register<MeshCombiner>("MeshCombiner");
     ComponentTypes::Register<ActivationObject>("ActivationObject");
     ComponentTypes::Register<AutoActivationObject>("AutoActivationObject");
     ComponentTypes::Register<RealBirdObject>("RealBirdObject");
     ComponentTypes::Register<SafeArea>("SafeArea");
     ComponentTypes::Register<SkylarkController>("SkylarkController");
+    ComponentTypes::Register<AdsController>("AdsController");
+    ComponentTypes::Register<ChorusSDK>("ChorusSDK");
+    ComponentTypes::Register<PushNotification>("PushNotification");
     ComponentTypes::Register<LoadingScenceController>("LoadingScenceController");
     ComponentTypes::Register<UIController>("UIController");
     ComponentTypes::Register<BasePanel>("BasePanel");
@@ -81,6 +92,7 @@ void RegisterGameComponents() {
     ComponentTypes::Register<TutPanel>("TutPanel");
     ComponentTypes::Register<WinPanel>("WinPanel");
     ComponentTypes::Register<FailPopup>("FailPopup");
+    ComponentTypes::Register<QuitPopup>("QuitPopup");
 }
 
 }  // namespace game

@@ -5,6 +5,8 @@
 #include <sstream>
 #include <string_view>
 
+#include "engine/platform/KeyBindings.h"
+
 namespace app {
 namespace {
 
@@ -47,6 +49,7 @@ public:
             if (!e.empty()) return e;
             return SecondsAt(3);
         }
+        if (name == "key") return Key();
         if (name == "click") return First(PathCommand(Kind::Click), Arity(2));
         if (name == "expect") return Expect(rawLine);
         if (name == "screenshot") return First(PathCommand(Kind::Screenshot), Arity(2));
@@ -98,6 +101,17 @@ private:
         cmd_.kind = kind;
         if (words_.size() < 2) return words_[0] + ": missing path";
         cmd_.path = words_[1];
+        return "";
+    }
+    std::string Key() {
+        cmd_.kind = Kind::Key;
+        if (words_.size() < 2 || words_.size() > 3) return "key: expected NAME [down|up]";
+        if (!engine::FindKeyBinding(words_[1])) return "key: unknown key '" + words_[1] + "'";
+        cmd_.text = words_[1];
+        if (words_.size() == 3) {
+            cmd_.state = words_[2];
+            if (cmd_.state != "down" && cmd_.state != "up") return "key: expected down or up, not '" + cmd_.state + "'";
+        }
         return "";
     }
     std::string WaitUntil() {

@@ -20,6 +20,7 @@ struct ScriptCommand {
         Press,      ///< x, y
         Release,
         Hold,       ///< x, y, seconds
+        Key,        ///< text (a key's name), state ("down", "up", or "" for both)
         Click,      ///< path
         Expect,     ///< path, state (active, inactive, interactable, or text=...)
         Screenshot, ///< path (a file)
@@ -38,7 +39,7 @@ struct ScriptCommand {
     float x = 0, y = 0; ///< 0..1 of the screen, from the top left
     std::string path;   ///< object path, or a file for screenshots
     std::string state;  ///< for Expect and WaitUntil
-    std::string text;   ///< for ClockSet
+    std::string text;   ///< for ClockSet, and the key's name
 };
 
 struct ParsedScript {

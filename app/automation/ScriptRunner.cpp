@@ -90,6 +90,10 @@ bool ScriptRunner::Step(const ScriptCommand& cmd) {
             if (!WaitFrames(cmd.number / frameSeconds_)) return false;
             input.Release();
             return true;
+        case Kind::Key:
+            if (cmd.state != "up") input.Key(cmd.text, true);
+            if (cmd.state != "down") input.Key(cmd.text, false);
+            return true;
         case Kind::Click: {
             engine::GameObject* target = FindObjectByPath(cmd.path);
             if (!target) return Fail(cmd, "no object at " + cmd.path);

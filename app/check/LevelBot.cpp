@@ -14,12 +14,12 @@
 #include "engine/render/Camera.h"
 #include "game/play/Enermy.h"
 #include "game/play/GameplayController.h"
+#include "game/play/GameplayTravelController.h"
 #include "game/play/PhysicsLayers.h"
 #include "game/play/PlayerController.h"
 #include "game/play/objects/ActivationObject.h"
 #include "game/play/objects/AutoActivationObject.h"
 #include "game/play/objects/JumpObject.h"
-#include "game/play/objects/PortalObject.h"
 #include "game/play/objects/SliceObject.h"
 #include "game/play/objects/SlipObject.h"
 #include "game/ui/TutType.h"
@@ -117,14 +117,19 @@ std::vector<float> With(std::vector<float> taps, float at) {
 LevelBot::LevelBot(engine::Engine& engine) : engine_(engine) {}
 
 void LevelBot::Step() {
-    game::GameplayController* run = game::GameplayController::Instance();
-    game::PlayerController* cat = run->playerController.Get();
     if (tapReleasePending_) {
         tapReleasePending_ = false;
         engine_.input().Release();
         return;
     }
-    if (!cat || run->hasFinish || run->hasLose) return;
+    if (auto* travel = engine::FindObjectOfType<game::GameplayTravelController>()) return StepBonus(*travel);
+    game::GameplayController* run = game::GameplayController::Instance();
+    game::PlayerController* cat = run->playerController.Get();
+    if (!cat || !cat->gameObject()->activeInHierarchy() || run->hasFinish || run->hasLose) return;
+    if (onBonusStreet_) {
+        onBonusStreet_ = false;
+        SkipScansBehind(*run);
+    }
     NoteJumps(*cat);
     if (!run->isPlaying || engine::Time::timeScale() == 0) return;
     if (game::PlayerController::ShowingTutorial(game::TutType::Jump)) return Tap(RIGHT_OF_CAT);
@@ -135,12 +140,44 @@ void LevelBot::Step() {
     std::optional<WorldBox> body = cat->coll ? BoxOf(*cat->coll) : std::nullopt;
     if (!body) return;
     const Span span{body->left, body->right};
-    const Street street = Look(*run, span, cat->isMoving ? catSpeed_ : 0.0f);
+    const Street street = Look(run->objects, span, cat->isMoving ? catSpeed_ : 0.0f);
 
     if (cat->IsOnVehicle()) return Release();
     if (WantsToSit(*run, street, span)) return Hold(LEFT_OF_CAT);
     if (holding_) return Release();
-    if (ShouldJump(street, span, body->bottom)) Tap(RIGHT_OF_CAT);
+    if (ShouldJump(*cat, street, span, body->bottom)) Tap(RIGHT_OF_CAT);
+}
+
+void LevelBot::StepBonus(game::GameplayTravelController& travel) {
+    onBonusStreet_ = true;
+    game::PlayerController* cat = travel.playerController.Get();
+    if (!cat || !cat->gameObject()->activeInHierarchy() || travel.isInPortal || travel.hasFinish) return;
+    Release();
+    if (!travel.isPlaying) return Tap(RIGHT_OF_CAT);
+    NoteJumps(*cat);
+    if (engine::Time::timeScale() == 0) return;
+    Dodge(*cat, travel.objects);
+}
+
+void LevelBot::Dodge(const game::PlayerController& cat,
+                     const std::vector<engine::Ref<game::Object>>& objects) {
+    catSpeed_ = cat.speedMove;
+    std::optional<WorldBox> body = cat.coll ? BoxOf(*cat.coll) : std::nullopt;
+    if (!body) return;
+    const Span span{body->left, body->right};
+    if (ShouldJump(cat, Look(objects, span, cat.isMoving ? catSpeed_ : 0.0f), span, body->bottom))
+        Tap(RIGHT_OF_CAT);
+}
+
+void LevelBot::SkipScansBehind(game::GameplayController& run) {
+    const game::Enermy* watcher = run.enermy.Get();
+    if (!watcher || watch_ == Watch::Sweep) return;
+    watch_ = watcher->isScanning ? Watch::Scanning : Watch::Idle;
+    const std::vector<std::vector<float>>& scans = run.curLevelData.EnermyData();
+    while (nextScan_ < scans.size() && !scans[nextScan_].empty() &&
+           scans[nextScan_][0] + watcher->distanceDetected + watcher->curLvDistanceTraveled <
+               run.DistanceTraveled())
+        ++nextScan_;
 }
 
 void LevelBot::NoteJumps(const game::PlayerController& cat) {
@@ -200,13 +237,13 @@ bool LevelBot::SweepAllowsRunning(game::GameplayController& run, const Street& s
     return distance / std::max(catSpeed_, 0.1f) + MARGIN * 2 < watcher->scanCooldownTime;
 }
 
-bool LevelBot::ShouldJump(const Street& street, Span cat, float catBottom) const {
-    const game::PlayerController* player = game::GameplayController::Instance()->playerController.Get();
-    const float lifted = player->transform()->localPosition().y - player->startPosY;
+bool LevelBot::ShouldJump(const game::PlayerController& player, const Street& street, Span cat,
+                          float catBottom) const {
+    const float lifted = player.transform()->localPosition().y - player.startPosY;
     const float ground = catBottom - lifted;
-    const bool canTap = player->jumpCount < player->limitJumpCount;
+    const bool canTap = player.jumpCount < player.limitJumpCount;
     const float frame = engine::Time::fixedDeltaTime();
-    const JumpShape jump{player->forceJump, player->timeJumpUp, player->timeJumpDown};
+    const JumpShape jump{player.forceJump, player.timeJumpUp, player.timeJumpDown};
     // The taps of the jump under way, in seconds from now.
     std::vector<float> flight;
     for (float tap : taps_) flight.push_back(tap - now_);
@@ -221,7 +258,7 @@ bool LevelBot::ShouldJump(const Street& street, Span cat, float catBottom) const
         // A press now takes effect in the coming frame; the plan keeps a few frames in hand.
         const std::vector<float> plans[] = {With(flight, frame), With(With(flight, frame), frame + jump.up)};
         for (const std::vector<float>& plan : plans) {
-            if (plan.size() > static_cast<size_t>(player->limitJumpCount)) continue;
+            if (plan.size() > static_cast<size_t>(player.limitJumpCount)) continue;
             if (!Clears(jump, plan, in, out, height)) continue;
             std::vector<float> later = plan;
             for (size_t i = flight.size(); i < later.size(); ++i) later[i] += 3 * frame;
@@ -233,10 +270,10 @@ bool LevelBot::ShouldJump(const Street& street, Span cat, float catBottom) const
     return false;
 }
 
-LevelBot::Street LevelBot::Look(game::GameplayController& run, Span cat, float pace) const {
+LevelBot::Street LevelBot::Look(const std::vector<engine::Ref<game::Object>>& objects, Span cat, float pace) {
     Street street;
     // Sliding ground under the cat pushes the whole street back towards it.
-    for (engine::Ref<game::Object>& ref : run.objects) {
+    for (const engine::Ref<game::Object>& ref : objects) {
         const game::Object* object = ref.Get();
         if (!object || !object->isActiveAndEnabled()) continue;
         const auto* slide = dynamic_cast<const game::SliceObject*>(object);
@@ -246,7 +283,7 @@ LevelBot::Street LevelBot::Look(game::GameplayController& run, Span cat, float p
             if (box.left < cat.right && box.right > cat.left) pace -= slide ? slide->sliceSpeed : slip->sliceSpeed;
         }
     }
-    for (engine::Ref<game::Object>& ref : run.objects) {
+    for (const engine::Ref<game::Object>& ref : objects) {
         if (const game::Object* object = ref.Get(); object && object->isActiveAndEnabled())
             AddObject(*object, pace, street);
     }
@@ -256,7 +293,6 @@ LevelBot::Street LevelBot::Look(game::GameplayController& run, Span cat, float p
 void LevelBot::AddObject(const game::Object& object, float pace, Street& street) {
     std::vector<engine::Collider2D*> colliders;
     object.gameObject()->GetComponentsInChildren(colliders, false);
-    const auto* portal = dynamic_cast<const game::PortalObject*>(&object);
     const auto* obstacle = dynamic_cast<const game::JumpObject*>(&object);
     const bool slippery =
         dynamic_cast<const game::SlipObject*>(&object) || dynamic_cast<const game::SliceObject*>(&object);
@@ -274,7 +310,7 @@ void LevelBot::AddObject(const game::Object& object, float pace, Street& street)
             continue;
         }
         if (!collider->isInWorld()) continue;
-        if (obstacle || (portal && portal->inPortal)) street.hazards.push_back({span, box->top, closing});
+        if (obstacle) street.hazards.push_back({span, box->top, closing});
         if (slippery) street.slippery.push_back(span);
     }
 }

@@ -8,8 +8,14 @@ class Collider2D;
 class Engine;
 }  // namespace engine
 
+namespace engine {
+template <class T>
+class Ref;
+}  // namespace engine
+
 namespace game {
 class GameplayController;
+class GameplayTravelController;
 class Object;
 class PlayerController;
 }  // namespace game
@@ -21,7 +27,9 @@ namespace app {
 /// slippery ground and portals stand now, and how fast they come) and the level's scan
 /// list (when the watcher will look), then:
 /// - taps right of the cat so that it is in the air while an obstacle passes under it,
-///   twice for anything taller than one jump, and so it never enters a portal;
+///   twice for anything taller than one jump; it runs into every entry portal, taps to
+///   start the bonus street behind it, jumps what stands in its way there and runs on to
+///   the exit, and back on the level skips the scans the watcher skips;
 /// - once a scan has been triggered, holds left of the cat at the first place where the
 ///   seated cat is wholly behind cover (or on a switch, which drops cover on it), never
 ///   on slippery ground, and gets up when the scan is over;
@@ -52,14 +60,20 @@ private:
 
     enum class Watch { Idle, Seeking, Scanning, Sweep };
 
+    /// A frame of the bonus street.
+    void StepBonus(game::GameplayTravelController& travel);
+    /// Taps over what comes, for `cat` on a street holding `objects`.
+    void Dodge(const game::PlayerController& cat, const std::vector<engine::Ref<game::Object>>& objects);
     void NoteJumps(const game::PlayerController& cat);
+    /// Back from a bonus street: the scans whose trigger lies behind the cat never come.
+    void SkipScansBehind(game::GameplayController& run);
     void FollowScanList(game::GameplayController& run);
     bool WantsToSit(game::GameplayController& run, const Street& street, Span cat) const;
     bool SweepAllowsRunning(game::GameplayController& run, const Street& street, Span cat) const;
-    bool ShouldJump(const Street& street, Span cat, float catBottom) const;
+    bool ShouldJump(const game::PlayerController& player, const Street& street, Span cat, float catBottom) const;
 
-    /// The street as it stands, for a cat at `cat` running at `pace` units a second.
-    Street Look(game::GameplayController& run, Span cat, float pace) const;
+    /// The street of `objects` as it stands, for a cat at `cat` running at `pace` units a second.
+    static Street Look(const std::vector<engine::Ref<game::Object>>& objects, Span cat, float pace);
     static void AddObject(const game::Object& object, float pace, Street& street);
     static bool Sheltered(const Street& street, Span cat, float lead);
     static float DistanceToShelter(const Street& street, Span cat);
@@ -73,6 +87,7 @@ private:
     std::size_t nextScan_ = 0;
     bool holding_ = false;
     bool tapReleasePending_ = false;
+    bool onBonusStreet_ = false;
     float catSpeed_ = 0;
     /// Game seconds since the run began, and when the taps of the jump under way were made.
     float now_ = 0;

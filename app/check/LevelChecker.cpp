@@ -1,7 +1,5 @@
 #include "app/check/LevelChecker.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -10,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ScratchFolder.h"
 #include "app/check/LevelBot.h"
 #include "app/check/LevelSelection.h"
 #include "engine/EngineComponents.h"
@@ -26,7 +25,9 @@
 #include "game/data/DataManager.h"
 #include "game/foundation/Scenes.h"
 #include "game/play/GameplayController.h"
+#include "game/play/GameplayTravelController.h"
 #include "game/play/PlayerController.h"
+#include "game/play/objects/PortalObject.h"
 
 namespace app {
 namespace {
@@ -38,35 +39,15 @@ constexpr uint32_t DEFAULT_SEED = 1;
 /// plus a minute for pauses: the cat runs 5 units a second.
 constexpr double SECONDS_PER_UNIT = 1.0;
 constexpr double SPARE_SECONDS = 60.0;
-
-/// A folder for one level's record, removed again when the level has been played.
-class ScratchFolder {
-public:
-    explicit ScratchFolder(int index) {
-        path_ = std::filesystem::temp_directory_path() /
-                ("tiptoe-check-" + std::to_string(::getpid()) + "-" + std::to_string(index));
-        std::filesystem::create_directories(path_);
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+/// What a bonus run may take on top, fades and the start tap included.
+constexpr double BONUS_RUN_SECONDS = 60.0;
+/// The entry portal a bonus street is entered through when the checker plays it directly.
+constexpr std::int32_t ENTRY_PORTAL_ID = 3;
 
 struct Outcome {
     bool won = false;
     std::string how;  ///< what ended the run
 };
-
-void PrintErrors(const std::vector<std::string>& errors, std::ostream& out) {
-    for (const std::string& line : errors) out << "  [error] " << line << "\n";
-}
 
 std::string Units(float distance) {
     char text[32];
@@ -85,31 +66,99 @@ void PutPlayerAt(game::MapRegion region, int level) {
     }
 }
 
+/// How many entry portals the level places with an exit after them: the ones that lead to
+/// a bonus street.
+int EntryPortals(game::Level level) {
+    const auto& templates = game::DataManager::Instance()->objects;
+    std::vector<game::Milestone> placements = level.Milestone();
+    std::stable_sort(
+        placements.begin(), placements.end(),
+        [](const game::Milestone& a, const game::Milestone& b) { return a.distance < b.distance; });
+    int count = 0;
+    for (auto m = placements.begin(); m != placements.end(); ++m) {
+        auto found = templates.find(m->id);
+        const auto* portal =
+            found != templates.end() ? found->second->GetComponent<game::PortalObject>() : nullptr;
+        const auto exit = [&m](const game::Milestone& e) { return e.id == m->id + 1; };
+        if (portal && portal->inPortal && std::any_of(m + 1, placements.end(), exit)) ++count;
+    }
+    return count;
+}
+
+/// Counts the bonus runs a level run goes through: each time the bonus street comes on.
+class BonusRunCounter {
+public:
+    void Frame() {
+        const bool on = engine::FindObjectOfType<game::GameplayTravelController>() != nullptr;
+        if (on && !wasOn_) ++count_;
+        wasOn_ = on;
+    }
+    int count() const { return count_; }
+
+private:
+    bool wasOn_ = false;
+    int count_ = 0;
+};
+
 /// The run from the start button to its end, the bot at the pointer.
 Outcome PlayRun(engine::Engine& engine, double maxSeconds) {
     game::GameplayController* run = game::GameplayController::Instance();
-    run->isPlaying = true;
-    run->OnStartGame();
+    run->StartRun();
     LevelBot bot(engine);
+    BonusRunCounter bonus;
     const float total = run->curLevelData.totalDistance;
+    const int portals = EntryPortals(run->curLevelData);
+    const auto bonusRuns = [&] {
+        return portals == 0
+                   ? std::string()
+                   : ", bonus run " + std::to_string(bonus.count()) + " of " + std::to_string(portals);
+    };
+    maxSeconds += portals * BONUS_RUN_SECONDS;
     for (double played = 0; played < maxSeconds; played += FRAME) {
         bot.Step();
         engine.Frame(FRAME);
+        bonus.Frame();
         const std::string at = Units(run->DistanceTraveled()) + " of " + Units(total);
-        if (run->hasFinish) return {true, "won at " + at};
+        if (run->hasFinish) return {bonus.count() == portals, "won at " + at + bonusRuns()};
         if (run->hasLose) {
-            return {false, (run->loseByEnemy ? "seen by the watcher at " : "ran into an obstacle at ") + at};
+            return {false, (run->loseByEnemy ? "seen by the watcher at " : "ran into an obstacle at ") + at +
+                               bonusRuns()};
         }
-        game::PlayerController* cat = run->playerController.Get();
-        if (!cat || !cat->gameObject()->activeInHierarchy()) return {false, "went into a portal at " + at};
     }
     return {false, "still running after " + std::to_string(static_cast<int>(maxSeconds)) + " s, at " +
-                       Units(run->DistanceTraveled()) + " of " + Units(total)};
+                       Units(run->DistanceTraveled()) + " of " + Units(total) + bonusRuns()};
 }
 
-/// One level in a game of its own, so that nothing carries over from the level before.
-Outcome PlayLevelAlone(const Options& options, game::MapRegion region, int level, int index) {
-    ScratchFolder folder(index);
+/// A bonus street on its own: the cat goes through an entry portal from the home screen and
+/// the bot plays the street behind it to its exit.
+Outcome PlayBonusStreet(engine::Engine& engine, int number) {
+    game::GameplayController* run = game::GameplayController::Instance();
+    game::GameplayTravelController* travel = game::GameplayTravelController::Instance();
+    travel->nextBonusLevel = number;
+    run->portalInId = ENTRY_PORTAL_ID;
+    run->OnEnterPortal();
+    LevelBot bot(engine);
+    double started = -1;
+    for (double played = 0; played < BONUS_RUN_SECONDS; played += FRAME) {
+        bot.Step();
+        engine.Frame(FRAME);
+        if (travel->isPlaying && started < 0) started = played;
+        const float total = travel->curLevelData.totalDistance;
+        const std::string at = Units(travel->DistanceTraveled()) + " of " + Units(total);
+        if (travel->hasFinish) {
+            return {true, "reached the exit at " + at + " in " + Units(static_cast<float>(played - started)) +
+                              " s"};
+        }
+    }
+    return {false, "still running after " + std::to_string(static_cast<int>(BONUS_RUN_SECONDS)) + " s, at " +
+                       Units(travel->DistanceTraveled())};
+}
+
+/// One level (or bonus street) in a game of its own, so that nothing carries over from the
+/// level before.
+Outcome PlayLevelAlone(const Options& options, const LevelSelection::Part& part, int level, int index) {
+    const game::MapRegion region = part.bonus ? game::MapRegion::USA : part.region;
+    ScratchFolder folder("check-" + std::to_string(index));
     engine::Engine engine;
     if (options.assetsDir) engine.resources().SetRoot(*options.assetsDir);
     engine.random().Seed(options.seed.value_or(DEFAULT_SEED));
@@ -123,11 +172,16 @@ Outcome PlayLevelAlone(const Options& options, game::MapRegion region, int level
     game::RegisterGameComponents();
     game::RegisterScenes(engine.scenes());
 
-    PutPlayerAt(region, level);
+    PutPlayerAt(region, part.bonus ? 1 : level);
     engine.scenes().LoadScene(game::GAMEPLAY_SCENE);
     engine.Frame(FRAME);
     engine.Frame(FRAME);
     const game::Level& played = game::GameplayController::Instance()->curLevelData;
+    if (part.bonus) {
+        Outcome outcome = PlayBonusStreet(engine, level);
+        engine.scenes().UnloadAll();
+        return outcome;
+    }
     if (played.level != level || played.map != region) return {false, "the street did not load"};
     Outcome outcome = PlayRun(engine, played.totalDistance * SECONDS_PER_UNIT + SPARE_SECONDS);
     engine.scenes().UnloadAll();
@@ -136,10 +190,10 @@ Outcome PlayLevelAlone(const Options& options, game::MapRegion region, int level
 
 /// PlayLevelAlone with the game's error lines kept in `errors` for the report (they often tell
 /// why a level was lost: a missing template), its other lines dropped.
-Outcome PlayLevel(const Options& options, game::MapRegion region, int level, int index,
+Outcome PlayLevel(const Options& options, const LevelSelection::Part& part, int level, int index,
                   std::vector<std::string>& errors) {
     engine::LogCapture log;
-    Outcome outcome = PlayLevelAlone(options, region, level, index);
+    Outcome outcome = PlayLevelAlone(options, part, level, index);
     errors = log.Errors();
     return outcome;
 }
@@ -150,12 +204,16 @@ std::vector<int> LevelsFound(const LevelSelection::Part& part, const Options& op
     engine::RegisterEngineComponents();
     game::RegisterGameComponents();
     std::vector<int> numbers;
-    game::LevelTable* table = game::DataManager::Instance()->RegionLevels(part.region);
-    if (table) {
-        for (const game::Level& level : *table) {
-            if (level.level >= part.first && (part.last == 0 || level.level <= part.last))
-                numbers.push_back(level.level);
-        }
+    const auto take = [&](const game::Level& level) {
+        if (level.level >= part.first && (part.last == 0 || level.level <= part.last))
+            numbers.push_back(level.level);
+    };
+    if (part.bonus) {
+        for (const game::Level& level : game::DataManager::Instance()->bonusLv)
+            take(level);
+    } else if (game::LevelTable* table = game::DataManager::Instance()->RegionLevels(part.region)) {
+        for (const game::Level& level : *table)
+            take(level);
     }
     std::sort(numbers.begin(), numbers.end());
     engine.scenes().UnloadAll();
@@ -172,6 +230,10 @@ std::vector<int> LevelsOf(const LevelSelection::Part& part, const Options& optio
     return numbers;
 }
 
+void PrintErrors(const std::vector<std::string>& errors, std::ostream& out) {
+    for (const std::string& line : errors) out << "  [error] " << line << "\n";
+}
+
 }  // namespace
 
 int CheckLevels(const Options& options, std::ostream& out) {
@@ -183,7 +245,7 @@ int CheckLevels(const Options& options, std::ostream& out) {
     }
     int passed = 0, failed = 0;
     for (const LevelSelection::Part& part : selection->parts) {
-        const std::string region(game::MapRegionName(part.region));
+        const std::string region = part.bonus ? "BONUS" : std::string(game::MapRegionName(part.region));
         std::vector<std::string> errors;
         std::vector<int> levels = LevelsOf(part, options, errors);
         if (levels.empty()) {
@@ -192,7 +254,7 @@ int CheckLevels(const Options& options, std::ostream& out) {
             ++failed;
         }
         for (int level : levels) {
-            Outcome outcome = PlayLevel(options, part.region, level, passed + failed, errors);
+            Outcome outcome = PlayLevel(options, part, level, passed + failed, errors);
             (outcome.won ? passed : failed)++;
             out << region << " " << level << (outcome.won ? " passed: " : " failed: ") << outcome.how << "\n";
             PrintErrors(errors, out);

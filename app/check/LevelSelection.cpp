@@ -46,13 +46,16 @@ bool ReadPart(std::string_view text, LevelSelection& selection, std::string& err
         return true;
     }
     const size_t colon = text.find(':');
-    std::optional<game::MapRegion> region = RegionNamed(text.substr(0, colon));
+    const bool bonus = Upper(text.substr(0, colon)) == "BONUS";
+    std::optional<game::MapRegion> region = bonus ? game::MapRegion::USA : RegionNamed(text.substr(0, colon));
     if (!region) {
-        error = "--check-levels takes all, USA, France or Japan (optionally :LEVEL or :FIRST-LAST), not \"" +
-                std::string(text) + "\"";
+        error =
+            "--check-levels takes all, USA, France, Japan or bonus (optionally :LEVEL or :FIRST-LAST), not "
+            "\"" +
+            std::string(text) + "\"";
         return false;
     }
-    LevelSelection::Part part{*region, 1, 0};
+    LevelSelection::Part part{*region, 1, 0, bonus};
     if (colon != std::string_view::npos && !ReadLevels(text.substr(colon + 1), part)) {
         error = "--check-levels: \"" + std::string(text.substr(colon + 1)) +
                 "\" is not a level or a range of levels like 1-12";

@@ -9,18 +9,20 @@
 
 namespace app {
 
-/// Which levels the level checker plays: whole regions, or a stretch of one.
+/// Which levels the level checker plays: whole regions, or a stretch of one, or bonus streets.
 struct LevelSelection {
     struct Part {
         game::MapRegion region = game::MapRegion::USA;
         int first = 1;
         int last = 0;  ///< 0: to the region's last level
+        bool bonus = false;  ///< the bonus streets behind the portals instead of a region
     };
     std::vector<Part> parts;
 };
 
-/// Reads a comma-separated list of "all", regions ("USA", "France", "Japan", any case) and
-/// regions with levels ("Japan:4", "USA:1-12"); the one-line reason when it cannot be read.
+/// Reads a comma-separated list of "all", regions ("USA", "France", "Japan", any case),
+/// regions with levels ("Japan:4", "USA:1-12") and bonus streets ("bonus", "bonus:3"); the
+/// one-line reason when it cannot be read.
 std::optional<LevelSelection> ParseLevelSelection(std::string_view text, std::string& error);
 
 }  // namespace app

@@ -33,6 +33,10 @@ protected:
     void Attach() override;
     void Detach() override;
 
+    /// Set by a system screen's own behaviours: they update while the app is suspended
+    /// under it (Engine::SetSuspended); every other behaviour waits.
+    bool updatesWhileSuspended = false;
+
 private:
     friend class Engine;
 

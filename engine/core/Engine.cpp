@@ -11,6 +11,7 @@
 #include "engine/platform/Resources.h"
 #include "engine/platform/Vibrator.h"
 #include "engine/serial/TemplateLibrary.h"
+#include "engine/services/Services.h"
 #include "engine/tween/TweenManager.h"
 
 namespace engine {
@@ -26,6 +27,7 @@ Engine::Engine()
       resources_(std::make_unique<Resources>()),
       vibrator_(std::make_unique<Vibrator>()),
       templates_(std::make_unique<TemplateLibrary>(*resources_)),
+      services_(std::make_unique<Services>()),
       previous_(current) {
     current = this;
     tweens_ = std::make_unique<TweenManager>(timer_);
@@ -34,6 +36,7 @@ Engine::Engine()
 
 Engine::~Engine() {
     scenes_->UnloadAll();
+    services_.reset();
     routines_.StopAll();
     RemoveSystem(tweens_.get());
     tweens_.reset();
@@ -62,6 +65,12 @@ void Engine::SetApplicationPaused(bool paused) {
     }
 }
 
+void Engine::SetSuspended(bool suspended) {
+    if (suspended_ == suspended) return;
+    suspended_ = suspended;
+    SetApplicationPaused(suspended);
+}
+
 void Engine::NotifyQuit() {
     const size_t count = behaviours_.size();
     for (size_t i = 0; i < count; ++i) {
@@ -70,6 +79,10 @@ void Engine::NotifyQuit() {
 }
 
 void Engine::Frame(double realSeconds) {
+    if (suspended_) {
+        SuspendedFrame(realSeconds);
+        return;
+    }
     ++timer_.frameCount;
     timer_.BeginFrame(realSeconds);
     RunPendingStarts();
@@ -96,6 +109,33 @@ void Engine::Frame(double realSeconds) {
 
     ApplyDestroys();
     scenes_->EndOfFrame();
+    ApplyDestroys();
+    CompactBehaviours();
+}
+
+void Engine::SuspendedFrame(double realSeconds) {
+    ++timer_.frameCount;
+    timer_.BeginSuspendedFrame(realSeconds);
+    auto runs = [](Behaviour* b) { return b->updatesWhileSuspended; };
+    // Only the system screen's own behaviours start; the rest keep waiting for theirs.
+    std::vector<Behaviour*> waiting;
+    std::erase_if(pendingStart_, [&](Behaviour* b) {
+        if (!b || runs(b)) return false;
+        waiting.push_back(b);
+        return true;
+    });
+    RunPendingStarts();
+    pendingStart_ = std::move(waiting);
+
+    input_->BeginFrame();
+    for (EngineSystem* s : systems_) s->BeginFrame();
+    ForEachBehaviour([&](Behaviour* b) {
+        if (runs(b)) b->Update();
+    });
+    ForEachBehaviour([&](Behaviour* b) {
+        if (runs(b)) b->LateUpdate();
+    });
+    for (EngineSystem* s : systems_) s->Render();
     ApplyDestroys();
     CompactBehaviours();
 }

@@ -20,6 +20,7 @@ class PreferenceStore;
 class TemplateLibrary;
 class TweenManager;
 class Vibrator;
+struct Services;
 
 /// A subsystem that takes part in the frame at fixed points (physics, drawing, input).
 class EngineSystem {
@@ -65,6 +66,8 @@ public:
     TweenManager& tweens() { return *tweens_; }
     /// Object templates from the content folder, kept for the engine's life.
     TemplateLibrary& templates() { return *templates_; }
+    /// The phone services: the app puts in its stand-ins, tests their own; each may be empty.
+    Services& services() { return *services_; }
     /// The preference store, or nullptr until the app gives one (tests may give none).
     PreferenceStore* preferences() { return preferences_; }
     /// Not owned; must outlive its use.
@@ -77,6 +80,11 @@ public:
     /// the first frame after coming back counts as one ordinary frame.
     void SetApplicationPaused(bool paused);
     bool applicationPaused() const { return paused_; }
+    /// A system screen (a full-screen advert) covers the app, as a phone covers it with
+    /// another activity: behaviours hear a pause, no game or real time passes, and frames
+    /// only read input, update the behaviours that run while suspended, and draw.
+    void SetSuspended(bool suspended);
+    bool suspended() const { return suspended_; }
     /// Tells every active behaviour that the app is quitting. Called once by the app.
     void NotifyQuit();
 
@@ -106,6 +114,7 @@ public:
 
 private:
     void RunPendingStarts();
+    void SuspendedFrame(double realSeconds);
     template <class Fn>
     void ForEachBehaviour(Fn&& fn);
     void CompactBehaviours();
@@ -121,6 +130,7 @@ private:
     std::unique_ptr<Vibrator> vibrator_;
     std::unique_ptr<TemplateLibrary> templates_;
     std::unique_ptr<TweenManager> tweens_;
+    std::unique_ptr<Services> services_;
     PreferenceStore* preferences_ = nullptr;
     std::vector<EngineSystem*> systems_;
     std::vector<Behaviour*> behaviours_;  ///< null where one left mid-frame
@@ -132,6 +142,7 @@ private:
     bool quitRequested_ = false;
     int exitStatus_ = 0;
     bool paused_ = false;
+    bool suspended_ = false;
     Engine* previous_ = nullptr;
 };
 

@@ -31,6 +31,12 @@
 ///   9. routines waiting for the end of the frame
 ///  10. destroyed objects go (OnDisable, OnDestroy), then a pending scene switch
 ///
+/// While the app is suspended under a system screen (Engine::SetSuspended: a full-screen
+/// advert), behaviours hear OnApplicationPause(true) once and a frame is only: input, the
+/// Start, Update and LateUpdate of behaviours marked to update while suspended, drawing,
+/// and the destroyed objects. No clock moves, no physics step, routine, tween or delayed
+/// call runs, and no scene switch happens until the app is back (OnApplicationPause(false)).
+///
 /// Objects and components created or enabled during a pass join the next one.
 /// Behaviours are updated in the order they were enabled.
 

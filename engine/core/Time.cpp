@@ -19,6 +19,11 @@ void FrameTimer::BeginFrame(double realSeconds) {
     accumulator_ += deltaTime;
 }
 
+void FrameTimer::BeginSuspendedFrame(double realSeconds) {
+    unscaledDeltaTime = static_cast<float>(std::clamp(realSeconds, 0.0, static_cast<double>(MAXIMUM_DELTA_TIME)));
+    deltaTime = 0;
+}
+
 int FrameTimer::TakeFixedSteps() {
     int steps = static_cast<int>(accumulator_ / FIXED_DELTA_TIME + 1e-6);
     if (steps > MAX_FIXED_STEPS_PER_FRAME) {

@@ -28,6 +28,9 @@ public:
 
     /// Starts a frame that took `realSeconds` of wall time.
     void BeginFrame(double realSeconds);
+    /// A frame while the app is suspended: only unscaledDeltaTime says how long it took;
+    /// neither clock moves.
+    void BeginSuspendedFrame(double realSeconds);
     /// The number of physics steps this frame owes, taking them from the accumulator.
     int TakeFixedSteps();
     /// The next frame comes after the app was in the background: it counts as one target

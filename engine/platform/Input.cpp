@@ -4,32 +4,78 @@
 #include <SDL_mouse.h>
 #include <SDL_touch.h>
 
+#include <algorithm>
+
 namespace engine {
+namespace {
 
-void Input::Press(float x, float y) {
-    queue.push_back({EventKind::Press, {x, y}});
+/// The slot of a pointer intent in the aims.
+int AimSlot(KeyAction intent) { return intent == KeyAction::PressRight ? 0 : 1; }
+
+bool IsPointerIntent(KeyAction action) {
+    return action == KeyAction::PressRight || action == KeyAction::PressLeft;
 }
 
-void Input::Move(float x, float y) {
-    queue.push_back({EventKind::Move, {x, y}});
+}  // namespace
+
+void Input::Feed(const InputEvent& event) {
+    const bool isKey = event.kind == InputEvent::Kind::KeyDown || event.kind == InputEvent::Kind::KeyUp;
+    if (isKey && !event.key) return;
+    if (listener) listener(event);
+    switch (event.kind) {
+        case InputEvent::Kind::KeyDown:
+        case InputEvent::Kind::KeyUp:
+            FeedKey(*event.key, event.kind == InputEvent::Kind::KeyDown);
+            return;
+        default:
+            Queue(event);
+            return;
+    }
 }
 
-void Input::Release() {
-    queue.push_back({EventKind::Release, {}});
+bool Input::Key(std::string_view name, bool down) {
+    const KeyBinding* key = FindKeyBinding(name);
+    if (!key) return false;
+    Feed({down ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp, {}, key});
+    return true;
+}
+
+void Input::SetKeyAim(KeyAction intent, std::optional<PointerPos> aim) {
+    if (IsPointerIntent(intent)) keyAims[AimSlot(intent)] = aim;
+}
+
+void Input::FeedKey(const KeyBinding& key, bool down) {
+    if (!IsPointerIntent(key.action)) {
+        if (down) pendingActions[static_cast<int>(key.action)] = true;
+        return;
+    }
+    auto held = std::find(pointerKeysDown.begin(), pointerKeysDown.end(), &key);
+    if (down) {
+        const std::optional<PointerPos>& aim = keyAims[AimSlot(key.action)];
+        if (held != pointerKeysDown.end() || !aim) return;
+        pointerKeysDown.push_back(&key);
+        Queue({InputEvent::Kind::Press, *aim});
+        return;
+    }
+    if (held == pointerKeysDown.end()) return;
+    pointerKeysDown.erase(held);
+    if (pointerKeysDown.empty()) Queue({InputEvent::Kind::Release, {}});
 }
 
 void Input::BeginFrame() {
     down = false;
     up = false;
+    actions = pendingActions;
+    pendingActions = {};
     bool changed = false;
     std::size_t applied = 0;
     for (; applied < queue.size(); ++applied) {
-        const Event& event = queue[applied];
-        if (event.kind == EventKind::Move) {
+        const InputEvent& event = queue[applied];
+        if (event.kind == InputEvent::Kind::Move) {
             position = event.position;
             continue;
         }
-        const bool pressing = event.kind == EventKind::Press;
+        const bool pressing = event.kind == InputEvent::Kind::Press;
         if (pressing == held) {
             // A second press while down only moves the pointer; a release while up means nothing.
             if (pressing) position = event.position;
@@ -61,6 +107,10 @@ void Input::HandleSdlEvent(const SDL_Event& event) {
         case SDL_FINGERMOTION:
         case SDL_FINGERUP:
             HandleFinger(event);
+            return;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            HandleKey(event);
             return;
         default:
             return;
@@ -103,6 +153,14 @@ void Input::HandleFinger(const SDL_Event& event) {
         fingerActive = false;
         Release();
     }
+}
+
+void Input::HandleKey(const SDL_Event& event) {
+    const SDL_KeyboardEvent& key = event.key;
+    if (key.repeat) return;
+    const KeyBinding* row = FindKeyBinding(key.keysym.sym, (key.keysym.mod & KMOD_ALT) != 0);
+    if (!row) return;
+    Feed({event.type == SDL_KEYDOWN ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp, {}, row});
 }
 
 }  // namespace engine

@@ -44,6 +44,8 @@ public:
 
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
     bool HasKey(std::string_view key) const;
+    /// Every value by key, as in memory now.
+    const std::map<std::string, std::string, std::less<>>& All() const { return values; }
 
     /// Set and Delete change memory only; Save() writes.
     void SetString(std::string_view key, std::string_view value);

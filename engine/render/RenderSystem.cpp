@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CountingRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 
@@ -120,7 +121,10 @@ const std::vector<Drawable*>& RenderSystem::ScreenDrawablesInOrder() {
 
 void RenderSystem::Render() {
     if (!renderer_) return;
-    DrawFrame(*renderer_);
+    CountingRenderer counted(*renderer_);
+    DrawFrame(counted);
+    drawCalls_ = counted.drawCalls();
+    if (overlay_) overlay_(*renderer_);
     renderer_->Present();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -51,6 +52,11 @@ public:
 
     /// Draws into the renderer and presents.
     void Render() override;
+    /// Draw calls of the last frame Render drew.
+    int drawCalls() const { return drawCalls_; }
+    /// Drawn over each frame Render draws, before it is shown, never into screenshots
+    /// (a frame-time overlay); empty for none.
+    void SetOverlay(std::function<void(Renderer&)> overlay) { overlay_ = std::move(overlay); }
     /// Draws the scene as it is now into `target`, sized by its drawing area, without
     /// presenting.
     void DrawFrame(Renderer& target);
@@ -76,6 +82,8 @@ private:
     std::vector<Drawable*> screenOrder_;  ///< reused every frame
     uint64_t nextOrder_ = 1;
     RenderSystem* previous_;
+    int drawCalls_ = 0;
+    std::function<void(Renderer&)> overlay_;
 };
 
 }  // namespace engine

@@ -96,4 +96,11 @@ Vec2 WindowRenderer::WindowToScreen(Vec2 windowPoint) const {
     return {windowPoint.x * scaleX - v.x, windowPoint.y * scaleY - v.y};
 }
 
+void WindowRenderer::ToggleFullScreen() {
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        Log::Error(std::string("cannot change to full screen: ") + SDL_GetError());
+    }
+}
+
 }  // namespace engine

@@ -37,6 +37,8 @@ public:
     /// pixels; points in the bars fall outside 0..OutputSize().
     Vec2 WindowToScreen(Vec2 windowPoint) const;
     bool accelerated() const { return accelerated_; }
+    /// Full screen at the desktop's resolution, or back to the window; the letterbox follows.
+    void ToggleFullScreen();
     SDL_Window* window() const { return window_; }
 
 private:

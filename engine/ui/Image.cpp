@@ -23,6 +23,29 @@ Vec2 EdgePoint(const Rect& rect, float degrees) {
     return rect.center() + dir * t;
 }
 
+/// One stretch of an element along an axis that shows one run of the picture: from `from` to
+/// `to` (0..1 of the element), showing the picture from `start` to `end` (0..1 of the picture).
+struct Band {
+    float from, to, start, end;
+};
+
+/// The stretches of an axis along which the picture, repeated `scale` times and moved by
+/// `offset` pictures, runs without a seam.
+std::vector<Band>& Bands(float scale, float offset, std::vector<Band>& out) {
+    out.clear();
+    if (scale <= 0) return out;
+    float t = offset - std::floor(offset);  // where the picture stands at the element's start
+    float p = 0;
+    while (p < 1 - 1e-6f) {
+        float step = std::min((1 - t) / scale, 1 - p);
+        float end = t + step * scale;
+        out.push_back({p, p + step, t, end});
+        p += step;
+        t = end >= 1 - 1e-6f ? 0 : end;
+    }
+    return out;
+}
+
 /// Degrees in 0..360.
 float Wrap360(float degrees) {
     float wrapped = std::fmod(degrees, 360.0f);
@@ -40,6 +63,8 @@ void Image::VisitFields(FieldVisitor& v) {
     v.Field("fillOrigin", fillOrigin);
     v.Field("fillAmount", fillAmount);
     v.Field("fillClockwise", fillClockwise);
+    v.Field("textureScale", textureScale);
+    v.Field("textureOffset", textureOffset);
     Graphic::VisitFields(v);
 }
 
@@ -119,10 +144,6 @@ void Image::DrawGraphic(const CanvasDrawContext& context) {
     Rect rect = rectTransform->rect();
     if (rect.width <= 0 || rect.height <= 0) return;
 
-    Vec2 points[8];
-    int count = Outline(rect, points);
-    if (count < 3) return;
-
     float u0 = 0, u1 = 1, vTop = 0, vBottom = 1;
     if (s) {
         float texW = static_cast<float>(s->texture->width()), texH = static_cast<float>(s->texture->height());
@@ -131,6 +152,14 @@ void Image::DrawGraphic(const CanvasDrawContext& context) {
         vTop = s->region.y / texH;
         vBottom = (s->region.y + s->region.height) / texH;
     }
+    const bool tiled =
+        textureScale.x != 1 || textureScale.y != 1 || textureOffset.x != 0 || textureOffset.y != 0;
+    if (s && type == Type::Simple && tiled)
+        return DrawTiled(context, rect, tint, {u0, vBottom, u1 - u0, vTop - vBottom});
+
+    Vec2 points[8];
+    int count = Outline(rect, points);
+    if (count < 3) return;
     Affine2D toScreen = context.worldToScreen * transform()->WorldMatrix();
     Vertex vertices[8];
     for (int i = 0; i < count; ++i) {
@@ -149,6 +178,33 @@ void Image::DrawGraphic(const CanvasDrawContext& context) {
     std::span<const int> indices =
         count == 4 ? std::span<const int>(QUAD_INDICES) : std::span<const int>(fan, indexCount);
     context.renderer.DrawTriangles(s ? s->texture.get() : nullptr, std::span(vertices, count), indices);
+}
+
+void Image::DrawTiled(const CanvasDrawContext& context, const Rect& rect, Color32 tint, Rect uv) {
+    static thread_local std::vector<Band> across, up;
+    Bands(textureScale.x, textureOffset.x, across);
+    Bands(textureScale.y, textureOffset.y, up);
+    tiledVertices_.clear();
+    tiledIndices_.clear();
+    Affine2D toScreen = context.worldToScreen * transform()->WorldMatrix();
+    auto corner = [&](float fx, float fy, float tx, float ty) {
+        Vec2 local{rect.x + rect.width * fx, rect.y + rect.height * fy};
+        tiledVertices_.push_back(
+            {toScreen.Apply(local), tint, {uv.x + uv.width * tx, uv.y + uv.height * ty}});
+    };
+    for (const Band& row : up) {
+        for (const Band& column : across) {
+            const int first = static_cast<int>(tiledVertices_.size());
+            // The corners in the order of Outline: bottom left, top left, top right, bottom right.
+            corner(column.from, row.from, column.start, row.start);
+            corner(column.from, row.to, column.start, row.end);
+            corner(column.to, row.to, column.end, row.end);
+            corner(column.to, row.from, column.end, row.start);
+            for (int index : QUAD_INDICES)
+                tiledIndices_.push_back(first + index);
+        }
+    }
+    context.renderer.DrawTriangles(sprite()->texture.get(), tiledVertices_, tiledIndices_);
 }
 
 }  // namespace engine

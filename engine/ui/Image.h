@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/SpriteSlot.h"
 #include "engine/ui/Graphic.h"
@@ -24,6 +25,11 @@ public:
     /// The part shown, 0..1 (values outside are clamped).
     float fillAmount = 1;
     bool fillClockwise = true;
+    /// How many times the picture repeats across and up the element (simple images only).
+    Vec2 textureScale{1, 1};
+    /// Where the picture starts, in pictures (1 is one whole picture to the left or down);
+    /// it wraps round, so any value draws a whole element (simple images only).
+    Vec2 textureOffset{0, 0};
 
     const Sprite* sprite() const { return sprite_.Get(); }
     const std::string& spriteName() const { return sprite_.name(); }
@@ -37,7 +43,7 @@ public:
 
     /// Template fields: "sprite" (a sprite name; none for a plain colour), "type" (0 simple,
     /// 1 filled), "fillMethod" (0 horizontal, 1 vertical, 2 radial), "fillOrigin",
-    /// "fillAmount", "fillClockwise", and the graphic's.
+    /// "fillAmount", "fillClockwise", "textureScale", "textureOffset", and the graphic's.
     void VisitFields(FieldVisitor& v) override;
 
     void DrawGraphic(const CanvasDrawContext& context) override;
@@ -48,7 +54,13 @@ private:
     int Outline(const Rect& rect, Vec2 (&points)[8]) const;
     int RadialOutline(const Rect& rect, float amount, Vec2 (&points)[8]) const;
 
+    /// A simple image whose picture repeats or is offset: one quad per whole or partial
+    /// picture, each with its own texture coordinates, so every backend draws it the same.
+    void DrawTiled(const CanvasDrawContext& context, const Rect& rect, Color32 tint, Rect uv);
+
     SpriteSlot sprite_;
+    std::vector<Vertex> tiledVertices_;  ///< reused every frame
+    std::vector<int> tiledIndices_;
 };
 
 }  // namespace engine

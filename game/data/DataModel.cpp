@@ -90,6 +90,22 @@ void DataModel::SetGold(std::int32_t value) {
     onGoldChange.Raise();
 }
 
+void DataModel::AddGold(std::int32_t amount) {
+    const std::int64_t sum = static_cast<std::int64_t>(playerData.gold) + amount;
+    SetGold(static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<std::int32_t>::max())));
+}
+
+bool DataModel::SpendGold(std::int32_t price) {
+    if (playerData.gold < price) return false;
+    SetGold(playerData.gold - price);
+    return true;
+}
+
+void DataModel::CollectRunCoins(std::int32_t amount) {
+    AddGold(amount);
+    TrackingAchievement(AchievementType::CollectionRunningCoin, amount);
+}
+
 std::int32_t DataModel::CurPlayerLevel() const {
     switch (playerData.map) {
         case MapRegion::JAPAN: return playerData.japanLevel;
@@ -151,12 +167,39 @@ bool DataModel::NoNewMapYet() const {
     return !table || !table->Find(GetCurLevel(map));
 }
 
-Level* DataModel::GetLevel(std::int32_t level, MapRegion map) {
+Level* DataModel::FindLevel(std::int32_t level, MapRegion map) {
     LevelTable* table = RegionLevels(map);
-    Level* found = table ? table->Find(level) : nullptr;
-    if (!found) return nullptr;
-    if (table->Find(GetCurLevel(map))) playerData.map = map;
+    return table ? table->Find(level) : nullptr;
+}
+
+Level* DataModel::GetLevel(std::int32_t level, MapRegion map) {
+    Level* found = FindLevel(level, map);
+    if (found && FindLevel(GetCurLevel(map), map)) playerData.map = map;
     return found;
+}
+
+bool DataModel::IsNextLevel(const BaseLevel& level) const {
+    return level.map == playerData.map && level.level == CurPlayerLevel();
+}
+
+DataModel::LevelWin DataModel::WinLevel(const BaseLevel& level) {
+    LevelWin win{GetWindRewardData(level), IsNextLevel(level)};
+    if (!win.isNewLevel) {
+        win.gold /= 2;
+        return win;
+    }
+    SetCurPlayerLevel(CurPlayerLevel() + 1);
+    const bool regionDone = CurPlayerLevel() >= GetLevelCount(level.map);
+    if (regionDone && playerData.map < MapRegion::JAPAN) {
+        playerData.map = static_cast<MapRegion>(static_cast<std::int32_t>(playerData.map) + 1);
+    }
+    TrackGameEvent(EventType::LevelCompleted, 1);
+    TrackingAchievement(AchievementType::FinishAllLevel, 1);
+    return win;
+}
+
+void DataModel::RestartLevelItemProgress(const ItemData& item) {
+    if (item.count == LevelHasCompeted()) playerData.curLevelSkin = LevelHasCompeted();
 }
 
 std::int32_t DataModel::GetWindRewardData(const BaseLevel& level) const {
@@ -174,6 +217,29 @@ void DataModel::AddLevelCollectedGift(const BaseLevel& level) {
 }
 
 std::int32_t DataModel::GetGiftPointEndlessMode() const { return playerData.besScoreEndlessMode / 10 * 10 + 10; }
+
+std::vector<const ItemData*> DataModel::GiftBoxItems() const {
+    std::vector<const ItemData*> found;
+    for (const ItemData& item : itemDatas) {
+        if (item.unlocktype == ItemUnlockType::GiftBox && !Owns(item.id)) found.push_back(&item);
+    }
+    return found;
+}
+
+void DataModel::EquipSkin(ItemType type, const std::string& name, VFXType vfx) {
+    switch (type) {
+        case ItemType::PlayerSkin:
+            playerData.PLAYER_SKIN = name;
+            playerData.vfxType = vfx;
+            break;
+        case ItemType::EnermySkin: playerData.ENERMY_HEAD = name; break;
+        case ItemType::EnermyAcc: playerData.ENERMY_ACC = name; break;
+        case ItemType::Pet: playerData.PET_SKIN = name; break;
+        case ItemType::Deco: break;
+    }
+}
+
+void DataModel::RemovePet() { playerData.PET_SKIN.clear(); }
 
 bool DataModel::SaveNewSkin(const SaveDataItem& newItem) {
     if (Owns(newItem.id)) return false;

@@ -61,6 +61,12 @@ public:
     /// Sets the gold, counts the gain or the loss toward achievements and events, then raises
     /// `onGoldChange`.
     void SetGold(std::int32_t value);
+    /// Adds `amount` to the gold, kept within 0 and the largest amount a record holds.
+    void AddGold(std::int32_t amount);
+    /// Pays `price` when the gold covers it; false, with the gold untouched, when it does not.
+    bool SpendGold(std::int32_t price);
+    /// Coins picked up on the street: gold, and the running-coin achievement.
+    void CollectRunCoins(std::int32_t amount);
 
     /// The next level to play in the record's region (`usaLevel` for a value that is no region).
     std::int32_t CurPlayerLevel() const;
@@ -79,9 +85,29 @@ public:
     Level* GetCurLevelData();
     /// True when the record's region has no level waiting to be played.
     bool NoNewMapYet() const;
-    /// Level `level` of `map`, or nullptr. When `map` still has a level waiting, it becomes
-    /// the record's region.
+    /// Level `level` of `map`, or nullptr; changes nothing.
+    Level* FindLevel(std::int32_t level, MapRegion map);
+    /// The level select's choice: level `level` of `map`, or nullptr. When `map` still has a
+    /// level waiting, it becomes the record's region.
     Level* GetLevel(std::int32_t level, MapRegion map);
+
+    /// What a won level pays and whether it moved the player on.
+    struct LevelWin {
+        /// The win reward, or half of it (rounded down) for a replay.
+        std::int32_t gold = 0;
+        /// The level was the record's next level of the record's region.
+        bool isNewLevel = false;
+    };
+    /// True when `level` is the record's next level of the record's region.
+    bool IsNextLevel(const BaseLevel& level) const;
+    /// Counts a won `level`. When it is the next level, the region's next level moves on (and
+    /// is counted toward the region's achievement), the record's region moves to the next one
+    /// once this one is played through (never past JAPAN), and the win counts toward events
+    /// and achievements. The gold is not paid here: the claim pays it.
+    LevelWin WinLevel(const BaseLevel& level);
+    /// The win screen showed the bar toward `item` reaching it: the bar starts over from the
+    /// levels completed so far. Nothing while they fall short of the item's count.
+    void RestartLevelItemProgress(const ItemData& item);
 
     /// Gold for a win of `level`: the first reward entry of its region with its number, else the
     /// region's last entry; 0 when the region has none.
@@ -90,6 +116,16 @@ public:
     void AddLevelCollectedGift(const BaseLevel& level);
     /// The next multiple of 10 above the best endless score.
     std::int32_t GetGiftPointEndlessMode() const;
+
+    /// True when the collection has an entry with id `itemId`.
+    bool Owns(std::int32_t itemId) const;
+    /// The gift-box items the collection lacks, in catalogue order.
+    std::vector<const ItemData*> GiftBoxItems() const;
+    /// Puts on and remembers item `name` of `type`: the cat's skin (with its trail `vfx`), the
+    /// watcher's head or accessory, or the pet. A decoration is worn by nobody: nothing changes.
+    void EquipSkin(ItemType type, const std::string& name, VFXType vfx = VFXType::None);
+    /// The cat runs without a pet.
+    void RemovePet();
 
     /// Appends `newItem` to the collection and counts it toward the collection achievements;
     /// does nothing, and returns false, when an entry with its id exists.
@@ -106,9 +142,6 @@ public:
     void TrackGameEvent(EventType eventType, std::int32_t value);
     /// Adds `value` to the achievement counter of `type`, if the record has it.
     void TrackingAchievement(AchievementType type, std::int32_t value);
-
-private:
-    bool Owns(std::int32_t itemId) const;
 };
 
 }  // namespace game

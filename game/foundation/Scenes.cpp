@@ -2,13 +2,17 @@
 
 #include "engine/core/SceneManager.h"
 #include "game/play/GameplayWorld.h"
+#include "game/services/AppServices.h"
 #include "game/ui/GameplayUi.h"
 #include "game/ui/StartUi.h"
 
 namespace game {
 
 void RegisterScenes(engine::SceneManager& scenes) {
-    scenes.Register(START_SCENE, [](engine::Scene&) { BuildStartUi(); });
+    scenes.Register(START_SCENE, [](engine::Scene&) {
+        BuildAppServices();
+        BuildStartUi();
+    });
     scenes.Register(GAMEPLAY_SCENE, [](engine::Scene&) {
         BuildGameplayWorld();
         BuildGameplayUi();

@@ -18,6 +18,7 @@
 #include "game/play/FieldOfView.h"
 #include "game/play/GameplayController.h"
 #include "game/play/SoundController.h"
+#include "game/play/UnlockSparkle.h"
 #include "game/ui/BasePanel.h"
 #include "game/ui/UIController.h"
 #include "game/ui/panels/FailPopup.h"
@@ -88,8 +89,7 @@ void Enermy::Awake() {
     leftEye = gameObject()->FindDeep("leftEye");
     rightEye = gameObject()->FindDeep("rightEye");
     audioSource = gameObject()->GetComponentInChildren<engine::AudioSource>(true);
-    unlockSkinVfx = gameObject()->GetComponentInChildren<engine::ParticleSystem>(true);
-    if (unlockSkinVfx) unlockSkinVfx->gameObject()->SetActive(false);
+    unlockSkinVfx = UnlockSparkle::Find(*gameObject());
     engine::SkeletonAnimation* skeleton =
         gameObject()->GetComponentInChildren<engine::SkeletonAnimation>(true);
     anim = skeleton;
@@ -225,10 +225,10 @@ void Enermy::SweepReady() {
 }
 
 void Enermy::FixedUpdate() {
-    // Checked first so that a watcher outside a run never looks for a run controller.
     if (!scanLoop || !isScanning) return;
-    GameplayController* run = Run();
-    if (run->hasFinish) return;
+    // A watcher outside a run has no run to look at; a blank controller made here would do.
+    GameplayController* run = GameplayController::Find();
+    if (!run || run->hasFinish) return;
     if (run->hasLose) {
         SetActiveFovs(false);
         PauseAudioSource();
@@ -364,7 +364,8 @@ engine::Routine Enermy::ShowFailPopupAfter(float realSeconds) {
 void Enermy::CreateEnermySkin(const std::string& skinName, ItemType type, bool isSaveSkin) {
     engine::SkeletonAnimation* skeleton = anim.Get();
     if (!skeleton || !skeleton->valid()) return;
-    PlayerData& record = DataManager::Instance()->playerData;
+    DataManager* data = DataManager::Instance();
+    const PlayerData& record = data->playerData;
     auto outfit = std::make_shared<engine::Skin>("custom_skin");
     auto addHalf = [&](const std::string& name) {
         if (auto half = skeleton->skeletonData()->FindSkin(name)) {
@@ -377,22 +378,14 @@ void Enermy::CreateEnermySkin(const std::string& skinName, ItemType type, bool i
     if (type == ItemType::EnermySkin) addHalf(record.ENERMY_ACC);
     if (type == ItemType::EnermyAcc) addHalf(WithoutIconPrefix(record.ENERMY_HEAD));
     if (isSaveSkin) {
-        if (type == ItemType::EnermySkin) record.ENERMY_HEAD = skinName;
-        if (type == ItemType::EnermyAcc) record.ENERMY_ACC = skinName;
-    } else if (unlockSkinVfx) {
-        unlockSkinVfx->gameObject()->SetActive(true);
-        unlockSkinVfx->Play();
-        StartRoutine(HideUnlockVfxAfter(1));
+        data->EquipSkin(type, skinName);
+    } else {
+        UnlockSparkle::Play(unlockSkinVfx.Get(), *this);
     }
     skeleton->skeleton().SetSkin(outfit);
     skeleton->state().ClearTracks();
     skeleton->skeleton().SetToSetupPose();
     SetAnimation("main", true);
-}
-
-engine::Routine Enermy::HideUnlockVfxAfter(float realSeconds) {
-    co_await engine::WaitForSecondsRealtime{realSeconds};
-    if (unlockSkinVfx) unlockSkinVfx->gameObject()->SetActive(false);
 }
 
 void Enermy::SetSkin(const std::string& skinName) {

@@ -125,7 +125,6 @@ private:
     engine::Routine ScanList(BaseLevel level, float curDistanceTraveled);
     engine::Routine PlayScanSoundAfter(float realSeconds);
     engine::Routine ShowFailPopupAfter(float realSeconds);
-    engine::Routine HideUnlockVfxAfter(float realSeconds);
     /// The end of a timed scan that saw nothing.
     void EndTimedScan();
     /// Cone 0 at the start of the sweep, before it comes down.

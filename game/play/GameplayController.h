@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -10,6 +12,8 @@
 #include "game/data/ItemData.h"
 #include "game/data/Level.h"
 #include "game/foundation/Singleton.h"
+#include "game/play/RunActors.h"
+#include "game/play/StreetLayer.h"
 #include "game/ui/TutType.h"
 
 namespace engine {
@@ -23,6 +27,7 @@ namespace game {
 class Enermy;
 class Object;
 class PetController;
+class PortalObject;
 class PlayerController;
 
 /// Runs one level of the normal mode: dresses the street, places the level's objects just
@@ -31,6 +36,12 @@ class PlayerController;
 ///
 /// Distances are world units along the street; `DistanceTraveled()` is how far the object
 /// layer has scrolled left, so an object placed at distance d passes the cat when it is d.
+///
+/// One routine family a file: the scene binding and the street's dressing
+/// (GameplayController.cpp), scrolling (GameplayScrolling.cpp, on `StreetLayer`), placement
+/// (GameplayPlacement.cpp, on `MilestonePlacer`), the run's lifecycle (GameplayLifecycle.cpp),
+/// the camera and the tutorial (GameplayCameraAndTutorial.cpp), the way into and back out of
+/// a bonus street (GameplayPortal.cpp).
 class GameplayController : public Singleton<GameplayController> {
 public:
     /// How far ahead of the cat an object is spawned, in world units: off-screen right.
@@ -112,10 +123,20 @@ public:
 
     /// Dresses the street for `level` and makes it the current level.
     void GenerateMap(const Level& level);
-    /// Starts a normal run; the caller has set `isPlaying`.
+    /// The one way into a run: starts a run of `mode` on the street unless one is under way
+    /// (then false, and nothing happens).
+    bool StartRun(GameplayMode mode = GameplayMode::Normal);
+    /// Starts a normal run; `StartRun` sets `isPlaying` first.
     void OnStartGame();
-    /// Starts an endless run; the caller has set `isPlaying`.
+    /// Starts an endless run; `StartRun` sets `isPlaying` first.
     void OnStartEndlessMode();
+    /// Holds the run still under an overlay: `held` stop in their poses and the cat's sound
+    /// pauses (with `Silence::All` the watcher's sound and the music too). The world's clock
+    /// and `isPlaying` are the caller's.
+    void FreezeRun(RunActors held, Silence silence);
+    /// Lets `held` move again; with `Silence::All` the watcher's sound resumes. The music is
+    /// left to what comes next.
+    void UnfreezeRun(RunActors held, Silence silence);
     /// The placement routine of a normal run.
     engine::Routine GenerateObstacle(Level level);
     /// Scrolls the world by `speed` (units per second) for one physics step. Safe to call
@@ -130,6 +151,9 @@ public:
     /// The cat entered a portal: it vanishes, the screen goes dark for `PORTAL_FADE` seconds
     /// and the travel run takes over while this controller is switched off.
     void OnEnterPortal();
+    /// The bonus run reached its exit: the screen goes dark, the cat is back on this street
+    /// at `exitPointPortal` and the run goes on with what lies from there.
+    void OnExitPortal();
     /// The level on the street is the player's next level to complete.
     bool IsCompleteNewLevel() const;
     /// One point in endless mode; nothing in a normal run.
@@ -153,8 +177,8 @@ private:
     void BindActors();
     engine::Routine GenerateObjectEndlessMode();
     void MoveMoon();
-    void RecyclePieces(std::vector<engine::Ref<engine::SpriteRenderer>>& pieces, std::int32_t& index,
-                       float overlap, bool localZ);
+    /// The street's scrolling layers, front to back: objects and road, houses, tall buildings.
+    std::array<StreetLayer, 3> StreetLayers();
     void ShowRegionObjects(MapRegion region);
     void DressRegion(MapRegion region);
     /// The region's ambient effect and one of its landmarks, from the pool.
@@ -168,14 +192,18 @@ private:
     /// Fills in the interface's overlay for the marker `markerId` at `at` and starts it.
     void ShowHiddenObject(std::int32_t markerId, float at, float show);
     void HideHiddenObject();
-    /// Remembers the entry portal just placed and where its exit milestone brings the cat back.
-    void NotePortal(const std::vector<Milestone>& ahead, const Milestone& entry);
+    /// Remembers the entry portal just placed (the first of `fromEntry`) and where its exit
+    /// milestone, further on in `fromEntry`, brings the cat back. An entry with no exit after
+    /// it would have no way back: it stays a sight the cat passes.
+    void NotePortal(std::span<const Milestone> fromEntry, PortalObject& portal);
     /// OnDisableObject on every spawned object that is active and enabled.
     void DisableActiveObjects();
     bool GiftCollected(const Level& level) const;
     /// The fail popup of the current mode.
     static void ShowFailPopup();
     void ResumeOnTap();
+    /// The animation time scale of `actors`: 0 holds them still, 1 lets them move.
+    void SetActorsTimeScale(RunActors actors, float timeScale);
 
     engine::RoutineHandle placement;
 };

@@ -20,6 +20,8 @@ namespace {
 constexpr const char* CAT_TEMPLATE = "Characters/Cat";
 constexpr const char* WATCHER_TEMPLATE = "Characters/enermy";
 constexpr const char* PET_TEMPLATE = "Characters/Pet";
+constexpr const char* TRAVEL_TEMPLATE = "Scenes/TravelStreet";
+constexpr const char* STARS_TEMPLATE = "Scenes/StarBlink";
 constexpr const char* MOON_SPRITE = "Sprites/Sky/moon";
 
 engine::GameObject* Child(engine::GameObject* parent, std::string name, engine::Vec3 position = {}) {
@@ -83,7 +85,7 @@ void BuildStreet() {
     auto* moonSprite = moon->AddComponent<engine::SpriteRenderer>();
     moonSprite->SetSprite(MOON_SPRITE);
     moonSprite->sortingOrder = StreetLayout::SKY_ORDER;
-    Child(root, "starBlinkVfx");
+    if (engine::GameObject* stars = Instantiate(STARS_TEMPLATE)) stars->SetParent(root, false);
     Layer(root, "movingBgTrf", "movingBg", StreetLayout::TALL_BUILDINGS_ORDER);
     Layer(root, "decoTrf", "deco", StreetLayout::HOUSES_ORDER);
     engine::GameObject* objects = Layer(root, "obTrf", "road", StreetLayout::ROAD_ORDER);
@@ -107,6 +109,8 @@ void BuildGameplayWorld() {
     if (engine::GameObject* pet = Instantiate(PET_TEMPLATE)) pet->name = "petController";
     if (engine::GameObject* watcher = Instantiate(WATCHER_TEMPLATE)) watcher->name = "enermy";
     BuildStreet();
+    // Last, so that the level run finds its own cat and pet before the bonus run's.
+    Instantiate(TRAVEL_TEMPLATE);
 }
 
 }  // namespace game

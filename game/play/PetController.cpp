@@ -11,6 +11,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/data/DataManager.h"
 #include "game/play/GameplayController.h"
+#include "game/play/UnlockSparkle.h"
 
 namespace game {
 
@@ -18,8 +19,7 @@ void PetController::Awake() {
     engine::GameObject* self = gameObject();
     anim = self->GetComponentInChildren<engine::SkeletonAnimation>(true);
     audioSource = self->GetComponent<engine::AudioSource>();
-    unlockSkinVfx = self->GetComponentInChildren<engine::ParticleSystem>(true);
-    if (engine::ParticleSystem* fx = unlockSkinVfx.Get()) fx->gameObject()->SetActive(false);
+    unlockSkinVfx = UnlockSparkle::Find(*self);
     shadow = self->Find("shadow");
     if (engine::SkeletonAnimation* a = anim.Get(); a && a->Initialize()) curSkin = a->skeletonData();
     startPosY = transform()->localPosition().y;
@@ -52,9 +52,9 @@ void PetController::SetSkin(const std::string& skinName, bool isSaveSkin) {
     SetAnimation("main", true, false, false);
     Show(true);
     if (isSaveSkin) {
-        data->playerData.PET_SKIN = skinName;
+        data->EquipSkin(ItemType::Pet, skinName);
     } else {
-        ShowUnlockVfx();
+        UnlockSparkle::Play(unlockSkinVfx.Get(), *this);
     }
     SetVfx(skinName);
 }
@@ -64,7 +64,7 @@ void PetController::SetSkin(std::shared_ptr<const engine::SkeletonData> data) {
 }
 
 void PetController::HidePet() {
-    DataManager::Instance()->playerData.PET_SKIN.clear();
+    DataManager::Instance()->RemovePet();
     Show(false);
     if (engine::ParticleSystem* old = vfx.Get()) engine::Destroy(old->gameObject());
     vfx.Reset();
@@ -79,21 +79,6 @@ void PetController::Show(bool shown) {
     engine::SkeletonAnimation* a = anim.Get();
     if (a && a->gameObject() != gameObject()) a->gameObject()->SetActive(shown);
     if (engine::GameObject* s = shadow.Get()) s->SetActive(shown);
-}
-
-void PetController::ShowUnlockVfx() {
-    engine::ParticleSystem* fx = unlockSkinVfx.Get();
-    if (!fx) return;
-    fx->gameObject()->SetActive(true);
-    fx->Play();
-    engine::Ref<engine::ParticleSystem> shown = fx;
-    engine::Tweens::DelayedCall(
-        UNLOCK_VFX_TIME,
-        [shown] {
-            if (engine::ParticleSystem* f = shown.Get()) f->gameObject()->SetActive(false);
-        },
-        true)
-        .SetLink(this);
 }
 
 void PetController::SetVfx(const std::string& petName) {

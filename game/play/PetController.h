@@ -25,8 +25,6 @@ class PetController : public engine::Behaviour {
 public:
     /// Delay, in real seconds, between the cat's jump and the pet's.
     static constexpr float JUMP_DELAY = 0.2f;
-    /// How long, in real seconds, the try-on sparkle stays.
-    static constexpr float UNLOCK_VFX_TIME = 1.0f;
 
     engine::Ref<engine::AudioSource> audioSource;
     /// The ground height, taken at creation.
@@ -70,7 +68,6 @@ protected:
 private:
     bool PlayingCaught() const;
     void Show(bool shown);
-    void ShowUnlockVfx();
     void SetVfx(const std::string& petName);
 };
 

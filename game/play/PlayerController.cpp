@@ -16,8 +16,10 @@
 #include "engine/tween/Tweens.h"
 #include "game/data/DataManager.h"
 #include "game/play/GameplayController.h"
+#include "game/play/GameplayTravelController.h"
 #include "game/play/PetController.h"
 #include "game/play/SoundController.h"
+#include "game/play/UnlockSparkle.h"
 #include "game/play/Vibration.h"
 #include "game/services/Ultils.h"
 #include "game/ui/UIController.h"
@@ -53,8 +55,7 @@ void PlayerController::Awake() {
     anim = self->GetComponentInChildren<engine::SkeletonAnimation>(true);
     coll = self->GetComponent<engine::Collider2D>();
     audioSource = self->GetComponent<engine::AudioSource>();
-    unlockSkinVfx = self->GetComponentInChildren<engine::ParticleSystem>(true);
-    if (engine::ParticleSystem* fx = unlockSkinVfx.Get()) fx->gameObject()->SetActive(false);
+    unlockSkinVfx = UnlockSparkle::Find(*self);
     startPosY = transform()->localPosition().y;
     startSpeed = speedMove;
     if (engine::SkeletonAnimation* a = anim.Get(); a && a->Initialize()) {
@@ -80,10 +81,13 @@ void PlayerController::SetAnimation(std::string_view name, bool loop, bool clear
     a->state().SetAnimation(0, name, loop);
 }
 
+PetController* PlayerController::RunPet() const {
+    if (travelCharacter) return GameplayTravelController::Instance()->petController.Get();
+    return GameplayController::Instance()->petController.Get();
+}
+
 void PlayerController::SetPetAnim(std::string_view name, bool loop) {
-    if (PetController* pet = GameplayController::Instance()->petController.Get()) {
-        pet->SetAnimation(name, loop, true, true);
-    }
+    if (PetController* pet = RunPet()) pet->SetAnimation(name, loop, true, true);
 }
 
 TutPanel* PlayerController::ShowingTutorial(TutType type) {
@@ -105,7 +109,7 @@ void PlayerController::TutorialGate() {
 void PlayerController::Update() {
     TutorialGate();
     if (engine::Time::timeScale() == 0) return;
-    if (travelCharacter) return;
+    if (travelCharacter) return TravelUpdate();
     GameplayController* run = GameplayController::Instance();
     if (!run->isPlaying || run->hasLose) return;
     isMoving = !isTouchSit;
@@ -116,6 +120,14 @@ void PlayerController::Update() {
     }
     if (input.GetPointerUp()) HandleRelease();
     CheckRideLimit();
+}
+
+void PlayerController::TravelUpdate() {
+    if (!GameplayTravelController::Instance()->isPlaying) return;
+    isMoving = !isTouchSit;
+    engine::Input& input = engine::Engine::Get().input();
+    if (input.GetPointerDown()) HandlePress();
+    if (input.GetPointerUp()) HandleRelease();
 }
 
 void PlayerController::HandlePress() {
@@ -147,7 +159,12 @@ void PlayerController::CheckRideLimit() {
 }
 
 void PlayerController::FixedUpdate() {
-    if (!isMoving || travelCharacter) return;
+    if (!isMoving) return;
+    if (travelCharacter) {
+        GameplayTravelController* travel = GameplayTravelController::Instance();
+        if (travel->isPlaying) travel->MoveRelativeToThePlayer(speedMove);
+        return;
+    }
     GameplayController* run = GameplayController::Instance();
     if (!run->isPlaying || run->hasLose || ShowingTutorial(TutType::Jump) || ShowingTutorial(TutType::Hide))
         return;
@@ -173,9 +190,7 @@ void PlayerController::Hide() {
 
 void PlayerController::Jump() {
     if (ShowingTutorial(TutType::Hide) || jumpCount >= limitJumpCount) return;
-    if (PetController* pet = GameplayController::Instance()->petController.Get()) {
-        pet->Jump(forceJump, timeJumpUp, timeJumpDown);
-    }
+    if (PetController* pet = RunPet()) pet->Jump(forceJump, timeJumpUp, timeJumpDown);
     engine::Transform* t = transform();
     if (jumpCount > 0) engine::Tweens::Kill(t);
     engine::Tweens::LocalMoveY(t, t->localPosition().y + forceJump, timeJumpUp)
@@ -193,9 +208,14 @@ void PlayerController::Jump() {
 
 bool PlayerController::CaughtAnimationPlaying() const { return PlaysCaughtAnimation(anim.Get()); }
 
+bool PlayerController::RunFinished() const {
+    return travelCharacter ? GameplayTravelController::Instance()->hasFinish
+                           : GameplayController::Instance()->hasFinish;
+}
+
 void PlayerController::Land() {
     jumpCount = 0;
-    if (CaughtAnimationPlaying() || GameplayController::Instance()->hasFinish) return;
+    if (CaughtAnimationPlaying() || RunFinished()) return;
     SetAnimation("run", true);
     SetPetAnim("run", true);
 }
@@ -208,7 +228,7 @@ void PlayerController::OnEnterVehicle(float speed) {
     t->SetLocalPosition(p);
     jumpCount = 0;
     GameplayController* run = GameplayController::Instance();
-    if (PetController* pet = run->petController.Get()) pet->OnEnterVehicle();
+    if (PetController* pet = RunPet()) pet->OnEnterVehicle();
     SetAnimation("rocket_in", false, true, true);
     SetPetAnim("rocket_in", false);
     vehicleBonusSpeed = speed;
@@ -285,19 +305,9 @@ void PlayerController::SetSkin(const std::string& skinName, VFXType vFXType, boo
     vfxType = vFXType;
     DataManager* data = DataManager::Instance();
     if (isSaveSkin) {
-        data->playerData.PLAYER_SKIN = skinName;
-        data->playerData.vfxType = vFXType;
-    } else if (engine::ParticleSystem* fx = unlockSkinVfx.Get()) {
-        fx->gameObject()->SetActive(true);
-        fx->Play();
-        engine::Ref<engine::ParticleSystem> shown = fx;
-        engine::Tweens::DelayedCall(
-            1.0f,
-            [shown] {
-                if (engine::ParticleSystem* f = shown.Get()) f->gameObject()->SetActive(false);
-            },
-            true)
-            .SetLink(this);
+        data->EquipSkin(ItemType::PlayerSkin, skinName, vFXType);
+    } else {
+        UnlockSparkle::Play(unlockSkinVfx.Get(), *this);
     }
     if (engine::ParticleSystem* old = vfx.Get()) engine::Destroy(old->gameObject());
     vfx.Reset();
@@ -308,6 +318,17 @@ void PlayerController::SetSkin(const std::string& skinName, VFXType vFXType, boo
     }
     engine::GameObject* copy = engine::Instantiate(*found->second, gameObject());
     vfx = copy->GetComponentInChildren<engine::ParticleSystem>(true);
+}
+
+void PlayerController::SetSkin(std::shared_ptr<const engine::Skin> skin) {
+    if (engine::SkeletonAnimation* a = anim.Get(); a && a->Initialize())
+        a->skeleton().SetSkin(std::move(skin));
+}
+
+std::shared_ptr<const engine::Skin> PlayerController::GetCurSkin() const {
+    engine::SkeletonAnimation* a = anim.Get();
+    if (!a || !a->valid()) return nullptr;
+    return a->skeleton().skin();
 }
 
 void PlayerController::SetTimeScaleAnim(float value) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,7 @@ class Skin;
 
 namespace game {
 
+class PetController;
 class TutPanel;
 
 /// The cat the player steers. It keeps its column (world x 0) and moves the world towards
@@ -72,6 +74,8 @@ public:
     void SetAnimation(std::string_view name, bool loop, bool clearTrack = false, bool resetBone = false);
     /// The same animation on the pet of the current run, if there is one.
     void SetPetAnim(std::string_view name, bool loop);
+    /// The pet of the run this cat plays in (the bonus run's for the travel cat), or nullptr.
+    PetController* RunPet() const;
     /// Press left of the cat: sit while held (on the ground only).
     void Hide();
     /// Press right of (or exactly at) the cat: jump, or jump again in the air.
@@ -85,6 +89,10 @@ public:
     void OnExitObjChangeSpeed();
     /// Puts on a cat skin; `isSaveSkin` stores it in the record, otherwise it is only tried on.
     void SetSkin(const std::string& skinName, VFXType vFXType, bool isSaveSkin);
+    /// Wears `skin` directly (the travel cat copies the level cat's this way).
+    void SetSkin(std::shared_ptr<const engine::Skin> skin);
+    /// The skin the skeleton wears now; empty before it is set up.
+    std::shared_ptr<const engine::Skin> GetCurSkin() const;
     /// Freezes (0) or restores (1) the cat's animation.
     void SetTimeScaleAnim(float value);
     void SetActiveCollider(bool active);
@@ -102,6 +110,8 @@ protected:
 private:
     /// A press closes the jump hint; sitting closes the hide hint.
     void TutorialGate();
+    /// The travel cat's frame: input only while the bonus run plays.
+    void TravelUpdate();
     void HandlePress();
     void HandleRelease();
     void CheckRideLimit();
@@ -110,6 +120,8 @@ private:
     void PlayFootstep();
     void Land();
     bool CaughtAnimationPlaying() const;
+    /// The run this cat plays in has reached its end.
+    bool RunFinished() const;
 
     bool skinApplied = false;
 };

@@ -17,6 +17,12 @@ struct StreetLayout {
     /// Bottom edges of the house and tall-building pieces, tucked behind the road's top.
     static constexpr float HOUSES_BOTTOM = 0.5f;
     static constexpr float TALL_BUILDINGS_BOTTOM = 1.2f;
+    /// Rates of the backdrop layers against the object layer (the road's rate is 1).
+    static constexpr float HOUSES_RATE = 0.5f;
+    static constexpr float TALL_BUILDINGS_RATE = 0.25f;
+    /// How far a recycled piece overlaps the one it joins, world units (negative: overlap).
+    static constexpr float HOUSES_OVERLAP = -0.1f;
+    static constexpr float PIECE_OVERLAP = -0.02f;
     /// Where the moon starts, and the x span it drifts through before it comes round again.
     static constexpr float MOON_X = 3.0f;
     static constexpr float MOON_Y = 10.5f;

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/serial/FieldVisitor.h"
+#include "engine/ui/Button.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "game/play/SoundController.h"
@@ -70,6 +71,13 @@ void BasePanel::ForceShow() {
 }
 
 bool BasePanel::IsShowing() const { return gameObject()->activeInHierarchy(); }
+
+bool BasePanel::OnBack() {
+    engine::Button* back = BackButton();
+    if (!back) return false;
+    back->Press();  // nothing while it is hidden or switched off
+    return true;
+}
 
 void BasePanel::MoveFx(bool isMoveUp, std::function<void()> callBack) {
     engine::RectTransform* target = targetFx;

@@ -48,6 +48,13 @@ public:
     virtual void ForceShow();
     /// True while the object is active in the hierarchy, a closing effect included.
     bool IsShowing() const;
+    /// The panel's own way out (its back or close button), or nullptr when it has none.
+    virtual engine::Button* BackButton() const { return nullptr; }
+    /// The back key (Escape, a phone's back button) while this is the top panel: presses
+    /// BackButton() when it is shown and interactable. False when the panel has no way out,
+    /// so the key goes on to the panel below; true otherwise, also while the button is not
+    /// shown yet (a timed decline), when the key then does nothing.
+    virtual bool OnBack();
     /// The slide: up from (0, 0) to `startRect`, or down to (0, 0), over 0.5 s of game
     /// time; `callBack` runs when it ends (not when a later slide cuts it short).
     void MoveFx(bool isMoveUp, std::function<void()> callBack = {});

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "game/foundation/Scenes.h"
 #include "game/play/SoundController.h"
+#include "game/services/AdsController.h"
 
 namespace game {
 
@@ -35,6 +36,12 @@ engine::Routine LoadingScenceController::LoadScene() {
     for (float remaining = timeLoad; remaining > 0; remaining -= engine::Time::deltaTime()) {
         ShowProgress(1 - remaining / timeLoad);
         co_await engine::NextFrame{};
+    }
+    AdsController* ads = AdsController::Instance();
+    if (ads->IsInterstitialReady()) {
+        ads->ShowInterstitial();
+    } else {
+        ads->ShowAppOpenAd();
     }
     load->allowSceneActivation = true;
 }

@@ -10,6 +10,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Input.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/routine/Waits.h"
@@ -27,6 +28,7 @@
 #include "game/ui/panels/FailPopup.h"
 #include "game/ui/panels/GameplayBtnPanel.h"
 #include "game/ui/panels/HomeScreenPanel.h"
+#include "game/ui/panels/QuitPopup.h"
 #include "game/ui/panels/TopbarPanel.h"
 #include "game/ui/panels/TutPanel.h"
 #include "game/ui/panels/WinPanel.h"
@@ -78,6 +80,7 @@ void UIController::Awake() {
     engine::BindChild(root, "tutPanel", tutPanel);
     engine::BindChild(root, "gameplayBtnPanel", gameplayBtnPanel);
     engine::BindChild(root, "failPopup", failPopup);
+    engine::BindChild(root, "quitPopup", quitPopup);
     engine::BindChild(root, "changeScenceVfx", changeScenceVfx);
     engine::BindChild(root, "continueTxtIcon", continueTxtIcon);
     engine::BindChild(root, "startIcon", startIcon);
@@ -92,6 +95,17 @@ void UIController::Start() {
     if (HomeScreenPanel* home = homeScreenPanel.Get()) home->Show();
     if (TopbarPanel* topbar = topbarPanel.Get()) topbar->Show();
     DataManager::Instance()->UpdateLevelUnlockItem();
+}
+
+void UIController::Update() {
+    if (!engine::Engine::Get().input().GetAction(engine::KeyAction::Back)) return;
+    // Panels drawn later sit on top: the key goes down the stack until one takes it.
+    engine::GameObject* root = gameObject()->parent() ? gameObject()->parent() : gameObject();
+    for (size_t i = root->childCount(); i-- > 0;) {
+        engine::GameObject* child = root->GetChild(i);
+        BasePanel* panel = child->activeInHierarchy() ? child->GetComponent<BasePanel>() : nullptr;
+        if (panel && panel->OnBack()) return;
+    }
 }
 
 void UIController::ReturnHome() {

@@ -22,6 +22,7 @@ class FailPopup;
 class GameplayBtnPanel;
 class HiddenObject;
 class HomeScreenPanel;
+class QuitPopup;
 class TopbarPanel;
 class TutPanel;
 class WinPanel;
@@ -41,6 +42,8 @@ public:
     engine::Ref<TutPanel> tutPanel;
     engine::Ref<GameplayBtnPanel> gameplayBtnPanel;
     engine::Ref<FailPopup> failPopup;
+    /// Asks before the game closes.
+    engine::Ref<QuitPopup> quitPopup;
     /// The endless run's result popup; a plain panel until endless mode has its screens.
     engine::Ref<BasePanel> failEndlessPopup;
     /// Template name (under the UI templates) of one flying coin, spawned through SmartPool.
@@ -72,6 +75,8 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    /// The back key goes to the top panel with a way out.
+    void Update() override;
 };
 
 }  // namespace game

@@ -14,7 +14,8 @@ app::ParseResult Parse(std::vector<const char*> args) {
 TEST(OptionsTest, ReadsEveryOptionAndItsValue) {
     app::ParseResult r = Parse({"--headless", "--frames", "120", "--seed", "7", "--clock", "2026-12-31T23:59:30",
                                 "--data-dir", "/tmp/d", "--assets", "/tmp/a", "--mute", "--size", "720x1280",
-                                "--script", "s.txt", "--screenshot", "out.png", "--demo", "engine"});
+                                "--script", "s.txt", "--screenshot", "out.png", "--demo", "engine", "--ads", "nofill",
+                                "--ad-seconds", "2.5", "--ad-latency", "0", "--remote-config", "remote.json"});
     ASSERT_TRUE(r.options) << r.error;
     EXPECT_EQ(r.options->clock, "2026-12-31T23:59:30");
     EXPECT_EQ(r.options->dataDir, "/tmp/d");
@@ -28,6 +29,10 @@ TEST(OptionsTest, ReadsEveryOptionAndItsValue) {
     EXPECT_EQ(r.options->frames, 120);
     EXPECT_EQ(r.options->seed, 7u);
     EXPECT_EQ(r.options->demo, "engine");
+    EXPECT_EQ(r.options->ads, "nofill");
+    EXPECT_FLOAT_EQ(r.options->adSeconds, 2.5f);
+    EXPECT_FLOAT_EQ(r.options->adLatency, 0);
+    EXPECT_EQ(r.options->remoteConfig, "remote.json");
 }
 
 TEST(OptionsTest, RefusesBadCommandLinesWithOneLineNamingTheOption) {
@@ -49,6 +54,12 @@ TEST(OptionsTest, RefusesBadCommandLinesWithOneLineNamingTheOption) {
         {{"--size", "540by960"}, "bad value for --size: 540by960"},
         {{"--size", "0x960"}, "bad value for --size: 0x960"},
         {{"--demo", "physics"}, "bad value for --demo: physics"},
+        {{"--ads", "sometimes"}, "bad value for --ads: sometimes"},
+        {{"--ads"}, "missing value for --ads"},
+        {{"--ad-seconds", "-1"}, "bad value for --ad-seconds: -1"},
+        {{"--ad-seconds", "5s"}, "bad value for --ad-seconds: 5s"},
+        {{"--ad-latency", "nan"}, "bad value for --ad-latency: nan"},
+        {{"--remote-config", ""}, "bad value for --remote-config: "},
     };
     for (const Case& c : cases) {
         app::ParseResult r = Parse(c.args);
@@ -56,6 +67,14 @@ TEST(OptionsTest, RefusesBadCommandLinesWithOneLineNamingTheOption) {
         EXPECT_EQ(r.error, c.error);
         EXPECT_EQ(r.error.find('\n'), std::string::npos);
     }
+}
+
+TEST(OptionsTest, KeepsTheCommandLineAsGivenForTheRunsReplay) {
+    app::ParseResult r = Parse({"--seed", "3", "--replay", "runs/a b.replay"});
+    ASSERT_TRUE(r.options) << r.error;
+    EXPECT_EQ(r.options->replay, "runs/a b.replay");
+    EXPECT_EQ(r.options->commandLine, (std::vector<std::string>{"--seed", "3", "--replay", "runs/a b.replay"}));
+    EXPECT_EQ(Parse({"--replay"}).error, "missing value for --replay");
 }
 
 }  // namespace

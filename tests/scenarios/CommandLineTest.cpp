@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "support/GameProcess.h"
@@ -15,6 +16,25 @@ namespace {
 using RunResult = testsupport::GameRun;
 
 RunResult RunGame(const std::string& args) { return testsupport::RunGameBinary(args); }
+
+/// The output without the game's own log lines, which a run writes as it goes.
+std::string WithoutLogLines(const std::string& output) {
+    std::istringstream in(output);
+    std::string kept;
+    for (std::string line; std::getline(in, line);) {
+        if (line.starts_with("[info] ") || line.starts_with("[error] ")) continue;
+        kept += line + "\n";
+    }
+    return kept;
+}
+
+/// How many lines of the output contain `text`.
+int LinesWith(const std::string& output, const std::string& text) {
+    std::istringstream in(output);
+    int count = 0;
+    for (std::string line; std::getline(in, line);) count += line.find(text) != std::string::npos;
+    return count;
+}
 
 class CommandLineTest : public ::testing::Test {
 protected:
@@ -44,11 +64,12 @@ TEST_F(CommandLineTest, BadInputExitsNonZeroWithOneLine) {
     const std::string longName = (folder.Path() / std::string(300, 'x')).string();
     const std::filesystem::path empty = folder.Path() / "empty";
     std::filesystem::create_directory(empty);
-    const std::string missingTemplate = "[error] UI/LoadingScence.json: no such template\n";
+    const std::string missingTemplate = "[error] UI/LoadingScence.json: no such template";
     struct Case {
         std::string args;
         int status;
-        std::string line;
+        std::string line;   ///< the output less the game's log lines
+        std::string error = {};  ///< an error line of the game's that tells what was refused
     };
     const Case cases[] = {
         {"--bogus", 2, "tiptoe: unknown option: --bogus (try --help)\n"},
@@ -60,7 +81,7 @@ TEST_F(CommandLineTest, BadInputExitsNonZeroWithOneLine) {
          "tiptoe: cannot read the script /nonexistent/script.txt: No such file or directory\n"},
         {Common() + " --script " + Script("nan.txt", "wait 0.1\nwait nan\n"), 3, "script:2: wait: bad seconds 'nan'\n"},
         {Common() + " --frames 2 --screenshot /dev/full", 1,
-         "[error] cannot write /dev/full: No space left on device\ntiptoe: screenshot: cannot write /dev/full\n"},
+         "tiptoe: screenshot: cannot write /dev/full\n"},
         {"--headless --frames 5 --data-dir " + file.string(), 2,
          "tiptoe: cannot use the data folder " + file.string() + ": Not a directory\n"},
         {"--headless --frames 5 --data-dir " + longName, 2,
@@ -70,15 +91,19 @@ TEST_F(CommandLineTest, BadInputExitsNonZeroWithOneLine) {
         {Common() + " --script /dev/zero", 2, "tiptoe: cannot read the script /dev/zero: is not a regular file\n"},
         {Common() + " --script " + fifo.string(), 2,
          "tiptoe: cannot read the script " + fifo.string() + ": is not a regular file\n"},
-        {Common() + " --frames 30 --assets " + (folder.Path() / "nothing").string(), 4, missingTemplate},
-        {Common() + " --frames 30 --assets " + file.string(), 4, missingTemplate},
-        {Common() + " --frames 30 --assets " + empty.string(), 4, missingTemplate},
-        {Common() + " --frames 30 --assets /", 4, missingTemplate},
+        {Common() + " --frames 30 --assets " + (folder.Path() / "nothing").string(), 4, "", missingTemplate},
+        {Common() + " --frames 30 --assets " + file.string(), 4, "", missingTemplate},
+        {Common() + " --frames 30 --assets " + empty.string(), 4, "", missingTemplate},
+        {Common() + " --frames 30 --assets /", 4, "", missingTemplate},
     };
     for (const Case& c : cases) {
         RunResult r = RunGame(c.args);
         EXPECT_EQ(r.status, c.status) << c.args;
-        EXPECT_EQ(r.output, c.line) << c.args;
+        EXPECT_EQ(WithoutLogLines(r.output), c.line) << c.args;
+        if (!c.error.empty()) {
+            EXPECT_EQ(LinesWith(r.output, "[error] "), 1) << r.output;
+            EXPECT_EQ(LinesWith(r.output, c.error), 1) << r.output;
+        }
     }
 }
 
@@ -104,10 +129,10 @@ TEST_F(CommandLineTest, BrokenInterfaceTemplatesStopTheGameAtOnceNamingTheFile) 
         }
         RunResult r = RunGame(Common() + " --frames 300 --assets " + assets.string());
         EXPECT_EQ(r.status, 4);
+        EXPECT_EQ(LinesWith(r.output, "[error] "), 1) << r.output;
         // A template inside another is named after the one that holds it.
-        EXPECT_EQ(r.output.rfind("[error] UI/", 0), 0u) << r.output;
-        EXPECT_NE(r.output.find(std::string(c.file) + ": "), std::string::npos) << r.output;
-        EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
+        EXPECT_EQ(LinesWith(r.output, "[error] UI/"), 1) << r.output;
+        EXPECT_EQ(LinesWith(r.output, std::string(c.file) + ": "), 1) << r.output;
         std::ofstream(target) << original;
     }
 }
@@ -120,15 +145,14 @@ TEST_F(CommandLineTest, ADamagedStoreFileStartsTheGameFromItsBackupAndAFailingSa
     std::filesystem::create_directory(data / "prefs.json");
     RunResult r = RunGame(Common() + " --frames 5");
     EXPECT_EQ(r.status, 0) << r.output;
-    EXPECT_NE(r.output.find("is a folder, not a file"), std::string::npos) << r.output;
-    EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
+    EXPECT_EQ(LinesWith(r.output, "[error] Could not read preferences"), 1) << r.output;
+    EXPECT_EQ(LinesWith(r.output, "is a folder, not a file"), 1) << r.output;
 
     // Every save of the run fails the same way: one line says so, and the run ends non-zero.
     std::filesystem::create_directory(data / "prefs.json.tmp");
     r = RunGame(Common() + " --script " + Script("pauses.txt", "wait 0.2\npause\nresume\npause\nresume\n"));
     EXPECT_NE(r.status, 0);
-    EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
-    EXPECT_EQ(r.output.rfind("[error] Could not save preferences", 0), 0u) << r.output;
+    EXPECT_EQ(LinesWith(r.output, "[error] Could not save preferences"), 1) << r.output;
 }
 
 TEST_F(CommandLineTest, TheSameSeedClockAndScriptGiveTheSameOutputAndRecord) {

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "support/ContentFolder.h"
 #include "support/GameProcess.h"
 #include "support/TempFolder.h"
 
@@ -15,20 +16,8 @@ namespace fs = std::filesystem;
 /// The level checker run as the game binary, on shipped streets and on streets made up here.
 class LevelCheckerScenarioTest : public ::testing::Test {
 protected:
-    /// A content folder that is the shipped one except for the USA streets, which are `levels`.
     fs::path ContentWithUsaLevels(const nlohmann::json& levels) {
-        const fs::path shipped = TIPTOE_ASSETS_DIR;
-        const fs::path content = folder.Path() / "assets";
-        fs::create_directories(content / "Data");
-        for (const fs::directory_entry& entry : fs::directory_iterator(shipped)) {
-            if (entry.path().filename() != "Data") fs::create_directory_symlink(entry.path(), content / entry.path().filename());
-        }
-        for (const fs::directory_entry& entry : fs::directory_iterator(shipped / "Data")) {
-            if (entry.path().filename() != "UsaLevelData.json")
-                fs::create_symlink(entry.path(), content / "Data" / entry.path().filename());
-        }
-        std::ofstream(content / "Data" / "UsaLevelData.json") << levels.dump();
-        return content;
+        return testsupport::ContentWithUsaLevels(folder.Path(), levels);
     }
     static nlohmann::json Street(int level, std::vector<std::string> placements, std::vector<std::string> scans) {
         return {{"level", level},       {"map", 0},
@@ -57,6 +46,15 @@ TEST_F(LevelCheckerScenarioTest, ShippedStreetsArePlayedOneLineEachAndAllWon) {
               "USA 2 passed: won at 110.1 of 110.0\n"
               "JAPAN 60 passed: won at 361.0 of 361.0\n"
               "3 passed, 0 failed\n");
+}
+
+TEST_F(LevelCheckerScenarioTest, PortalLevelsSayTheirBonusRunsAndBonusStreetsArePlayedOnTheirOwn) {
+    testsupport::GameRun run = testsupport::RunGameBinary("--check-levels USA:6,bonus:3");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(WithoutGameLines(run.output),
+              "USA 6 passed: won at 160.1 of 160.0, bonus run 1 of 1\n"
+              "BONUS 3 passed: reached the exit at 100.0 of 100.0 in 19.8 s\n"
+              "2 passed, 0 failed\n");
 }
 
 TEST_F(LevelCheckerScenarioTest, AStreetNobodyCanWinFailsTheCheckAndSaysWhy) {

@@ -16,6 +16,7 @@
 #include "game/play/PetController.h"
 #include "game/play/SoundController.h"
 #include "game/play/objects/ActivationObject.h"
+#include "game/play/objects/PortalObject.h"
 #include "game/play/objects/RealBirdObject.h"
 #include "support/RunFixture.h"
 
@@ -266,6 +267,56 @@ TEST_F(LevelObjectsScenarioTest,
     Frames(60);
     EXPECT_FLOAT_EQ(Run()->DistanceTraveled(), enteredAt);
     EXPECT_EQ(Heard(SoundController::ENTER_PORTAL), 1);
+}
+
+TEST_F(LevelObjectsScenarioTest, ABonusRunBringsTheCatBackAtTheExitWithOnlyWhatLiesFromThereOn) {
+    Data()->playerData.PET_SKIN = "pet_2";
+    // The watcher would wake at 18, between the entry and the exit: a scan the cat never meets.
+    Play({"10_3", "14_11", "22_12", "30_4", "36_11"}, 1000, {{18, 3, 3}});
+    auto* travel = game::GameplayTravelController::Instance();
+    travel->nextBonusLevel = 1;
+    ASSERT_TRUE(RunUntil([&] { return travel->isInPortal; }, 60 * 5));
+    EXPECT_FLOAT_EQ(travel->DistanceTraveled(), 0) << "every bonus street is run from its start";
+    EXPECT_EQ(travel->petController->anim->skeletonData(), Pet()->GetCurSkin())
+        << "the bonus run's pet is the level's";
+    EXPECT_EQ(travel->playerController->GetCurSkin(), Cat()->GetCurSkin());
+    Tap(2);
+    Frames(5);
+    EXPECT_FALSE(travel->isPlaying) << "a tap while the cat comes out of the portal starts nothing";
+    ASSERT_TRUE(RunUntil([&] { return !travel->isInPortal; }, 90));
+    EXPECT_NEAR(travel->playerController->transform()->position().x, 0, 0.01f) << "the cat is in its column";
+    EXPECT_NEAR(travel->petController->transform()->position().x, Pet()->transform()->position().x, 0.01f)
+        << "the pet came out with the cat and keeps its place beside it";
+    Tap(2);
+    Frames(3);
+    ASSERT_TRUE(travel->isPlaying);
+    ASSERT_TRUE(RunUntil([&] { return travel->hasFinish; }, 60 * 40));
+    EXPECT_NEAR(travel->DistanceTraveled(), travel->curLevelData.totalDistance, 0.2f);
+    std::vector<game::PortalObject*> portals;
+    travel->obTrf->gameObject()->GetComponentsInChildren(portals, false);
+    ASSERT_EQ(portals.size(), 1u) << "the one the cat came out of is long behind";
+    EXPECT_EQ(portals[0]->id, 4) << "the exit is the entry's id + 1";
+    EXPECT_FLOAT_EQ(portals[0]->distance, travel->curLevelData.totalDistance);
+    EXPECT_EQ(Playing(portals[0]->anim.Get()), "smoke");
+    const size_t before = Run()->objects.size();
+    ASSERT_TRUE(RunUntil([&] { return Run()->gameObject()->activeSelf(); }, 120));
+    EXPECT_FALSE(travel->gameObject()->activeSelf());
+    EXPECT_TRUE(Cat()->gameObject()->activeSelf());
+    EXPECT_TRUE(Pet()->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(Run()->DistanceTraveled(), 30);
+    bool watched = false;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            watched = watched || Run()->enermy->IsScaning();
+            return Run()->DistanceTraveled() >= 45;
+        },
+        60 * 5));
+    EXPECT_FALSE(watched) << "the scan behind the exit is skipped, not fired at once";
+    std::vector<float> placed;
+    for (size_t i = before; i < Run()->objects.size(); ++i) {
+        if (Run()->objects[i]->type != game::ObjType::special) placed.push_back(Run()->objects[i]->distance);
+    }
+    EXPECT_EQ(placed, (std::vector<float>{30, 36})) << "the coins at 22 stay behind the exit";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "support/GameProcess.h"
 #include "support/TempFolder.h"
+#include "support/WinningRuns.h"
 
 namespace {
 
@@ -49,22 +50,8 @@ protected:
     std::filesystem::path data = folder.Path() / "data";
 };
 
-/// Hide, sit until the cone has gone, run on.
-constexpr const char* SIT_OUT_A_SCAN =
-    "press 0.2 0.6\n"
-    "wait-until enermy/fov active 5\n"
-    "wait-until enermy/fov inactive 10\n"
-    "release\n";
-
 TEST_F(LevelRunScenarioTest, UsaLevelOneIsWonBySittingBehindTheCoverAtEachScan) {
-    // The hide hint stops the run in front of the first trash bin; the next covers come
-    // 29.7 and 30 units after the cat gets up.
-    testsupport::GameRun run = Play(1, std::string("wait-until homeScreenPanel active 15\n"
-                                                   "click homeScreenPanel/startBtn\n"
-                                                   "wait-until tutPanel active 5\n") +
-                                           SIT_OUT_A_SCAN + "wait 5.95\n" + SIT_OUT_A_SCAN + "wait 5.96\n" +
-                                           SIT_OUT_A_SCAN +
-                                           "wait-until winPanel active 15\n"
+    testsupport::GameRun run = Play(1, "wait-until homeScreenPanel active 15\n" + testsupport::WIN_USA_LEVEL_ONE +
                                            "expect failPopup inactive\n"
                                            "record\n");
     ASSERT_EQ(run.status, 0) << run.output;
@@ -74,26 +61,8 @@ TEST_F(LevelRunScenarioTest, UsaLevelOneIsWonBySittingBehindTheCoverAtEachScan) 
 }
 
 TEST_F(LevelRunScenarioTest, UsaLevelTwoIsWonByJumpingEveryObstacle) {
-    // Obstacles at 15 (the jump hint stops the run 2 units before it), 27, 40, 65 and 78;
-    // cover at 52 and 90. A tap 1.5 units before an obstacle clears it.
-    testsupport::GameRun run = Play(2, std::string("wait-until homeScreenPanel active 15\n"
-                                                   "click homeScreenPanel/startBtn\n"
-                                                   "wait-until tutPanel active 5\n"
-                                                   "tap 0.7 0.6\n"
-                                                   "wait 2.48\n"
-                                                   "tap 0.7 0.6\n"
-                                                   "wait 2.59\n"
-                                                   "tap 0.7 0.6\n"
-                                                   "wait 2.71\n") +
-                                           SIT_OUT_A_SCAN +
-                                           "wait 2.29\n"
-                                           "tap 0.7 0.6\n"
-                                           "wait 2.6\n"
-                                           "tap 0.7 0.6\n"
-                                           "wait 2.71\n" +
-                                           SIT_OUT_A_SCAN +
-                                           "wait-until winPanel active 15\n"
-                                           "record\n");
+    testsupport::GameRun run =
+        Play(2, "wait-until homeScreenPanel active 15\n" + testsupport::WIN_USA_LEVEL_TWO + "record\n");
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_TRUE(Reported(Analytics(), "level_win", "0_2")) << Analytics();
     EXPECT_FALSE(Reported(Analytics(), "level_lose", "0_2")) << Analytics();

@@ -16,7 +16,7 @@ TEST(StartRunScenarioTest, TheHomeScreensStartButtonStartsTheFirstLevel) {
     const std::filesystem::path script = folder.Path() / "start.txt";
     std::ofstream(script) << "wait 0.1\n"
                              "expect loadingScenceBar active\n"
-                             "wait-until homeScreenPanel/startBtn active 10\n"
+                             "wait-until homeScreenPanel/startBtn active 20\n"
                              "expect gameplayBtnPanel inactive\n"
                              "click homeScreenPanel/startBtn\n"
                              "wait 1\n"

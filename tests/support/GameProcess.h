@@ -13,9 +13,10 @@ struct GameRun {
     std::string output;  ///< standard output and standard error, interleaved
 };
 
-/// Runs the built game binary with `args` (a shell command line) and waits for it.
-inline GameRun RunGameBinary(const std::string& args) {
-    std::string command = std::string(TIPTOE_BINARY_DIR) + "/app/tiptoe " + args + " 2>&1";
+/// Runs the built game binary with `args` (a shell command line) and waits for it; `environment`
+/// ("NAME=VALUE ...") is set for it alone.
+inline GameRun RunGameBinary(const std::string& args, const std::string& environment = "") {
+    std::string command = environment + " " + std::string(TIPTOE_BINARY_DIR) + "/app/tiptoe " + args + " 2>&1";
     GameRun result{-1, ""};
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return result;

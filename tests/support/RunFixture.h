@@ -84,8 +84,7 @@ protected:
 
     /// What the start button does.
     void StartRun() {
-        Run()->isPlaying = true;
-        Run()->OnStartGame();
+        Run()->StartRun();
         Frames(1);
     }
 

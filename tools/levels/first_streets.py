@@ -191,15 +191,14 @@ def japan():
     ]
 
 
-# --- Bonus streets behind a portal: nothing to dodge, only coins and a tailwind ------------------
+# --- Bonus streets behind a portal: nothing to dodge, a coin bonanza to a beat, and a tailwind -------
+# A verse of bars, a tailwind with its row of coins for the chorus, the verse again.
 def bonus():
     return [
-        Layout(1, 45).coins(6, ROW5).coins(11, ROW5).coins(16, ROW5).coins(22, HIGH)
-        .coins(27, ROW5).coins(33, ARC).coins(38, ROW5),
-        Layout(2, 50).zone(8, FAST).coins(14, ROW5).coins(20, ARC).coins(26, ROW5)
-        .coins(32, HIGH).coins(37, ROW5).coins(43, ROW3),
-        Layout(3, 55).coins(6, ROW3).coins(10, ARC).coins(16, ROW5).zone(23, FAST)
-        .coins(29, ROW5).coins(35, HIGH).coins(40, ARC).coins(46, ROW5),
+        Layout(1, 82).bars(6, RUN_RUN_HOP, 3).zone(43, FAST).coins(47, ROW5)
+        .bars(52, RUN_RUN_HOP, 2).coins(76, ROW5),
+        Layout(2, 92).zone(6, FAST).bars(10, LOW_HIGH, 2).bars(34, RUN_RUN_HOP, 2)
+        .zone(59, FAST).coins(63, ROW5).bars(68, LOW_HIGH, 2),
+        Layout(3, 100).bars(6, HOP_HOP_RUN, 2).bars(30, RUN_HIGH_LOW, 2).zone(55, FAST)
+        .coins(59, ROW5).bars(64, HOP_HOP_RUN, 2).coins(89, ROW5).coins(93, ROW3),
     ]
-
-

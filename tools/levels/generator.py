@@ -254,20 +254,27 @@ def streets(region, first, last, seed):
 
 
 def bonus_streets(first, last, seed):
-    """Bonus streets behind a portal: nothing to dodge, only coins and a tailwind now and then."""
+    """Bonus streets behind a portal: nothing to dodge, coins to a beat. Each street draws two
+    motifs, a verse and a bridge, and plays verse, verse, bridge, then a tailwind with its row of
+    coins, over and over until it is 80 to 120 units long (16 to 24 s of running), the later
+    streets the longer."""
     result = []
     for n in range(first, last + 1):
         draw = Draw(seed, "bonus", n)
+        verse = draw.pick(MOTIFS)
+        bridge = draw.pick([m for m in MOTIFS if m is not verse])
         layout = Layout(n, 0)
-        at = 6.0
-        length = 45 + 5 * (n - first) + draw.between(0, 10)
-        while at < length - 6:
-            if draw.chance(0.2):
+        length = 78 + 28 * (n - first) / max(1, last - first) + draw.between(-2, 2)
+        at, beat = 6.0, 0
+        while at < length:
+            motif = (verse, verse, bridge, None)[beat % 4]
+            beat += 1
+            if motif is None:
                 layout.zone(at, FAST)
                 at += 7
             else:
-                layout.coins(at, draw.pick((ROW5, ROW5, ARC, HIGH, ROW3)))
-                at += draw.pick((5, 6))
+                layout.bars(at, motif, 1)
+                at += BAR
         layout.total = int(at + 3)
         result.append(layout)
     return result

@@ -17,6 +17,17 @@ VENDING, NOODLES, LANTERN = 240, 241, 242
 SLIP, SLIDE, SLOW, FAST, SWITCH, TRAP, BIRD, CAR = 300, 301, 310, 311, 320, 330, 340, 350
 HINT_20, HINT_TO_END = 404, 405
 
+# Bonus streets: one bar of their rhythm is 12 units (2.4 s at the cat's 5 units a second); a motif
+# names the coin groups of one bar by their beat. A row of five is 2.8 units long, so rows 3.5 apart
+# read as one line with a breath between them; a high row or an arc asks for a jump.
+BAR = 12
+RUN_RUN_HOP = ((0, ROW5), (3.5, ROW5), (8, ARC))
+LOW_HIGH = ((0, ROW3), (3, HIGH), (6, ROW3), (9, HIGH))
+HOP_HOP_RUN = ((0, ARC), (4, ARC), (8, ROW5))
+RUN_HIGH_LOW = ((0, ROW5), (4.5, HIGH), (8, ROW3))
+STEPS = ((0, ROW3), (2.5, ROW3), (5, HIGH), (8, ARC))
+MOTIFS = (RUN_RUN_HOP, LOW_HIGH, HOP_HOP_RUN, RUN_HIGH_LOW, STEPS)
+
 # Scan kinds: the last number of a scan string.
 FEINT_HIDE, FEINT_PEEK, SWEEP = 0, -2, -1
 
@@ -77,6 +88,14 @@ class Layout:
 
     def zone(self, distance, zone):
         return self.put(distance, zone).coins(distance, ROW5 if zone == FAST else ROW3)
+
+    def bars(self, start, motif, count, bar=BAR):
+        """`count` bars of a bonus street's rhythm from `start`: each bar plays the coin groups of
+        `motif` at their beats (offsets in units into the bar)."""
+        for i in range(count):
+            for offset, group in motif:
+                self.coins(start + i * bar + offset, group)
+        return self
 
     def rocket(self, distance):
         """The ride lasts at most 30 units; its coins fill them."""

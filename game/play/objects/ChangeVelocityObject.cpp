@@ -1,7 +1,6 @@
 #include "game/play/objects/ChangeVelocityObject.h"
 
 #include "engine/serial/FieldVisitor.h"
-#include "game/play/GameplayController.h"
 #include "game/play/PetController.h"
 #include "game/play/PlayerController.h"
 
@@ -29,8 +28,7 @@ void ChangeVelocityObject::OnTriggerExit2D(engine::Collider2D& other) {
 void ChangeVelocityObject::KeepRunning(PlayerController& cat) {
     if (id != KEEP_RUNNING_ID) return;
     cat.SetAnimation("run", true);
-    if (PetController* pet = GameplayController::Instance()->petController.Get())
-        pet->SetAnimation("run", true, false, false);
+    if (PetController* pet = cat.RunPet()) pet->SetAnimation("run", true, false, false);
 }
 
 }  // namespace game

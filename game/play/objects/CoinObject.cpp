@@ -72,9 +72,7 @@ void CoinObject::SetData(const MultiCoinObject& group) {
 void CoinObject::OnInteracPlayer(PlayerController& player) {
     Object::OnInteracPlayer(player);
     SoundController::Instance()->PlayOneShotClipByName(SoundController::GET_GOLD);
-    DataManager* data = DataManager::Instance();
-    data->SetGold(data->Gold() + amountCoin);
-    data->TrackingAchievement(AchievementType::CollectionRunningCoin, amountCoin);
+    DataManager::Instance()->CollectRunCoins(amountCoin);
     engine::SkeletonAnimation* a = anim.Get();
     if (!a || !a->valid()) {
         gameObject()->SetActive(false);

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Log.h"
@@ -20,25 +19,25 @@
 namespace game {
 namespace {
 
-bool Owned(const PlayerData& record, std::int32_t id) {
-    for (const SaveDataItem& item : record.collections) {
-        if (item.id == id) return true;
+/// Everyone but the one trying the gift on holds still; a gift nobody wears holds no one.
+RunActors HeldFor(ItemType type) {
+    switch (type) {
+        case ItemType::PlayerSkin: return Except(RunActors::All, RunActors::Cat);
+        case ItemType::EnermyAcc:
+        case ItemType::EnermySkin: return Except(RunActors::All, RunActors::Watcher);
+        case ItemType::Pet: return Except(RunActors::All, RunActors::Pet);
+        case ItemType::Deco: break;
     }
-    return false;
+    return RunActors::None;
 }
 
-/// Freezes (0) or restores (1) the animations of the cat, the pet and the watcher named.
-void FreezeAnimations(bool cat, bool pet, bool watcher, float timeScale) {
+/// Ends the gift's pause: `held` move again, the world's clock and the run go on.
+void ResumeRun(RunActors held) {
     GameplayController* run = GameplayController::Instance();
-    if (PlayerController* c = run->playerController.Get(); c && cat) c->SetTimeScaleAnim(timeScale);
-    if (PetController* p = run->petController.Get(); p && pet) p->SetTimeScaleAnim(timeScale);
-    if (Enermy* w = run->enermy.Get(); w && watcher) w->SetTimeScaleAnim(timeScale);
-}
-
-void ResumeRun() {
+    run->UnfreezeRun(held, Silence::Cat);
     engine::Time::SetTimeScale(1);
     SoundController::Instance()->PlayBgMusicByName(SoundController::PLAYER_RUN, true);
-    GameplayController::Instance()->isPlaying = true;
+    run->isPlaying = true;
 }
 
 /// Runs `then` after `seconds` of real time, unless the run controller is gone by then.
@@ -54,12 +53,7 @@ void GiftObject::OnTriggerEnter2D(engine::Collider2D& other) {
 
 void GiftObject::OnAction() {
     SoundController::Instance()->PlayOneShotClipByName(SoundController::CLAIM_CASE);
-    DataManager* data = DataManager::Instance();
-    std::vector<const ItemData*> candidates;
-    for (const ItemData& item : data->itemDatas) {
-        if (item.unlocktype == ItemUnlockType::GiftBox && !Owned(data->playerData, item.id))
-            candidates.push_back(&item);
-    }
+    const std::vector<const ItemData*> candidates = DataManager::Instance()->GiftBoxItems();
     if (candidates.empty()) {
         engine::Log::Error("het skin roi`");
     } else {
@@ -68,9 +62,7 @@ void GiftObject::OnAction() {
         GameplayController* run = GameplayController::Instance();
         run->SetHaveGiftItem(item);
         run->isPlaying = false;
-        if (PlayerController* cat = run->playerController.Get()) {
-            if (engine::AudioSource* source = cat->audioSource.Get()) source->Pause();
-        }
+        run->FreezeRun(HeldFor(item.type), Silence::Cat);
         engine::Time::SetTimeScale(0);
         ShowOnWearer(item);
     }
@@ -80,51 +72,42 @@ void GiftObject::OnAction() {
 void GiftObject::ShowOnWearer(const ItemData& item) {
     GameplayController* run = GameplayController::Instance();
     SoundController* sound = SoundController::Instance();
+    const RunActors held = HeldFor(item.type);
     switch (item.type) {
         case ItemType::PlayerSkin:
-            FreezeAnimations(false, true, true, 0);
             sound->PlayOneShotClipByName(SoundController::CHANGE_SKIN);
             if (PlayerController* cat = run->playerController.Get()) cat->SetSkin(item.name, item.fx, false);
-            After(SHOW_TIME, [] {
-                FreezeAnimations(false, true, true, 1);
-                ResumeRun();
-            });
+            After(SHOW_TIME, [held] { ResumeRun(held); });
             return;
         case ItemType::EnermyAcc:
         case ItemType::EnermySkin: {
-            FreezeAnimations(true, true, false, 0);
             if (Enermy* watcher = run->enermy.Get()) watcher->SetAnimation("start_3", false);
             std::string name = item.name;
             ItemType type = item.type;
-            After(SHOW_TIME, [name, type] {
+            After(SHOW_TIME, [name, type, held] {
                 SoundController::Instance()->PlayOneShotClipByName(SoundController::CHANGE_SKIN);
                 if (Enermy* watcher = GameplayController::Instance()->enermy.Get()) {
                     watcher->CreateEnermySkin(name, type, false);
                 }
-                After(SHOW_TIME, [] {
-                    FreezeAnimations(true, true, false, 1);
+                After(SHOW_TIME, [held] {
                     if (Enermy* watcher = GameplayController::Instance()->enermy.Get()) {
                         watcher->SetAnimation("hide", false);
                     }
-                    ResumeRun();
+                    ResumeRun(held);
                 });
             });
             return;
         }
         case ItemType::Pet:
-            FreezeAnimations(true, false, true, 0);
             sound->PlayOneShotClipByName(SoundController::CHANGE_SKIN);
             if (PetController* pet = run->petController.Get()) pet->SetSkin(item.name, false);
-            After(SHOW_TIME, [] {
-                FreezeAnimations(true, false, true, 1);
-                ResumeRun();
-            });
+            After(SHOW_TIME, [held] { ResumeRun(held); });
             return;
         case ItemType::Deco:
             break;
     }
     // A gift nobody wears still ends the pause, or the run would stay frozen.
-    After(SHOW_TIME, [] { ResumeRun(); });
+    After(SHOW_TIME, [held] { ResumeRun(held); });
 }
 
 }  // namespace game

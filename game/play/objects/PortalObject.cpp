@@ -19,11 +19,14 @@ void PortalObject::VisitFields(engine::FieldVisitor& v) {
 }
 
 void PortalObject::Awake() {
+    entry = inPortal;
     startPosY = transform()->position().y;
     anim = gameObject()->GetComponentInChildren<engine::SkeletonAnimation>(true);
 }
 
 void PortalObject::OnEnable() {
+    // A portal the last level shut (it had no exit) is an entry again in the next one.
+    inPortal = entry;
     if (speed < 0) speed = -speed;
     // A portal back from the pool may have stopped on its last "smoke": it swirls again.
     SetAnim("idle", true);

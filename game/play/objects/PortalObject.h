@@ -33,6 +33,8 @@ public:
 
 protected:
     void Awake() override;
+    /// What the template made it: an entry or not.
+    bool entry = true;
     void OnEnable() override;
     void FixedUpdate() override;
 };

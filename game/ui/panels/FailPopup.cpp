@@ -4,10 +4,12 @@
 #include "engine/routine/Waits.h"
 #include "engine/serial/FieldVisitor.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/DataManager.h"
 #include "game/play/GameplayController.h"
 #include "game/play/SoundController.h"
+#include "game/services/AdsController.h"
 #include "game/ui/UIController.h"
 
 namespace game {
@@ -25,7 +27,9 @@ void FailPopup::VisitFields(engine::FieldVisitor& v) {
 
 void FailPopup::Awake() {
     BasePanel::Awake();
-    // A continue taps only once it is paid for.
+    Bind("cdTimeImg", cdTimeImg);
+    // The advert continue taps once the advert has paid, the gold one once it is paid for.
+    BindButton("continueBtn", continueBtn, [this] { OnBtnContinueClicked(); }, ButtonSound::Silent);
     BindButton("buyContinueBtn", buyContinueBtn, [this] { OnBtnBuyContinueClicked(); }, ButtonSound::Silent);
     BindButton("closeBtn", closeBtn, [this] { OnBtnCloseClicked(); });
     Bind("failTitle", failTitle);
@@ -37,12 +41,27 @@ void FailPopup::Show() {
     if (engine::GameObject* title = failTitle.Get()) title->SetActive(false);
     if (engine::Button* button = closeBtn.Get()) button->gameObject()->SetActive(true);
     if (engine::Text* price = priceBuyContinueTxt.Get()) price->text = std::to_string(startPriceBuyContinue);
+    if (engine::Button* button = continueBtn.Get()) button->gameObject()->SetActive(isFirtTimeInit);
+    isFirtTimeInit = false;
 }
 
+void FailPopup::OnBtnContinueClicked() {
+    engine::Ref<FailPopup> self(this);
+    AdsController::Instance()->ShowRewarded(
+        [self] {
+            FailPopup* popup = self.Get();
+            if (!popup) return;
+            SoundController::Instance()->PlayOneShotClipByName(SoundController::BTN_TAP);
+            GameplayController::Instance()->OnContinue();
+            popup->Hide();
+        },
+        nullptr);
+}
+
+engine::Button* FailPopup::BackButton() const { return closeBtn.Get(); }
+
 void FailPopup::OnBtnBuyContinueClicked() {
-    DataManager* data = DataManager::Instance();
-    if (data->Gold() < startPriceBuyContinue) return;
-    data->SetGold(data->Gold() - startPriceBuyContinue);
+    if (!DataManager::Instance()->SpendGold(startPriceBuyContinue)) return;
     SoundController::Instance()->PlayOneShotClipByName(SoundController::BTN_TAP);
     GameplayController::Instance()->OnContinue();
     startPriceBuyContinue *= 2;
@@ -54,6 +73,7 @@ void FailPopup::OnBtnCloseClicked() {
     if (engine::Button* button = closeBtn.Get()) {
         if (engine::GameObject* row = button->gameObject()->parent()) row->SetActive(false);
     }
+    AdsController::Instance()->ShowInterstitial();
     StartRoutine(GiveUp());
 }
 

@@ -9,14 +9,19 @@
 namespace engine {
 class Button;
 class GameObject;
+class Image;
 class Text;
 }  // namespace engine
 
 namespace game {
 
-/// The level-lost popup: continue for gold, or give up and go back to the home screen.
+/// The level-lost popup: continue after a rewarded advert (once per scene load) or for
+/// gold, or give up and go back to the home screen.
 class FailPopup : public BasePanel {
 public:
+    /// In the layout; nothing drives it.
+    engine::Ref<engine::Image> cdTimeImg;
+    engine::Ref<engine::Button> continueBtn;
     engine::Ref<engine::Button> buyContinueBtn;
     /// Gives up; its parent is the row of buttons.
     engine::Ref<engine::Button> closeBtn;
@@ -24,8 +29,13 @@ public:
     engine::Ref<engine::Text> priceBuyContinueTxt;
     /// Gold price of the next bought continue; doubles with each one in a scene load.
     std::int32_t startPriceBuyContinue = 200;
+    /// The advert continue is still on offer in this scene load.
+    bool isFirtTimeInit = true;
 
     void Show() override;
+    engine::Button* BackButton() const override;
+    /// A continue once a rewarded advert has been watched through.
+    void OnBtnContinueClicked();
     /// A continue for `startPriceBuyContinue` gold; nothing without enough gold.
     void OnBtnBuyContinueClicked();
     /// Gives up: the headline, the lose sound, and 1 s later a fresh "Gameplay".

@@ -1,9 +1,12 @@
 #include "game/ui/panels/GameplayBtnPanel.h"
 
+#include <optional>
+
 #include "engine/core/Engine.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/serial/FieldVisitor.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/play/GameplayController.h"
 #include "game/services/Ultils.h"
@@ -13,6 +16,15 @@ namespace {
 
 void SetLook(engine::Image* hint, const std::string& sprite) {
     if (hint && !sprite.empty()) hint->SetSprite(std::string_view(sprite));
+}
+
+/// The centre of a hint on the screen, where its key presses; nullopt without the hint.
+std::optional<engine::PointerPos> ScreenCentre(const engine::Ref<engine::Image>& hint) {
+    engine::Image* image = hint.Get();
+    engine::Canvas* canvas = image ? image->gameObject()->GetComponentInParent<engine::Canvas>() : nullptr;
+    if (!canvas) return std::nullopt;
+    engine::Rect rect = canvas->ScreenRect(*image->gameObject()->rectTransform());
+    return engine::PointerPos{rect.x + rect.width / 2, rect.y + rect.height / 2};
 }
 
 engine::Vec3 PositionOf(const engine::Ref<engine::Image>& hint) {
@@ -35,7 +47,17 @@ void GameplayBtnPanel::Awake() {
     Bind("jumpBtn", jumpBtn);
 }
 
+void GameplayBtnPanel::OnDisable() {
+    engine::Input& input = engine::Engine::Get().input();
+    input.SetKeyAim(engine::KeyAction::PressLeft, std::nullopt);
+    input.SetKeyAim(engine::KeyAction::PressRight, std::nullopt);
+}
+
 void GameplayBtnPanel::Update() {
+    // The jump and sit keys press where the hints are, as a thumb would.
+    engine::Input& keys = engine::Engine::Get().input();
+    keys.SetKeyAim(engine::KeyAction::PressLeft, ScreenCentre(hideBtn));
+    keys.SetKeyAim(engine::KeyAction::PressRight, ScreenCentre(jumpBtn));
     GameplayController* run = GameplayController::Instance();
     if (!run->isPlaying || run->hasFinish) return;
     const engine::Input& input = engine::Engine::Get().input();

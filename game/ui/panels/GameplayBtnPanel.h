@@ -13,7 +13,8 @@ class Image;
 namespace game {
 
 /// The two touch hints of a run: hide on the left of the cat, jump on the right. They
-/// show the pressed look while a touch is down on their side.
+/// show the pressed look while a touch is down on their side, and while they show, the
+/// jump and sit keys press on them.
 class GameplayBtnPanel : public BasePanel {
 public:
     engine::Ref<engine::Image> hideBtn;
@@ -34,6 +35,7 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+    void OnDisable() override;
 };
 
 }  // namespace game

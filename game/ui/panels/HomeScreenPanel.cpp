@@ -10,6 +10,7 @@
 #include "game/services/Ultils.h"
 #include "game/ui/UIController.h"
 #include "game/ui/panels/GameplayBtnPanel.h"
+#include "game/ui/panels/QuitPopup.h"
 
 namespace game {
 namespace {
@@ -26,9 +27,7 @@ void HomeScreenPanel::Awake() {
 
 void HomeScreenPanel::OnBtnStartClicked() {
     GameplayController* run = GameplayController::Instance();
-    if (run->isPlaying) return;
-    run->isPlaying = true;
-    run->OnStartGame();
+    if (!run->StartRun()) return;
     if (Enermy* enermy = run->enermy.Get()) enermy->SetAnimation("main_down", false);
     UIController* ui = UIController::Instance();
     if (engine::GameObject* tabs = ui->homeTabGroup.Get()) tabs->SetActive(false);
@@ -38,6 +37,11 @@ void HomeScreenPanel::OnBtnStartClicked() {
         engine::Tweens::MoveY(camera->transform(), StreetLayout::CAMERA_Y, CAMERA_MOVE_TIME);
     }
     Hide();
+}
+
+bool HomeScreenPanel::OnBack() {
+    if (QuitPopup* popup = UIController::Instance()->quitPopup.Get()) popup->ForceShow();
+    return true;
 }
 
 }  // namespace game

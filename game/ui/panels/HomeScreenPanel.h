@@ -16,6 +16,8 @@ public:
 
     /// Starts a normal run; a second tap while a run is starting or running does nothing.
     void OnBtnStartClicked();
+    /// Asks whether to leave the game (UIController's quit popup).
+    bool OnBack() override;
 
 protected:
     void Awake() override;

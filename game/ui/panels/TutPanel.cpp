@@ -1,16 +1,18 @@
 #include "game/ui/panels/TutPanel.h"
 
 #include "engine/anim/SkeletonGraphic.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
-#include "game/play/Enermy.h"
 #include "game/play/GameplayController.h"
-#include "game/play/PlayerController.h"
-#include "game/play/SoundController.h"
 #include "game/ui/UIController.h"
 #include "game/ui/panels/GameplayBtnPanel.h"
 
 namespace game {
+namespace {
+
+/// The hint holds the cat and the watcher; the pet goes on as it is.
+constexpr RunActors HELD = RunActors::Cat | RunActors::Watcher;
+
+}  // namespace
 
 void TutPanel::Awake() {
     BasePanel::Awake();
@@ -22,16 +24,7 @@ void TutPanel::Awake() {
 void TutPanel::Show(game::TutType tutType) {
     BasePanel::Show();
     type = tutType;
-    GameplayController* run = GameplayController::Instance();
-    if (Enermy* enermy = run->enermy.Get()) {
-        enermy->SetTimeScaleAnim(0);
-        enermy->PauseAudioSource();
-    }
-    if (PlayerController* cat = run->playerController.Get()) {
-        cat->SetTimeScaleAnim(0);
-        if (engine::AudioSource* source = cat->audioSource.Get()) source->Pause();
-    }
-    SoundController::Instance()->PauseBGM();
+    GameplayController::Instance()->FreezeRun(HELD, Silence::All);
     const bool jump = type == game::TutType::Jump;
     if (engine::GameObject* tip = hideTip.Get()) tip->SetActive(!jump);
     if (engine::GameObject* tip = jumpTip.Get()) tip->SetActive(jump);
@@ -46,12 +39,7 @@ void TutPanel::Show(game::TutType tutType) {
 
 void TutPanel::Hide() {
     BasePanel::Hide();
-    GameplayController* run = GameplayController::Instance();
-    if (Enermy* enermy = run->enermy.Get()) {
-        enermy->SetTimeScaleAnim(1);
-        enermy->ResumAudioSource();
-    }
-    if (PlayerController* cat = run->playerController.Get()) cat->SetTimeScaleAnim(1);
+    GameplayController::Instance()->UnfreezeRun(HELD, Silence::All);
 }
 
 }  // namespace game

@@ -1,7 +1,6 @@
 #include "game/ui/panels/WinPanel.h"
 
 #include <algorithm>
-#include <limits>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -14,6 +13,7 @@
 #include "game/data/DataManager.h"
 #include "game/play/GameplayController.h"
 #include "game/play/SoundController.h"
+#include "game/services/AdsController.h"
 #include "game/services/Ultils.h"
 #include "game/ui/UIController.h"
 #include "game/ui/panels/TopbarPanel.h"
@@ -42,12 +42,6 @@ void SetActive(engine::GameObject* object, bool active) {
     if (object) object->SetActive(active);
 }
 
-/// Gold added without wrapping past the largest amount a record holds.
-std::int32_t AddGold(std::int32_t gold, std::int32_t amount) {
-    const std::int64_t sum = static_cast<std::int64_t>(gold) + amount;
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<std::int32_t>::max()));
-}
-
 }  // namespace
 
 void WinPanel::VisitFields(engine::FieldVisitor& v) {
@@ -69,26 +63,11 @@ void WinPanel::Awake() {
 void WinPanel::Show() {
     BasePanel::Show();
     SoundController::Instance()->PlayOneShotClipByName(SoundController::CELEBREATE);
-    DataManager* data = DataManager::Instance();
-    GameplayController* run = GameplayController::Instance();
-    const Level& level = run->curLevelData;
-    std::int32_t gold = data->GetWindRewardData(level);
-    const bool isNewLv = run->IsCompleteNewLevel();
-    if (isNewLv) {
-        data->SetCurPlayerLevel(data->CurPlayerLevel() + 1);
-        const bool regionDone = data->CurPlayerLevel() >= data->GetLevelCount(level.map);
-        if (regionDone && data->playerData.map < MapRegion::JAPAN) {
-            data->playerData.map = static_cast<MapRegion>(static_cast<std::int32_t>(data->playerData.map) + 1);
-        }
-        data->TrackGameEvent(EventType::LevelCompleted, 1);
-        data->TrackingAchievement(AchievementType::FinishAllLevel, 1);
-    } else {
-        gold /= 2;
-    }
-    goldAmount = gold;
+    const DataModel::LevelWin win = DataManager::Instance()->WinLevel(GameplayController::Instance()->curLevelData);
+    goldAmount = win.gold;
     SetButtonText(claimBtn.Get(), goldAmount);
     SetButtonText(claimBonusBtn.Get(), goldAmount * multiAdsBonus);
-    StartRoutine(ShowResult(isNewLv));
+    StartRoutine(ShowResult(win.isNewLevel));
 }
 
 engine::Routine WinPanel::ShowResult(bool isNewLv) {
@@ -107,14 +86,14 @@ engine::Routine WinPanel::ShowResult(bool isNewLv) {
         co_await StartRoutine(FillProgress(shown));
         // The level item is handed over by the next start-up's unlock check; its reward
         // screen arrives with the item screens.
-        if (shown.count == data->LevelHasCompeted()) data->playerData.curLevelSkin = data->LevelHasCompeted();
+        data->RestartLevelItemProgress(shown);
     }
-    // Beyond the first level the bonus is paid for a watched advert, which comes with the
-    // adverts; until then only the plain claim is offered there.
+    AdsController::Instance()->ShowInterstitial();
+    // The first level's bonus needs no advert, so it goes without the advert mark.
     const bool firstLevel = data->LevelHasCompeted() <= 1;
-    if (engine::Button* bonus = claimBonusBtn.Get(); bonus && firstLevel) {
+    if (engine::Button* bonus = claimBonusBtn.Get()) {
         engine::GameObject* object = bonus->gameObject();
-        if (object->childCount() > 0) object->GetChild(object->childCount() - 1)->SetActive(false);
+        if (firstLevel && object->childCount() > 0) object->GetChild(object->childCount() - 1)->SetActive(false);
         Ultils::ScaleShowFx(bonus->transform());
     }
     if (engine::Button* claim = claimBtn.Get(); claim && !firstLevel) Ultils::ScaleShowFx(claim->transform());
@@ -149,7 +128,16 @@ engine::Routine WinPanel::FillProgress(ItemData item) {
 
 void WinPanel::OnBtnClaimClicked() { Claim(goldAmount, claimBtn.Get()); }
 
-void WinPanel::OnBtnClaimBonusBtnClicked() { Claim(goldAmount * multiAdsBonus, claimBonusBtn.Get()); }
+void WinPanel::OnBtnClaimBonusBtnClicked() {
+    if (DataManager::Instance()->LevelHasCompeted() <= 1) return Claim(goldAmount * multiAdsBonus, claimBonusBtn.Get());
+    engine::Ref<WinPanel> self(this);
+    AdsController::Instance()->ShowRewarded(
+        [self] {
+            WinPanel* panel = self.Get();
+            if (panel) panel->Claim(panel->goldAmount * panel->multiAdsBonus, panel->claimBonusBtn.Get());
+        },
+        nullptr);
+}
 
 void WinPanel::Claim(std::int32_t gold, engine::Button* from) {
     if (engine::Button* button = claimBtn.Get()) button->SetInteractable(false);
@@ -159,8 +147,7 @@ void WinPanel::Claim(std::int32_t gold, engine::Button* from) {
     engine::Transform* goldPos = topbar ? topbar->goldPos : nullptr;
     engine::Ref<engine::Text> goldTxt = topbar ? topbar->goldTxt.Get() : nullptr;
     ui->SpawnGold(from ? from->transform() : transform(), goldPos, CLAIM_FLIGHT_TIME, CLAIM_COINS, [gold, goldTxt] {
-        DataManager* data = DataManager::Instance();
-        data->SetGold(AddGold(data->Gold(), gold));
+        DataManager::Instance()->AddGold(gold);
         UIController::Instance()->PlayChangeGoldEffect(goldTxt.Get(), [] { UIController::Instance()->ReturnHome(); });
     });
 }

@@ -12,6 +12,7 @@ using game::MapRegion;
 struct Expected {
     MapRegion region;
     int first, last;
+    bool bonus = false;
 };
 
 void ExpectParts(const std::string& text, const std::vector<Expected>& expected) {
@@ -24,6 +25,7 @@ void ExpectParts(const std::string& text, const std::vector<Expected>& expected)
         EXPECT_EQ(selection->parts[i].region, expected[i].region);
         EXPECT_EQ(selection->parts[i].first, expected[i].first);
         EXPECT_EQ(selection->parts[i].last, expected[i].last);
+        EXPECT_EQ(selection->parts[i].bonus, expected[i].bonus);
     }
 }
 
@@ -32,10 +34,11 @@ TEST(LevelSelectionTest, ReadsRegionsAndLevelRangesInAnyCase) {
     ExpectParts("France", {{MapRegion::FRANCE, 1, 0}});
     ExpectParts("japan:4", {{MapRegion::JAPAN, 4, 4}});
     ExpectParts("USA:1-12,Japan:58-60", {{MapRegion::USA, 1, 12}, {MapRegion::JAPAN, 58, 60}});
+    ExpectParts("Bonus,bonus:3,USA:6", {{MapRegion::USA, 1, 0, true}, {MapRegion::USA, 3, 3, true}, {MapRegion::USA, 6, 6}});
 }
 
 TEST(LevelSelectionTest, RefusesWhatIsNoRegionOrNoLevelWithOneLine) {
-    for (const char* text : {"", "mars", "USA:", "USA:0", "USA:5-2", "USA:1-", "USA:x", "USA:1,", "France:2.5"}) {
+    for (const char* text : {"", "mars", "USA:", "USA:0", "USA:5-2", "USA:1-", "USA:x", "USA:1,", "France:2.5", "bonus:"}) {
         std::string error;
         EXPECT_FALSE(app::ParseLevelSelection(text, error)) << text;
         EXPECT_FALSE(error.empty()) << text;

@@ -161,5 +161,112 @@ TEST(Input, FirstFingerDrivesThePointerInScreenPixels) {
     EXPECT_EQ(Frame(input), "DH");
 }
 
+/// A key going down or up as the window reports it.
+struct KeyStroke {
+    SDL_Keycode key;
+    bool down;
+    Uint16 mod = KMOD_NONE;
+    bool repeat = false;
+};
+
+SDL_Event KeyEvent(const KeyStroke& stroke) {
+    SDL_Event event{};
+    event.type = stroke.down ? SDL_KEYDOWN : SDL_KEYUP;
+    event.key.keysym.sym = stroke.key;
+    event.key.keysym.mod = stroke.mod;
+    event.key.repeat = stroke.repeat ? 1 : 0;
+    return event;
+}
+
+constexpr PointerPos LEFT_AIM{100, 800};
+constexpr PointerPos RIGHT_AIM{440, 800};
+
+/// A frame's commands as a string: "B" back, "F" full screen, "O" frame overlay.
+std::string Commands(const Input& input) {
+    std::string commands;
+    if (input.GetAction(KeyAction::Back)) commands += 'B';
+    if (input.GetAction(KeyAction::FullScreen)) commands += 'F';
+    if (input.GetAction(KeyAction::FrameOverlay)) commands += 'O';
+    return commands;
+}
+
+// The key table on the input feed: each case strokes keys (one stroke list per frame) and reads the
+// pointer and the commands each frame, as the game does.
+TEST(Input, KeysBecomeTouchesAtTheirAimsOrCommands) {
+    struct Case {
+        const char* name;
+        std::vector<std::vector<KeyStroke>> strokes;  ///< fed before each frame
+        FrameList frames;
+        std::vector<std::string> commands;
+        PointerPos position;  ///< where the pointer is after the last frame
+        bool aimed = true;
+    };
+    const std::vector<Case> cases = {
+        {"Space taps right of the cat", {{{SDLK_SPACE, true}, {SDLK_SPACE, false}}}, {"DH", "U", "-"},
+         {"", "", ""}, RIGHT_AIM},
+        {"Up taps right", {{{SDLK_UP, true}}, {{SDLK_UP, false}}}, {"DH", "U", "-"}, {"", "", ""}, RIGHT_AIM},
+        {"Right held holds right", {{{SDLK_RIGHT, true}}, {}, {{SDLK_RIGHT, false}}}, {"DH", "H", "U"},
+         {"", "", ""}, RIGHT_AIM},
+        {"Left held sits left of the cat", {{{SDLK_LEFT, true}}, {}, {}, {{SDLK_LEFT, false}}},
+         {"DH", "H", "H", "U"}, {"", "", "", ""}, LEFT_AIM},
+        {"Down held sits", {{{SDLK_DOWN, true}}, {{SDLK_DOWN, false}}}, {"DH", "U"}, {"", ""}, LEFT_AIM},
+        {"a held key repeating is one press", {{{SDLK_LEFT, true}}, {{SDLK_LEFT, true, KMOD_NONE, true}}, {}},
+         {"DH", "H", "H"}, {"", "", ""}, LEFT_AIM},
+        {"Alt does not stop a jump", {{{SDLK_SPACE, true, KMOD_LALT}, {SDLK_SPACE, false}}}, {"DH", "U"},
+         {"", ""}, RIGHT_AIM},
+        {"two jump keys let go with the last", {{{SDLK_SPACE, true}, {SDLK_UP, true}}, {{SDLK_SPACE, false}},
+                                                 {{SDLK_UP, false}}},
+         {"DH", "H", "U"}, {"", "", ""}, RIGHT_AIM},
+        {"without aims the jump and sit keys do nothing", {{{SDLK_SPACE, true}, {SDLK_LEFT, true}}, {}},
+         {"-", "-"}, {"", ""}, {}, false},
+        {"Escape is back for one frame", {{{SDLK_ESCAPE, true}}, {}, {{SDLK_ESCAPE, false}}}, {"-", "-", "-"},
+         {"B", "", ""}, {}},
+        {"a phone's back button is back", {{{SDLK_AC_BACK, true}}}, {"-"}, {"B"}, {}},
+        {"F11 toggles full screen", {{{SDLK_F11, true}, {SDLK_F11, false}}}, {"-", "-"}, {"F", ""}, {}},
+        {"Alt+Enter toggles full screen", {{{SDLK_RETURN, true, KMOD_RALT}}}, {"-"}, {"F"}, {}},
+        {"Enter alone does nothing", {{{SDLK_RETURN, true}}}, {"-"}, {""}, {}},
+        {"F3 toggles the frame overlay", {{{SDLK_F3, true}}}, {"-"}, {"O"}, {}},
+        {"back during a held sit keeps the sit", {{{SDLK_LEFT, true}}, {{SDLK_ESCAPE, true}}, {}},
+         {"DH", "H", "H"}, {"", "B", ""}, LEFT_AIM},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Input input;
+        if (c.aimed) {
+            input.SetKeyAim(KeyAction::PressLeft, LEFT_AIM);
+            input.SetKeyAim(KeyAction::PressRight, RIGHT_AIM);
+        }
+        FrameList frames;
+        std::vector<std::string> commands;
+        for (size_t i = 0; i < c.frames.size(); ++i) {
+            if (i < c.strokes.size()) {
+                for (const KeyStroke& stroke : c.strokes[i]) input.HandleSdlEvent(KeyEvent(stroke));
+            }
+            frames.push_back(Frame(input));
+            commands.push_back(Commands(input));
+        }
+        EXPECT_EQ(frames, c.frames);
+        EXPECT_EQ(commands, c.commands);
+        EXPECT_EQ(input.PointerPosition(), c.position);
+    }
+}
+
+TEST(Input, KeysByNameAndTheListenerSeeEveryFeed) {
+    Input input;
+    std::vector<InputEvent> heard;
+    input.SetListener([&heard](const InputEvent& event) { heard.push_back(event); });
+    input.SetKeyAim(KeyAction::PressRight, RIGHT_AIM);
+    EXPECT_FALSE(input.Key("Tab", true));
+    EXPECT_TRUE(input.Key("Space", true));
+    EXPECT_TRUE(input.Key("Space", false));
+    input.Press(5, 6);
+    EXPECT_EQ(Frames(input, 3), (FrameList{"DH", "U", "DH"}));
+    // The listener hears what was fed, not the presses keys turn into.
+    const KeyBinding* space = FindKeyBinding("Space");
+    EXPECT_EQ(heard, (std::vector<InputEvent>{{InputEvent::Kind::KeyDown, {}, space},
+                                              {InputEvent::Kind::KeyUp, {}, space},
+                                              {InputEvent::Kind::Press, {5, 6}}}));
+}
+
 }  // namespace
 }  // namespace engine

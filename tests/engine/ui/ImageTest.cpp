@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/ui/Image.h"
 #include "support/RenderFixture.h"
 
@@ -166,6 +168,50 @@ TEST_F(ImageTest, TextureCoordinatesFollowTheFill) {
     for (const auto& v : renderer.calls[0].vertices)
         maxU = std::max(maxU, v.uv.x);
     EXPECT_FLOAT_EQ(maxU, 0.5f);
+}
+
+TEST_F(ImageTest, AnOffsetOrRepeatedPictureIsDrawnAsOneQuadPerRunOfItThatWrapsRound) {
+    struct Run {
+        float left, right;  ///< screen x
+        float u0, u1;       ///< texture u at those edges
+    };
+    struct Case {
+        const char* what;
+        Vec2 scale, offset;
+        std::vector<Run> runs;
+    };
+    // The element spans screen x 170 to 370.
+    const std::vector<Case> cases = {
+        {"a quarter picture to the left", {1, 1}, {0.25f, 0}, {{170, 320, 0.25f, 1}, {320, 370, 0, 0.25f}}},
+        {"whole pictures to the left come round to the start", {1, 1}, {-2.75f, 0},
+         {{170, 320, 0.25f, 1}, {320, 370, 0, 0.25f}}},
+        {"twice across", {2, 1}, {0, 0}, {{170, 270, 0, 1}, {270, 370, 0, 1}}},
+        {"one and a half across, half a picture on", {1.5f, 1}, {0.5f, 0},
+         {{170, 236.67f, 0.5f, 1}, {236.67f, 370, 0, 1}}},
+    };
+    Image* image = MakeImage();
+    image->SetSprite("Sprites/coin");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        image->textureScale = c.scale;
+        image->textureOffset = c.offset;
+        Frames(1);
+        ASSERT_EQ(renderer.calls.size(), 1u);
+        const auto& vertices = renderer.calls[0].vertices;
+        ASSERT_EQ(vertices.size(), 4 * c.runs.size());
+        for (size_t q = 0; q < c.runs.size(); ++q) {
+            float left = 1e9f, right = -1e9f, uLeft = 0, uRight = 0;
+            for (size_t i = 4 * q; i < 4 * q + 4; ++i) {
+                if (vertices[i].position.x < left) left = vertices[i].position.x, uLeft = vertices[i].uv.x;
+                if (vertices[i].position.x > right) right = vertices[i].position.x, uRight = vertices[i].uv.x;
+            }
+            EXPECT_NEAR(left, c.runs[q].left, 0.05f) << "run " << q;
+            EXPECT_NEAR(right, c.runs[q].right, 0.05f) << "run " << q;
+            EXPECT_NEAR(uLeft, c.runs[q].u0, 1e-4f) << "run " << q;
+            EXPECT_NEAR(uRight, c.runs[q].u1, 1e-4f) << "run " << q;
+        }
+        EXPECT_NEAR(renderer.calls[0].Area(), 200 * 100, 1.0f) << "the runs cover the element once";
+    }
 }
 
 TEST_F(ImageTest, NativeSizeIsTheSpritesPixelsAndAMissingSpriteShowsNothing) {

@@ -32,6 +32,8 @@ tests::ContentTexts RulesContent() {
         {"id":21,"name":"acc_day1","type":2,"unlocktype":2,"count":1,"fx":1},
         {"id":22,"name":"pet_day3","type":5,"unlocktype":2,"count":3},
         {"id":30,"name":"deco_shop","type":4,"unlocktype":3,"count":500},
+        {"id":50,"name":"cat_gift","type":1,"unlocktype":4},
+        {"id":51,"name":"pet_gift","type":5,"unlocktype":4},
         {"id":40,"name":"cat_locked","type":1,"unlocktype":0,"count":0}])";
     texts["WinRewardData"] = R"([
         {"level":1,"gold":100,"map":0},{"level":1,"gold":200,"map":1},{"level":5,"gold":260,"map":1},
@@ -201,6 +203,166 @@ TEST_F(DataModelTest, GetLevelSwitchesRegionOnlyWhenThatRegionHasALevelWaiting) 
     model.playerData.japanLevel = 2;
     ASSERT_NE(model.GetLevel(1, MapRegion::JAPAN), nullptr);
     EXPECT_EQ(model.playerData.map, MapRegion::FRANCE) << "Japan is played through: the region stays";
+}
+
+TEST_F(DataModelTest, FindingALevelLeavesTheRegionAlone) {
+    model.playerData.map = MapRegion::USA;
+    const game::Level* level = model.FindLevel(2, MapRegion::FRANCE);
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->level, 2);
+    EXPECT_EQ(level->map, MapRegion::FRANCE);
+    EXPECT_EQ(model.FindLevel(9, MapRegion::FRANCE), nullptr);
+    EXPECT_EQ(model.playerData.map, MapRegion::USA);
+}
+
+TEST_F(DataModelTest, WinningALevelMovesOnOnlyFromTheNextLevelAndPaysHalfForAReplay) {
+    // USA has 3 levels paying 100, 120, 140; France 2 paying 200; Japan 1 paying 300.
+    struct Case {
+        const char* what;
+        MapRegion recordMap;
+        std::int32_t next;  ///< the record's next level in the won level's region
+        game::BaseLevel won;
+        std::int32_t gold;
+        bool isNewLevel;
+        std::int32_t nextAfter;
+        MapRegion recordMapAfter;
+    };
+    const Case cases[] = {
+        {"the next level", MapRegion::USA, 1, {1, MapRegion::USA}, 100, true, 2, MapRegion::USA},
+        {"a replay", MapRegion::USA, 3, {1, MapRegion::USA}, 50, false, 3, MapRegion::USA},
+        {"the region played through", MapRegion::USA, 2, {2, MapRegion::USA}, 120, true, 3, MapRegion::FRANCE},
+        {"the last region played through", MapRegion::JAPAN, 1, {1, MapRegion::JAPAN}, 300, true, 2,
+         MapRegion::JAPAN},
+        {"a level outside the record's region", MapRegion::USA, 1, {1, MapRegion::FRANCE}, 100, false, 1,
+         MapRegion::USA},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        model.playerData = game::PlayerData();
+        model.SetDataAchievement();
+        model.playerData.playerEventDatas = {{EventType::LevelCompleted, 0}};
+        model.playerData.map = c.recordMap;
+        std::int32_t game::PlayerData::*next = c.won.map == MapRegion::USA      ? &game::PlayerData::usaLevel
+                                               : c.won.map == MapRegion::FRANCE ? &game::PlayerData::franceLevel
+                                                                                : &game::PlayerData::japanLevel;
+        model.playerData.*next = c.next;
+        EXPECT_EQ(model.IsNextLevel(c.won), c.isNewLevel);
+
+        const game::DataModel::LevelWin win = model.WinLevel(c.won);
+
+        EXPECT_EQ(win.gold, c.gold);
+        EXPECT_EQ(win.isNewLevel, c.isNewLevel);
+        EXPECT_EQ(model.playerData.*next, c.nextAfter);
+        EXPECT_EQ(model.playerData.map, c.recordMapAfter);
+        EXPECT_EQ(model.Gold(), 0) << "the claim pays the gold";
+        EXPECT_EQ(Event(EventType::LevelCompleted), c.isNewLevel ? 1 : 0);
+        EXPECT_EQ(Achievement(AchievementType::FinishAllLevel), c.isNewLevel ? 1 : 0);
+    }
+}
+
+TEST_F(DataModelTest, GoldIsAddedWithinTheRecordsRangeAndSpentOnlyWhenItCovers) {
+    constexpr std::int32_t MOST = std::numeric_limits<std::int32_t>::max();
+    struct Case {
+        const char* what;
+        std::int32_t gold;
+        std::int32_t change;  ///< added when positive, spent when negative
+        bool done;
+        std::int32_t after;
+    };
+    const Case cases[] = {
+        {"a gain", 100, 50, true, 150},
+        {"a gain past the most a record holds", MOST - 10, 50, true, MOST},
+        {"a price covered", 100, -30, true, 70},
+        {"a price covered exactly", 30, -30, true, 0},
+        {"a price not covered", 29, -30, false, 29},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        model.playerData.gold = c.gold;
+        int raised = 0;
+        const auto listener = model.onGoldChange.Add([&] { ++raised; });
+
+        bool done = true;
+        if (c.change >= 0) {
+            model.AddGold(c.change);
+        } else {
+            done = model.SpendGold(-c.change);
+        }
+
+        EXPECT_EQ(done, c.done);
+        EXPECT_EQ(model.Gold(), c.after);
+        EXPECT_EQ(raised, c.done ? 1 : 0);
+        model.onGoldChange.Remove(listener);
+    }
+}
+
+TEST_F(DataModelTest, CoinsOnTheStreetCountAsGoldAndAsRunningCoins) {
+    model.playerData.gold = 10;
+    model.CollectRunCoins(5);
+    model.CollectRunCoins(3);
+    EXPECT_EQ(model.Gold(), 18);
+    EXPECT_EQ(Achievement(AchievementType::CollectionRunningCoin), 8);
+    EXPECT_EQ(Achievement(AchievementType::CollectionCoin), 8);
+}
+
+TEST_F(DataModelTest, EquippingASkinRemembersItForItsWearerOnly) {
+    struct Case {
+        game::ItemType type;
+        game::VFXType vfx;
+        void (*expected)(game::PlayerData&);
+    };
+    const Case cases[] = {
+        {game::ItemType::PlayerSkin, game::VFXType::Trail,
+         [](game::PlayerData& r) { r.PLAYER_SKIN = "worn", r.vfxType = game::VFXType::Trail; }},
+        {game::ItemType::EnermySkin, game::VFXType::None, [](game::PlayerData& r) { r.ENERMY_HEAD = "worn"; }},
+        {game::ItemType::EnermyAcc, game::VFXType::None, [](game::PlayerData& r) { r.ENERMY_ACC = "worn"; }},
+        {game::ItemType::Pet, game::VFXType::None, [](game::PlayerData& r) { r.PET_SKIN = "worn"; }},
+        {game::ItemType::Deco, game::VFXType::None, [](game::PlayerData&) {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        model.playerData = game::PlayerData();
+        game::PlayerData expected = model.playerData;
+        c.expected(expected);
+
+        model.EquipSkin(c.type, "worn", c.vfx);
+
+        EXPECT_EQ(model.PlayerRecordText(), engine::WriteJson(expected));
+    }
+    model.RemovePet();
+    EXPECT_EQ(model.playerData.PET_SKIN, "");
+}
+
+TEST_F(DataModelTest, TheGiftBoxOffersOnlyGiftItemsNotYetOwned) {
+    auto ids = [this] {
+        std::vector<std::int32_t> found;
+        for (const game::ItemData* item : model.GiftBoxItems()) found.push_back(item->id);
+        return found;
+    };
+    EXPECT_EQ(ids(), (std::vector<std::int32_t>{50, 51}));
+    EXPECT_FALSE(model.Owns(50));
+    model.SaveNewSkin(Item(50, ItemStatus::HasUnlocked));
+    EXPECT_TRUE(model.Owns(50));
+    EXPECT_EQ(ids(), (std::vector<std::int32_t>{51}));
+    model.SaveNewSkin(Item(51, ItemStatus::HasUnlocked));
+    EXPECT_TRUE(ids().empty());
+}
+
+TEST_F(DataModelTest, TheLevelItemBarStartsOverOnlyWhenTheItemIsReached) {
+    struct Case {
+        std::int32_t usaLevel;  ///< completed levels + 1
+        std::int32_t count;
+        std::int32_t curLevelSkin;
+    };
+    for (const Case& c : {Case{3, 2, 2}, Case{2, 2, 0}, Case{4, 2, 0}}) {
+        SCOPED_TRACE(c.usaLevel);
+        model.playerData = game::PlayerData();
+        model.playerData.usaLevel = c.usaLevel;
+        game::ItemData item = *model.FindItem(11);
+        item.count = c.count;
+        model.RestartLevelItemProgress(item);
+        EXPECT_EQ(model.playerData.curLevelSkin, c.curLevelSkin);
+    }
 }
 
 TEST_F(DataModelTest, WinRewardFallsBackToTheRegionsLastEntry) {

@@ -360,7 +360,9 @@ TEST_F(ShippedContent, BonusStreetsHoldOnlyHarmlessObjects) {
         SCOPED_TRACE("bonus level " + std::to_string(level.level));
         EXPECT_TRUE(numbers.insert(level.level).second) << "bonus level numbers are unique";
         EXPECT_TRUE(level.enermyDataString.empty()) << "no watcher on a bonus street";
-        EXPECT_GT(level.totalDistance, 0.0f);
+        const float seconds = level.totalDistance / RUN_SPEED;
+        EXPECT_GE(seconds, 15.0f) << "long enough to be worth the detour";
+        EXPECT_LE(seconds, 25.0f) << "short enough not to keep the cat from its level";
         for (const Placement& p : Placements(level)) {
             EXPECT_TRUE(ListedInBonusStreets(p.kind)) << "object at " << p.distance;
             EXPECT_LT(p.distance, level.totalDistance) << "the exit portal stands at the end";

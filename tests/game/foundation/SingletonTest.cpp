@@ -31,6 +31,17 @@ TEST_F(SingletonTest, FindsTheSceneObjectOrMakesABlankOne) {
     EXPECT_EQ(Hub::Instance()->editorValue, 42);  // the old one went with its scene
 }
 
+TEST_F(SingletonTest, FindNeverMakesOne) {
+    EXPECT_EQ(Hub::Find(), nullptr);
+    EXPECT_EQ(Hub::Find(), nullptr) << "still none: the first look made nothing";
+
+    engine.scenes().LoadScene("Gameplay");
+    Frames(1);
+    ASSERT_NE(Hub::Find(), nullptr);
+    EXPECT_EQ(Hub::Find()->editorValue, 42);
+    EXPECT_EQ(Hub::Instance(), Hub::Find());
+}
+
 TEST_F(SingletonTest, TheLastCreatedIsTheInstanceAndTheOtherKeepsRunning) {
     auto* first = GameObject::Create("a")->AddComponent<Hub>();
     auto* second = GameObject::Create("b")->AddComponent<Hub>();

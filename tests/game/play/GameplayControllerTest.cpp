@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/anim/AnimationState.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/platform/LogCapture.h"
 #include "engine/platform/Vibrator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/play/Enermy.h"
+#include "game/play/PetController.h"
 #include "game/play/SoundController.h"
 #include "game/play/objects/FinishObj.h"
 #include "game/play/objects/Object.h"
@@ -207,8 +211,7 @@ TEST_F(GameplayControllerTest, AnEndlessStreetStartsWhereTheCatIsAndScoresOnlyIn
     EXPECT_EQ(Run()->EndlessScore(), 0) << "a normal run keeps no score";
 
     Run()->SetDistanceTraveled(50);
-    Run()->isPlaying = true;
-    Run()->OnStartEndlessMode();
+    Run()->StartRun(game::GameplayMode::Endless);
     std::vector<Spawn> seen = WatchSpawns(60 * 3);
     ASSERT_FALSE(seen.empty());
     game::Level& drawn = Run()->curEndlessLv;
@@ -225,3 +228,38 @@ TEST_F(GameplayControllerTest, AnEndlessStreetStartsWhereTheCatIsAndScoresOnlyIn
 }
 
 }  // namespace
+
+TEST_F(GameplayControllerTest, ARunStartsOnceAndAFreezeHoldsOnlyTheActorsItNames) {
+    LoadLevel(4);
+    ASSERT_TRUE(Run()->StartRun());
+    EXPECT_TRUE(Run()->isPlaying);
+    EXPECT_FALSE(Run()->StartRun()) << "a run under way is not started again";
+    Frames(2);
+
+    using game::RunActors;
+    engine::SkeletonAnimation* cat = Cat()->anim.Get();
+    engine::SkeletonAnimation* pet = Run()->petController->anim.Get();
+    engine::SkeletonAnimation* watcher = Run()->enermy->anim.Get();
+    ASSERT_TRUE(cat && pet && watcher);
+    struct Case {
+        RunActors held;
+        float cat, pet, watcher;
+    };
+    const Case cases[] = {
+        {RunActors::Cat | RunActors::Watcher, 0, 1, 0},
+        {game::Except(RunActors::All, RunActors::Pet), 0, 1, 0},
+        {game::Except(RunActors::All, RunActors::Cat), 1, 0, 0},
+        {RunActors::None, 1, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.held));
+        Run()->FreezeRun(c.held, game::Silence::Cat);
+        EXPECT_EQ(cat->state().timeScale, c.cat);
+        EXPECT_EQ(pet->state().timeScale, c.pet);
+        EXPECT_EQ(watcher->state().timeScale, c.watcher);
+        Run()->UnfreezeRun(c.held, game::Silence::Cat);
+        EXPECT_EQ(cat->state().timeScale, 1);
+        EXPECT_EQ(pet->state().timeScale, 1);
+        EXPECT_EQ(watcher->state().timeScale, 1);
+    }
+}

@@ -8,9 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/LogCapture.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/services/FileAnalytics.h"
+#include "engine/services/FileRemoteConfig.h"
+#include "engine/services/Services.h"
+#include "game/data/AdsConfig.h"
 #include "support/EngineFixture.h"
 #include "support/TempFolder.h"
 
@@ -24,7 +29,8 @@ constexpr std::int64_t NOW = 1766484000;
 std::vector<json> ReadLines(const std::filesystem::path& file) {
     std::vector<json> lines;
     std::ifstream in(file);
-    for (std::string line; std::getline(in, line);) lines.push_back(json::parse(line));
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(json::parse(line));
     return lines;
 }
 
@@ -34,6 +40,8 @@ protected:
         store = std::make_unique<engine::PreferenceStore>(folder.Path());
         engine.SetPreferences(store.get());
         engine.clock().SetUnixSeconds(NOW);
+        engine.services().analytics =
+            std::make_unique<engine::FileAnalytics>(AnalyticsFile(), engine.clock());
     }
     std::filesystem::path AnalyticsFile() const { return folder.Path() / engine::FileAnalytics::FILE_NAME; }
 
@@ -59,12 +67,52 @@ TEST_F(SkylarkControllerTest, EachEventIsOneJsonLineInTheDataFolder) {
 }
 
 TEST_F(SkylarkControllerTest, EventsOfEarlierRunsAreKeptAndTextIsEscaped) {
-    std::ofstream(AnalyticsFile()) << R"({"time":1,"event":"earlier","params":{}})" << "\n";
+    std::ofstream(AnalyticsFile()) << R"({"time":1,"event":"earlier","params":{}})"
+                                   << "\n";
     SkylarkController::Instance()->TrackEvent("quote\"and\nline", "level", "0_1");
     std::vector<json> lines = ReadLines(AnalyticsFile());
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0]["event"], "earlier");
     EXPECT_EQ(lines[1]["event"], "quote\"and\nline");
+}
+
+TEST_F(SkylarkControllerTest, AFetchGivesTheFilesValuesOrLeavesTheDefaults) {
+    struct Case {
+        const char* name;
+        const char* file;  ///< nullptr: no file given
+        std::int32_t time;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"no file", nullptr, 30, "Fetch failed!"},
+        {"a value", R"({"AdsConfig": "{\"level\":0,\"time\":45}"})", 45, "FetchComplete"},
+        {"not an object", "[1, 2]", 30, "Fetch failed!"},
+        {"a value that is no string", R"({"AdsConfig": {"time": 45}})", 30, "Fetch failed!"},
+        {"a value that is no record", R"({"AdsConfig": "soon"})", -1, "FetchComplete"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::optional<std::filesystem::path> file;
+        if (c.file) {
+            file = folder.Path() / "remote.json";
+            std::ofstream(*file) << c.file;
+        }
+        engine.services().remoteConfig = std::make_unique<engine::FileRemoteConfig>(file);
+        engine::LogCapture log;
+        auto* controller = engine::GameObject::Create("Skylark")->AddComponent<SkylarkController>();
+        controller->defaultParams = {{"AdsConfig", R"({"level":0,"time":30})"}};
+        Frames(3);
+        EXPECT_TRUE(controller->keysGenerated);
+        EXPECT_TRUE(log.Contains(c.logged));
+        std::optional<game::AdsConfig> config = controller->GetRemoteConfig<game::AdsConfig>("AdsConfig");
+        EXPECT_EQ(config ? config->time : -1, c.time);
+        EXPECT_EQ(controller->remoteConfigs.size(), 1u);
+        controller->InitRemoteConfig();
+        Frames(3);
+        EXPECT_EQ(controller->remoteConfigs.size(), 1u) << "a second start overwrites, adds nothing";
+        engine::Destroy(controller->gameObject());
+        Frames(1);
+    }
 }
 
 }  // namespace

@@ -6,7 +6,10 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/core/Engine.h"
+#include "engine/platform/Clock.h"
 #include "engine/services/FileAnalytics.h"
+#include "engine/services/Services.h"
 #include "engine/ui/Button.h"
 #include "game/ui/panels/FailPopup.h"
 #include "game/ui/panels/GameplayBtnPanel.h"
@@ -30,6 +33,9 @@ TEST_F(HomeScreenPanelTest, TheSceneOpensOnTheHomeScreenWithTheTopBar) {
 }
 
 TEST_F(HomeScreenPanelTest, TheStartButtonStartsOneRunAndReportsItsLevel) {
+    engine::Engine& engine = engine::Engine::Get();
+    engine.services().analytics =
+        std::make_unique<engine::FileAnalytics>(data.Path() / engine::FileAnalytics::FILE_NAME, engine.clock());
     LoadLevel(1);
     engine::Button* start = Ui()->homeScreenPanel->startBtn.Get();
     ASSERT_NE(start, nullptr);

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/services/LocalNotifications.h"
+
+namespace engine {
+
+/// The desktop stand-in of local notifications: the channels and the schedule are kept
+/// in a JSON file, rewritten whole (atomically) on every change, e.g.
+///   {"channels":[{"id":"channel_id",...}],
+///    "scheduled":[{"channel":"channel_id","title":"...","text":"...","smallIcon":"...",
+///                  "largeIcon":"...","fireTime":"2026-12-23T19:00:00"}]}
+/// Fire times are local. A file that cannot be written costs one error line per failure.
+class FileNotifications final : public LocalNotifications {
+public:
+    static constexpr std::string_view FILE_NAME = "notifications.json";
+
+    explicit FileNotifications(std::filesystem::path file);
+
+    void RegisterChannel(const NotificationChannel& channel) override;
+    void CancelAll() override;
+    void Schedule(const Notification& notification, const std::string& channelId) override;
+
+    const std::filesystem::path& File() const { return file_; }
+
+private:
+    struct Entry {
+        std::string channel;
+        Notification notification;
+    };
+
+    void Write() const;
+
+    std::filesystem::path file_;
+    std::vector<NotificationChannel> channels_;
+    std::vector<Entry> scheduled_;
+};
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/platform/Clock.h"
+
+namespace engine {
+
+/// A notification channel (the phone groups and ranks notifications by it).
+struct NotificationChannel {
+    std::string id;
+    std::string name;
+    std::string description;
+    int importance = 3;  ///< 0 none .. 4 high
+};
+
+/// One reminder shown by the device at `fireTime`, whether or not the app runs.
+struct Notification {
+    std::string title;
+    std::string text;
+    std::string smallIcon;
+    std::string largeIcon;
+    LocalTime fireTime;
+};
+
+/// The device's local notifications: the app registers a channel and schedules on it.
+class LocalNotifications {
+public:
+    virtual ~LocalNotifications() = default;
+
+    virtual void RegisterChannel(const NotificationChannel& channel) = 0;
+    /// Drops every notification the app scheduled or showed.
+    virtual void CancelAll() = 0;
+    virtual void Schedule(const Notification& notification, const std::string& channelId) = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,230 @@
+#include "game/play/GameplayController.h"
+
+#include <string>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/platform/Input.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Text.h"
+#include "game/data/DataManager.h"
+#include "game/play/Enermy.h"
+#include "game/play/PetController.h"
+#include "game/play/PlayerController.h"
+#include "game/play/SoundController.h"
+#include "game/play/Vibration.h"
+#include "game/services/SkylarkController.h"
+#include "game/services/Ultils.h"
+#include "game/ui/UIController.h"
+#include "game/ui/panels/FailPopup.h"
+#include "game/ui/panels/GameplayBtnPanel.h"
+
+// The run's lifecycle: the start, a freeze under an overlay, the loss and the continue, the
+// finish and the way into a portal.
+
+namespace game {
+namespace {
+
+/// The finish: how far the cat walks on, and in how long.
+constexpr float FINISH_WALK = 1.8f;
+constexpr float FINISH_WALK_TIME = 0.5f;
+/// The delay before a continue tap stops counting as the continue, real seconds.
+constexpr float CONTINUE_TAP_GRACE = 0.02f;
+/// How long the start icon shows, and how long after a hit the fail popup comes.
+constexpr float START_ICON_TIME = 0.5f;
+constexpr float FAIL_POPUP_DELAY = 1.0f;
+
+std::string LevelParameter(const Level& level) {
+    return std::to_string(static_cast<int>(level.map)) + "_" + std::to_string(level.level);
+}
+
+}  // namespace
+
+bool GameplayController::StartRun(GameplayMode mode) {
+    if (isPlaying) return false;
+    isPlaying = true;
+    if (mode == GameplayMode::Endless) {
+        OnStartEndlessMode();
+    } else {
+        OnStartGame();
+    }
+    return true;
+}
+
+void GameplayController::OnStartGame() {
+    DataManager::Instance()->gameplayMode = GameplayMode::Normal;
+    haveGiftItem = ItemData{};
+    SoundController* sound = SoundController::Instance();
+    sound->PlayOneShotClipByName(SoundController::START_GAME);
+    placement = StartRoutine(GenerateObstacle(curLevelData));
+    if (curLevelData.map == MapRegion::USA && curLevelData.level == 1) StartRoutine(StartTut(TutType::Hide));
+    if (curLevelData.map == MapRegion::USA && curLevelData.level == 2) StartRoutine(StartTut(TutType::Jump));
+    sound->PlayBgMusicByName(SoundController::PLAYER_RUN, true);
+    SkylarkController::Instance()->TrackEvent("level_start", "level", LevelParameter(curLevelData));
+    if (engine::GameObject* icon = UIController::Instance()->startIcon.Get()) {
+        icon->SetActive(true);
+        Ultils::ScaleShowFx(icon->transform());
+        engine::Ref<engine::GameObject> shown = icon;
+        engine::Tweens::DelayedCall(START_ICON_TIME, [shown] {
+            if (engine::GameObject* i = shown.Get()) Ultils::ScaleHideFx(i->transform());
+        }).SetLink(this);
+    }
+}
+
+void GameplayController::OnStartEndlessMode() {
+    DataManager::Instance()->gameplayMode = GameplayMode::Endless;
+    placement = StartRoutine(GenerateObjectEndlessMode());
+}
+
+void GameplayController::FreezeRun(RunActors held, Silence silence) {
+    SetActorsTimeScale(held, 0);
+    if (PlayerController* cat = playerController.Get()) {
+        if (engine::AudioSource* source = cat->audioSource.Get()) source->Pause();
+    }
+    if (silence != Silence::All) return;
+    if (Enermy* watcher = enermy.Get(); watcher && Has(held, RunActors::Watcher)) watcher->PauseAudioSource();
+    SoundController::Instance()->PauseBGM();
+}
+
+void GameplayController::UnfreezeRun(RunActors held, Silence silence) {
+    SetActorsTimeScale(held, 1);
+    if (Enermy* watcher = enermy.Get(); watcher && silence == Silence::All && Has(held, RunActors::Watcher))
+        watcher->ResumAudioSource();
+}
+
+void GameplayController::SetActorsTimeScale(RunActors actors, float timeScale) {
+    if (PlayerController* cat = playerController.Get(); cat && Has(actors, RunActors::Cat))
+        cat->SetTimeScaleAnim(timeScale);
+    if (PetController* pet = petController.Get(); pet && Has(actors, RunActors::Pet)) pet->SetTimeScaleAnim(timeScale);
+    if (Enermy* watcher = enermy.Get(); watcher && Has(actors, RunActors::Watcher))
+        watcher->SetTimeScaleAnim(timeScale);
+}
+
+void GameplayController::ResumeOnTap() {
+    if (!hasLose || !isContinue || !engine::Engine::Get().input().GetPointerDown()) return;
+    hasLose = false;
+    isPlaying = true;
+    if (engine::Text* hint = UIController::Instance()->continueTxtIcon.Get()) {
+        engine::Tweens::Kill(hint);
+        hint->gameObject()->SetActive(false);
+    }
+    // The tap that resumes is not also a jump or a sit: the cat ignores presses until then.
+    engine::Tweens::DelayedCall(
+        CONTINUE_TAP_GRACE, [this] { isContinue = false; }, true)
+        .SetLink(this);
+}
+
+void GameplayController::OnPlayerLose(bool byEnemy) {
+    if (hasLose) return;
+    loseByEnemy = byEnemy;
+    hasLose = true;
+    isPlaying = false;
+    PlayerController* cat = playerController.Get();
+    Enermy* watcher = enermy.Get();
+    if (byEnemy) {
+        if (watcher) watcher->SetAnimation("found", false);
+        if (cat) cat->SetAnimation("cry", true);
+        if (PetController* pet = petController.Get()) pet->SetAnimation("cry", true, false, false);
+    } else {
+        if (cat) {
+            if (engine::ParticleSystem* effect = cat->Vfx()) effect->Stop();
+            cat->SetAnimation("hit", false);
+        }
+        if (PetController* pet = petController.Get()) pet->SetAnimation("hit", false, false, false);
+        // A continue granted meanwhile (the popup was opened by other means) wants no popup.
+        engine::Tweens::DelayedCall(FAIL_POPUP_DELAY, [this] {
+            if (hasLose && !isContinue) ShowFailPopup();
+        }).SetLink(this);
+    }
+    SoundController* sound = SoundController::Instance();
+    if (cat) {
+        if (engine::AudioSource* source = cat->audioSource.Get()) source->Stop();
+        cat->ResetVehicleBonusSpeed();
+    }
+    sound->PlayOneShotClipByName(SoundController::PLAYER_DEAD);
+    if (cat) sound->PlayObjectSound(cat->audioSource.Get(), SoundController::BOSS_LOSE, false);
+    sound->PauseBGM();
+    if (watcher) {
+        watcher->SetActiveFovs(false);
+        watcher->StopEnemyAttack();
+        watcher->PauseAudioSource();
+    }
+    Vibration::Vibrate(Vibration::HIT_MS);
+    DataManager::Instance()->TrackGameEvent(EventType::DetectByEnemy, 1);
+    SkylarkController::Instance()->TrackEvent("level_lose", "level", LevelParameter(curLevelData));
+}
+
+void GameplayController::OnContinue() {
+    if (PlayerController* cat = playerController.Get()) cat->SetAnimation("stand", true, true, true);
+    if (PetController* pet = petController.Get()) pet->SetAnimation("stand", true, true, true);
+    Enermy* watcher = enermy.Get();
+    if (watcher) watcher->SetAnimation("idle", false);
+    if (!loseByEnemy) {
+        for (const StreetLayer& layer : StreetLayers()) layer.MoveBack(backPosContinue);
+    }
+    if (watcher) watcher->StartEnemyAttack(curLevelData, 0);
+    SoundController::Instance()->PlayBgMusicByName(SoundController::GAMEPLAY, true);
+    isContinue = true;
+    if (engine::Text* hint = UIController::Instance()->continueTxtIcon.Get()) {
+        hint->gameObject()->SetActive(true);
+        Ultils::FadeVfx(hint);
+    }
+    if (PlayerController* cat = playerController.Get()) {
+        if (engine::ParticleSystem* effect = cat->Vfx()) effect->Play();
+    }
+}
+
+void GameplayController::ShowFailPopup() {
+    UIController* ui = UIController::Instance();
+    BasePanel* popup = DataManager::Instance()->gameplayMode == GameplayMode::Endless
+                           ? ui->failEndlessPopup.Get()
+                           : static_cast<BasePanel*>(ui->failPopup.Get());
+    if (popup) popup->Show();
+}
+
+void GameplayController::OnPlayerFinish() {
+    if (GameplayBtnPanel* hints = UIController::Instance()->gameplayBtnPanel.Get()) hints->Hide();
+    isPlaying = false;
+    hasFinish = true;
+    HideHiddenObject();
+    DataManager* data = DataManager::Instance();
+    data->canShowRatePopup = true;
+    SkylarkController::Instance()->TrackEvent("level_win", "level", LevelParameter(curLevelData));
+    SoundController::Instance()->PlayBgMusicByName(SoundController::WIN, true);
+    PlayerController* cat = playerController.Get();
+    if (cat) {
+        if (engine::AudioSource* source = cat->audioSource.Get()) source->Stop();
+    }
+    Enermy* watcher = enermy.Get();
+    if (watcher) watcher->SetActiveFovs(false);
+    DisableActiveObjects();
+    if (watcher) watcher->OnDisableObject();
+    auto walkOn = [](engine::Transform* t) {
+        return engine::Tweens::MoveX(t, t->position().x + FINISH_WALK, FINISH_WALK_TIME);
+    };
+    if (playerShadow) walkOn(playerShadow);
+    PetController* pet = petController.Get();
+    if (pet) walkOn(pet->transform());
+    if (cat) {
+        walkOn(cat->transform()).OnComplete([this] {
+            if (PlayerController* c = playerController.Get()) c->SetAnimation("win", true);
+            if (PetController* p = petController.Get()) p->SetAnimation("win", true, false, false);
+            StartRoutine(CameraFocusPlayer());
+        });
+        if (engine::ParticleSystem* effect = cat->Vfx()) effect->Stop();
+    }
+}
+
+bool GameplayController::IsCompleteNewLevel() const {
+    return DataManager::Instance()->IsNextLevel(curLevelData);
+}
+
+void GameplayController::SetPlayerScore() {
+    if (DataManager::Instance()->gameplayMode != GameplayMode::Endless) return;
+    SetEndlessScore(endlessScore + 1);
+}
+
+}  // namespace game

@@ -1,0 +1,165 @@
+#include "game/play/GameplayController.h"
+
+#include <algorithm>
+#include <span>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/Random.h"
+#include "engine/routine/Waits.h"
+#include "game/data/DataManager.h"
+#include "game/foundation/SmartPool.h"
+#include "game/play/Enermy.h"
+#include "game/play/MilestonePlacer.h"
+#include "game/play/objects/AutoActivationObject.h"
+#include "game/play/objects/HiddenObject.h"
+#include "game/play/objects/Object.h"
+#include "game/play/objects/PortalObject.h"
+#include "game/play/objects/SpecialObject.h"
+#include "game/ui/UIController.h"
+
+// Placement: the level's objects, the endless streets, the special item and the hint overlay.
+
+namespace game {
+namespace {
+
+/// Endless mode: objects appear a little earlier, and a pause separates two streets.
+constexpr float ENDLESS_SPAWN_LEAD = 8.0f;
+constexpr float ENDLESS_PAUSE = 1.0f;
+constexpr std::int32_t ENDLESS_HINT_NEAR_ID = 403;
+
+}  // namespace
+
+engine::Routine GameplayController::GenerateObstacle(Level level) {
+    if (Enermy* watcher = enermy.Get()) watcher->StartEnemyAttack(level, 0);
+    PlaceSpecialItem(level);
+    PlacementRules rules;
+    rules.lead = SPAWN_LEAD;
+    rules.skipPassed = true;
+    rules.markers = {HINT_NEAR_ID, HINT_TO_END_ID};
+    rules.onMarker = [this, &level](const Milestone& m, float at) {
+        ShowHiddenObject(m.id, at, m.id == HINT_NEAR_ID ? HIDDEN_SHOW_DISTANCE : level.totalDistance - DistanceTraveled());
+    };
+    rules.filter = [this, &level](const Milestone& m, const engine::GameObject&) {
+        return m.id != GIFT_BOX_ID || !GiftCollected(level);
+    };
+    rules.onPlaced = [this](Object& placed, const Milestone&, std::span<const Milestone> rest) {
+        if (auto* trap = placed.gameObject()->GetComponent<AutoActivationObject>()) StartRoutine(trap->OnActive());
+        if (auto* portal = placed.gameObject()->GetComponent<PortalObject>(); portal && portal->inPortal)
+            NotePortal(rest, *portal);
+    };
+    MilestonePlacer placer(level.Milestone(), std::move(rules), [this] { return DistanceTraveled(); },
+                           [this](const engine::GameObject& tmpl, const Milestone&, float at) {
+                               return SpawnLevelObject(tmpl, at);
+                           });
+    while (placer.Next()) co_await placer.Wait();
+    if (const engine::GameObject* finish = DataManager::Instance()->GetObject(FINISH_ID); finish && obTrf) {
+        // Not from the pool: the finish of a level is never handed to another.
+        engine::GameObject* line = engine::Instantiate(*finish, obTrf->gameObject());
+        if (Object* object = line->GetComponent<Object>()) object->InitData(level.totalDistance);
+    }
+    co_await engine::WaitUntil([this, &level] { return DistanceTraveled() >= level.totalDistance; });
+    OnPlayerFinish();
+}
+
+engine::Routine GameplayController::GenerateObjectEndlessMode() {
+    const PlayerData& record = DataManager::Instance()->playerData;
+    std::vector<MapRegion> regions;
+    if (record.usaLevel > 1) regions.push_back(MapRegion::USA);
+    if (record.franceLevel > 1) regions.push_back(MapRegion::FRANCE);
+    if (record.japanLevel > 1) regions.push_back(MapRegion::JAPAN);
+    if (regions.empty()) co_return;
+    DataManager* data = DataManager::Instance();
+    engine::Random& random = engine::Engine::Get().random();
+    while (!hasLose) {
+        float offset = DistanceTraveled();
+        MapRegion region = regions[static_cast<size_t>(random.Range(0, static_cast<int>(regions.size())))];
+        std::vector<std::int32_t> reached;
+        if (const LevelTable* table = data->RegionLevels(region)) {
+            for (const Level& lv : *table) {
+                if (lv.level >= 1 && lv.level <= data->GetCurLevel(region)) reached.push_back(lv.level);
+            }
+        }
+        if (reached.empty()) co_return;
+        curEndlessLv = *data->FindLevel(
+            reached[static_cast<size_t>(random.Range(0, static_cast<int>(reached.size())))], region);
+        if (Enermy* watcher = enermy.Get()) watcher->StartEnemyAttack(curEndlessLv, offset);
+        PlacementRules rules;
+        rules.offset = offset;
+        rules.lead = ENDLESS_SPAWN_LEAD;
+        // The hints wait for the cat but show nothing in endless mode.
+        rules.markers = {ENDLESS_HINT_NEAR_ID, HINT_TO_END_ID};
+        // Gift boxes are never placed; only obstacles set their traps.
+        rules.filter = [](const Milestone& m, const engine::GameObject& tmpl) {
+            const Object* kind = tmpl.GetComponent<Object>();
+            return m.id != GIFT_BOX_ID || !kind || kind->type == ObjType::obstacle;
+        };
+        MilestonePlacer placer(curEndlessLv.Milestone(), std::move(rules), [this] { return DistanceTraveled(); },
+                               [this](const engine::GameObject& tmpl, const Milestone&, float at) {
+                                   Object* spawned = SpawnLevelObject(tmpl, at);
+                                   const Object* kind = tmpl.GetComponent<Object>();
+                                   if (spawned && kind && kind->type == ObjType::obstacle) {
+                                       if (auto* trap = spawned->gameObject()->GetComponent<AutoActivationObject>())
+                                           StartRoutine(trap->OnActive());
+                                   }
+                                   return spawned;
+                               });
+        while (placer.Next()) co_await placer.Wait();
+        float end = curEndlessLv.totalDistance + offset;
+        co_await engine::WaitUntil([this, end] { return DistanceTraveled() >= end; });
+        SetPlayerScore();
+        DisableActiveObjects();
+        co_await engine::WaitForSeconds{ENDLESS_PAUSE};
+    }
+}
+
+void GameplayController::PlaceSpecialItem(const Level& level) {
+    engine::Random& random = engine::Engine::Get().random();
+    if (random.Range(0, SPECIAL_DRAW_OUT_OF) >= SPECIAL_DRAW_BELOW) return;
+    std::vector<const engine::GameObject*> candidates;
+    for (const auto& [id, tmpl] : DataManager::Instance()->objects) {
+        const SpecialObject* special = tmpl->GetComponent<SpecialObject>();
+        if (special && special->type == ObjType::special && special->regionItem == level.map)
+            candidates.push_back(tmpl);
+    }
+    if (candidates.empty()) return;
+    const engine::GameObject* chosen = candidates[random.Range(0, static_cast<int>(candidates.size()))];
+    SpawnLevelObject(*chosen, random.Range(SPECIAL_FROM, level.totalDistance));
+}
+
+Object* GameplayController::SpawnLevelObject(const engine::GameObject& tmpl, float at) {
+    if (!obTrf) return nullptr;
+    engine::GameObject* spawned = SmartPool::Instance()->Spawn(&tmpl, obTrf->gameObject());
+    Object* object = spawned->GetComponent<Object>();
+    if (!object) return nullptr;
+    object->InitData(at);
+    objects.emplace_back(object);
+    return object;
+}
+
+bool GameplayController::GiftCollected(const Level& level) const {
+    for (const BaseLevel& got : DataManager::Instance()->playerData.levelCollectedGift) {
+        if (got.map == level.map && got.level == level.level) return true;
+    }
+    return false;
+}
+
+void GameplayController::DisableActiveObjects() {
+    for (engine::Ref<Object>& ref : objects) {
+        Object* object = ref.Get();
+        if (object && object->isActiveAndEnabled()) object->OnDisableObject();
+    }
+}
+
+void GameplayController::ShowHiddenObject(std::int32_t markerId, float at, float show) {
+    HiddenObject* overlay = UIController::Instance()->hiddenObject.Get();
+    if (!overlay) return;
+    overlay->SetData(at, markerId, show);
+    overlay->OnAction();
+}
+
+void GameplayController::HideHiddenObject() {
+    if (HiddenObject* overlay = UIController::Instance()->hiddenObject.Get()) overlay->OnDisableObject();
+}
+
+}  // namespace game

@@ -1,0 +1,55 @@
+#include "game/play/GameplayController.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/play/StreetLayout.h"
+
+// The street's scrolling: its three layers move towards the cat and send their pieces round;
+// the moon drifts on its own.
+
+namespace game {
+
+void GameplayController::MoveRelativeToThePlayer(float speed) {
+    for (const StreetLayer& layer : StreetLayers()) layer.Scroll(speed);
+}
+
+std::array<StreetLayer, 3> GameplayController::StreetLayers() {
+    return {{{obTrf, roadPos, 1, roads, curRoadIndex, StreetLayout::PIECE_OVERLAP, false},
+             {decoTrf, decoPos, StreetLayout::HOUSES_RATE, decos, curDecoIndex, StreetLayout::HOUSES_OVERLAP, true},
+             {movingBgTrf, movingBgPos, StreetLayout::TALL_BUILDINGS_RATE, movingBgs, curBgIndex,
+              StreetLayout::PIECE_OVERLAP, false}}};
+}
+
+void GameplayController::SetDistanceTraveled(float v) {
+    roadPos = {-v, 0, 0};
+    if (!obTrf) return;
+    engine::Vec3 world = obTrf->position();
+    obTrf->SetLocalPosition({-v, world.y, world.z});
+    engine::SpriteRenderer* first = roads.size() >= 2 ? roads[0].Get() : nullptr;
+    engine::SpriteRenderer* second = roads.size() >= 2 ? roads[1].Get() : nullptr;
+    if (!first || !second) return;
+    engine::Vec3 a = first->transform()->position();
+    a.x = -(v + first->size().x);
+    first->transform()->SetPosition(a);
+    engine::Vec3 b = second->transform()->position();
+    b.x = a.x + second->size().x;
+    second->transform()->SetPosition(b);
+    curRoadIndex = 0;
+}
+
+void GameplayController::MoveMoon() {
+    if (!moonTrf || !moonTrf->gameObject()->activeInHierarchy()) return;
+    moonPos.x -= speedMoveSun;
+    float keep = engine::math::Clamp01(engine::Time::fixedDeltaTime());
+    engine::Vec3 p = moonPos + (moonTrf->localPosition() - moonPos) * keep;
+    p.z = 0;
+    if (p.x < -StreetLayout::MOON_WRAP) {
+        p.x = StreetLayout::MOON_WRAP;
+        moonPos = p;
+    }
+    moonTrf->SetLocalPosition(p);
+}
+
+}  // namespace game
