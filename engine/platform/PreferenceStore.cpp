@@ -1,6 +1,6 @@
 #include "engine/platform/PreferenceStore.h"
 
-#include "engine/platform/Checksum.h"
+#include "engine/platform/Fnv1a.h"
 #include "engine/platform/FileRead.h"
 #include "engine/platform/Log.h"
 
@@ -23,6 +23,12 @@ using Values = PreferenceStore::Values;
 // the file (indents, key order) does not matter, only what it holds. Throws on a value that is not
 // UTF-8, which no file can hold as it is.
 std::string CanonicalText(const Values& values) { return nlohmann::json(values).dump(); }
+
+std::string ChecksumOf(const Values& values) {
+    Fnv1a hash;
+    hash.Add(CanonicalText(values));
+    return hash.Hex();
+}
 
 struct StoreFile {
     std::optional<Values> values;
@@ -63,13 +69,13 @@ std::optional<Values> PreferenceStore::ParseText(std::string_view text, std::str
             values.emplace(key, value.get<std::string>());
         }
     }
-    if (checksum && *checksum != ChecksumText(CanonicalText(values))) return fail("checksum does not match");
+    if (checksum && *checksum != ChecksumOf(values)) return fail("checksum does not match");
     return values;
 }
 
 std::string PreferenceStore::FormatText(const Values& values) {
     nlohmann::json json(values);
-    json[std::string(CHECKSUM_KEY)] = ChecksumText(CanonicalText(values));
+    json[std::string(CHECKSUM_KEY)] = ChecksumOf(values);
     return json.dump(2);
 }
 
