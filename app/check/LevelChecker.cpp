@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/ScratchFolder.h"
+#include "app/check/ForkedJobs.h"
 #include "app/check/LevelBot.h"
 #include "app/check/LevelSelection.h"
 #include "engine/EngineComponents.h"
@@ -21,6 +22,7 @@
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Resources.h"
+#include "engine/render/SpriteLibrary.h"
 #include "game/GameComponents.h"
 #include "game/data/DataManager.h"
 #include "game/foundation/Scenes.h"
@@ -154,8 +156,15 @@ Outcome PlayBonusStreet(engine::Engine& engine, int number) {
                        Units(travel->DistanceTraveled())};
 }
 
-/// One level (or bonus street) in a game of its own, so that nothing carries over from the
-/// level before.
+/// The images decoded for one level, kept for the next: every level shows the same streets.
+std::shared_ptr<engine::SpriteLibrary> SharedSprites(const std::filesystem::path& assets) {
+    static std::shared_ptr<engine::SpriteLibrary> sprites;
+    if (!sprites || sprites->root() != assets) sprites = std::make_shared<engine::SpriteLibrary>(assets);
+    return sprites;
+}
+
+/// One level (or bonus street) in a game of its own, so that nothing but decoded images
+/// carries over from the level before.
 Outcome PlayLevelAlone(const Options& options, const LevelSelection::Part& part, int level, int index) {
     const game::MapRegion region = part.bonus ? game::MapRegion::USA : part.region;
     ScratchFolder folder("check-" + std::to_string(index));
@@ -167,6 +176,7 @@ Outcome PlayLevelAlone(const Options& options, const LevelSelection::Part& part,
     engine::SystemsConfig config;
     config.assetsDir = engine.resources().Root();
     config.size = {options.width, options.height};
+    config.sprites = SharedSprites(config.assetsDir);
     engine::EngineSystems systems(engine, config);
     engine::RegisterEngineComponents();
     game::RegisterGameComponents();
@@ -186,6 +196,13 @@ Outcome PlayLevelAlone(const Options& options, const LevelSelection::Part& part,
     Outcome outcome = PlayRun(engine, played.totalDistance * SECONDS_PER_UNIT + SPARE_SECONDS);
     engine.scenes().UnloadAll();
     return outcome;
+}
+
+/// The game's error lines, indented to stand under the line of the level they came from.
+std::string ErrorLines(const std::vector<std::string>& errors) {
+    std::string lines;
+    for (const std::string& line : errors) lines += "  [error] " + line + "\n";
+    return lines;
 }
 
 /// PlayLevelAlone with the game's error lines kept in `errors` for the report (they often tell
@@ -230,8 +247,21 @@ std::vector<int> LevelsOf(const LevelSelection::Part& part, const Options& optio
     return numbers;
 }
 
-void PrintErrors(const std::vector<std::string>& errors, std::ostream& out) {
-    for (const std::string& line : errors) out << "  [error] " << line << "\n";
+/// A level to play, or a part of the selection that names none.
+struct Entry {
+    const LevelSelection::Part* part;
+    int level = 0;  ///< 0: the part has no such levels
+    /// For a part with no levels: the game's error lines while looking (broken content).
+    std::vector<std::string> errors = {};
+};
+
+std::string RegionName(const LevelSelection::Part& part) {
+    return part.bonus ? "BONUS" : std::string(game::MapRegionName(part.region));
+}
+
+std::string LevelLine(const Entry& entry, const Outcome& outcome) {
+    return RegionName(*entry.part) + " " + std::to_string(entry.level) + (outcome.won ? " passed: " : " failed: ") +
+           outcome.how + "\n";
 }
 
 }  // namespace
@@ -243,24 +273,31 @@ int CheckLevels(const Options& options, std::ostream& out) {
         std::fprintf(stderr, "tiptoe: %s\n", error.c_str());
         return 2;
     }
-    int passed = 0, failed = 0;
+    std::vector<Entry> entries;
     for (const LevelSelection::Part& part : selection->parts) {
-        const std::string region = part.bonus ? "BONUS" : std::string(game::MapRegionName(part.region));
         std::vector<std::string> errors;
         std::vector<int> levels = LevelsOf(part, options, errors);
-        if (levels.empty()) {
-            out << region << ": no such levels\n";
-            PrintErrors(errors, out);
-            ++failed;
-        }
-        for (int level : levels) {
-            Outcome outcome = PlayLevel(options, part, level, passed + failed, errors);
-            (outcome.won ? passed : failed)++;
-            out << region << " " << level << (outcome.won ? " passed: " : " failed: ") << outcome.how << "\n";
-            PrintErrors(errors, out);
-            out << std::flush;
-        }
+        if (levels.empty()) entries.push_back({&part, 0, errors});
+        for (int level : levels) entries.push_back({&part, level});
     }
+    auto play = [&](size_t job) -> JobResult {
+        const Entry& entry = entries[job];
+        if (entry.level == 0) {
+            return {false, RegionName(*entry.part) + ": no such levels\n" + ErrorLines(entry.errors)};
+        }
+        std::vector<std::string> errors;
+        Outcome outcome = PlayLevel(options, *entry.part, entry.level, static_cast<int>(job), errors);
+        return {outcome.won, LevelLine(entry, outcome) + ErrorLines(errors)};
+    };
+    auto lost = [&](size_t job, const std::string& why) -> JobResult {
+        return {false, LevelLine(entries[job], {false, "the check stopped: " + why})};
+    };
+    int passed = 0, failed = 0;
+    auto report = [&](size_t, const JobResult& result) {
+        (result.ok ? passed : failed)++;
+        out << result.text << std::flush;
+    };
+    RunJobs(entries.size(), options.jobs.value_or(ProcessorCount()), play, lost, report);
     out << passed << " passed, " << failed << " failed\n";
     return failed == 0 ? 0 : 1;
 }

@@ -41,7 +41,7 @@ engine::Routine GameplayController::GenerateObstacle(Level level) {
         ShowHiddenObject(m.id, at, m.id == HINT_NEAR_ID ? HIDDEN_SHOW_DISTANCE : level.totalDistance - DistanceTraveled());
     };
     rules.filter = [this, &level](const Milestone& m, const engine::GameObject&) {
-        return m.id != GIFT_BOX_ID || !GiftCollected(level);
+        return m.id != GIFT_BOX_ID || !DataManager::Instance()->HasLevelCollectedGift(level);
     };
     rules.onPlaced = [this](Object& placed, const Milestone&, std::span<const Milestone> rest) {
         if (auto* trap = placed.gameObject()->GetComponent<AutoActivationObject>()) StartRoutine(trap->OnActive());
@@ -135,13 +135,6 @@ Object* GameplayController::SpawnLevelObject(const engine::GameObject& tmpl, flo
     object->InitData(at);
     objects.emplace_back(object);
     return object;
-}
-
-bool GameplayController::GiftCollected(const Level& level) const {
-    for (const BaseLevel& got : DataManager::Instance()->playerData.levelCollectedGift) {
-        if (got.map == level.map && got.level == level.level) return true;
-    }
-    return false;
 }
 
 void GameplayController::DisableActiveObjects() {
