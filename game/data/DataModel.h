@@ -27,7 +27,7 @@ public:
     enum class RecordStatus {
         Loaded,      ///< the stored record was read
         FirstRun,    ///< nothing stored: defaults, to be stored at once
-        Unreadable,  ///< stored text that is no record: defaults; keep the text aside
+        Unreadable,  ///< stored text that is no record (not JSON, no object): defaults; keep the text aside
     };
 
     /// The live player record.
@@ -40,9 +40,11 @@ public:
     bool canShowRatePopup = false;
     GameplayMode gameplayMode = GameplayMode::Normal;
 
-    /// Reads the stored record text (nothing on the first run). An unreadable text leaves the
-    /// defaults in `playerData` and sets `*error` to one line saying why.
-    RecordStatus LoadPlayerRecord(const std::optional<std::string>& stored, std::string* error);
+    /// Reads the stored record text (nothing on the first run) by the rules of ReadPlayerRecord.
+    /// `problems` gets one line ("PlayerData: ...") per damaged field of a record that loaded, or
+    /// the one line saying why an unreadable text left the defaults in `playerData`.
+    RecordStatus LoadPlayerRecord(const std::optional<std::string>& stored,
+                                  std::vector<std::string>& problems);
     /// The JSON text of `playerData`, to store under "PlayerData".
     std::string PlayerRecordText() const;
 
