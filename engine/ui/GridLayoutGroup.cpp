@@ -1,21 +1,13 @@
 #include "engine/ui/GridLayoutGroup.h"
 
-#include "engine/serial/FieldVisitor.h"
-
 #include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/serial/FieldVisitor.h"
 
 namespace engine {
-
-void GridLayoutGroup::VisitFields(FieldVisitor& v) {
-    v.Field("cellSize", cellSize);
-    v.Field("spacing", spacing);
-    v.Field("constraintCount", constraintCount);
-    v.Field("childAlignment", childAlignment);
-}
 
 int GridLayoutGroup::ActiveChildCount() const {
     int count = 0;
@@ -69,6 +61,21 @@ void GridLayoutGroup::SetLayout() {
         cell->anchoredPosition = {left + cell->pivot.x * cellSize.x,
                                   -(top + (1 - cell->pivot.y) * cellSize.y)};
     }
+}
+
+void RectOffset::VisitFields(FieldVisitor& v) {
+    v.Field("left", left);
+    v.Field("right", right);
+    v.Field("top", top);
+    v.Field("bottom", bottom);
+}
+
+void GridLayoutGroup::VisitFields(FieldVisitor& v) {
+    v.Field("cellSize", cellSize);
+    v.Field("spacing", spacing);
+    v.Field("padding", padding);
+    v.Field("constraintCount", constraintCount);
+    v.Field("childAlignment", childAlignment);
 }
 
 }  // namespace engine

@@ -39,6 +39,7 @@ class SkinPanel;
 class StartUnlockDailyPopup;
 class StorePanel;
 class QuitPopup;
+class SelectLevelPanel;
 class TopbarPanel;
 class TutPanel;
 class UnlockItemPopup;

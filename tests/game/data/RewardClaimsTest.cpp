@@ -17,7 +17,7 @@ using game::ItemStatus;
 class RewardClaimsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        tests::ContentTexts texts = tests::EmptyContent();
+        tests::ContentTexts texts = tests::MinimalContent();
         texts["ItemData"] = R"([
             {"id":21,"name":"acc_day1","displayname":"Scarf","type":2,"unlocktype":2,"count":1},
             {"id":22,"name":"pet_day3","displayname":"Chick","type":5,"unlocktype":2,"count":3},
