@@ -257,8 +257,8 @@ TEST_F(RewardScreensScenarioTest, AchievementsOfOneCounterPayOnceEachHoweverOfte
                   {{{"eventType", -5}, {"value", 10}}, {{"eventType", 0}, {"value", 0}}}}});
     testsupport::GameRun first =
         Play("2026-03-01T10:00:00",
-             std::string(HOME) + "expect homeScreenPanel/achievementBtn/notifiIcon active\n" +
-                 openTwice + "expect " + row +
+             std::string(HOME) + "expect homeScreenPanel/achievementBtn/notifiIcon active\n" + openTwice +
+                 "expect " + row +
                  "1/claimBtn active\n"
                  "expect " +
                  row +
@@ -367,6 +367,31 @@ TEST_F(RewardScreensScenarioTest, SettingsChangedSurviveARestartAndApplyFromTheS
     EXPECT_EQ(record["music"], false);
     EXPECT_EQ(record["sound"], false);
     EXPECT_EQ(record["vibrations"], false);
+}
+
+TEST_F(RewardScreensScenarioTest, AGoalOfSpendingGoesToTheStoreAndOneOfLevelsToTheStreet) {
+    // Shipped goals: 1 finishes levels, 16 spends gold.
+    const std::string row = "achievementPanel/achievement";
+    testsupport::GameRun run = Play("2026-03-01T10:00:00", std::string(HOME) +
+                                                               "click homeScreenPanel/achievementBtn\n"
+                                                               "wait 0.5\n"
+                                                               "click " +
+                                                               row +
+                                                               "1/goBtn\n"
+                                                               "wait 1\n"
+                                                               "expect achievementPanel inactive\n"
+                                                               "expect homeScreenPanel active\n"
+                                                               "click homeScreenPanel/achievementBtn\n"
+                                                               "wait 0.5\n"
+                                                               "click " +
+                                                               row +
+                                                               "16/goBtn\n"
+                                                               "wait 1\n"
+                                                               "expect achievementPanel inactive\n"
+                                                               "expect storePanel active\n"
+                                                               "expect homeScreenPanel inactive\n"
+                                                               "quit\n");
+    ASSERT_EQ(run.status, 0) << run.output;
 }
 
 }  // namespace
