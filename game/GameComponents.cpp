@@ -37,6 +37,8 @@
 #include "game/services/SkylarkController.h"
 #include "game/ui/LoadingScenceController.h"
 #include "game/ui/UIController.h"
+#include "game/ui/panels/EndlessModePanel.h"
+#include "game/ui/panels/FailEndlessPopup.h"
 #include "game/ui/panels/FailPopup.h"
 #include "game/ui/panels/GameplayBtnPanel.h"
 #include "game/ui/panels/HomeScreenPanel.h"
@@ -92,6 +94,8 @@ void RegisterGameComponents() {
     ComponentTypes::Register<TutPanel>("TutPanel");
     ComponentTypes::Register<WinPanel>("WinPanel");
     ComponentTypes::Register<FailPopup>("FailPopup");
+    ComponentTypes::Register<EndlessModePanel>("EndlessModePanel");
+    ComponentTypes::Register<FailEndlessPopup>("FailEndlessPopup");
     ComponentTypes::Register<QuitPopup>("QuitPopup");
 }
 

@@ -218,6 +218,19 @@ void DataModel::AddLevelCollectedGift(const BaseLevel& level) {
 
 std::int32_t DataModel::GetGiftPointEndlessMode() const { return playerData.besScoreEndlessMode / 10 * 10 + 10; }
 
+std::int32_t DataModel::PayEndlessGift(std::int32_t score) {
+    const std::int32_t threshold = GetGiftPointEndlessMode();
+    if (score < threshold) return 0;
+    const std::int32_t gift = ClampToInt32(static_cast<std::int64_t>(threshold) * ENDLESS_GIFT_GOLD_PER_POINT);
+    AddGold(gift);
+    return gift;
+}
+
+void DataModel::ClaimEndlessScore(std::int32_t score, std::int32_t goldPerPoint) {
+    AddGold(ClampToInt32(static_cast<std::int64_t>(std::max(score, 0)) * goldPerPoint));
+    playerData.besScoreEndlessMode = std::max(playerData.besScoreEndlessMode, score);
+}
+
 std::vector<const ItemData*> DataModel::GiftBoxItems() const {
     std::vector<const ItemData*> found;
     for (const ItemData& item : itemDatas) {

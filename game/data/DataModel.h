@@ -114,6 +114,14 @@ public:
     void AddLevelCollectedGift(const BaseLevel& level);
     /// The next multiple of 10 above the best endless score.
     std::int32_t GetGiftPointEndlessMode() const;
+    /// Gold per point of the gift threshold, paid when an endless run reaches it.
+    static constexpr std::int32_t ENDLESS_GIFT_GOLD_PER_POINT = 10;
+    /// The endless result's gift: when `score` reached the threshold (read before any claim),
+    /// threshold x ENDLESS_GIFT_GOLD_PER_POINT gold. What was paid (0 below the threshold).
+    std::int32_t PayEndlessGift(std::int32_t score);
+    /// An endless run's claim: `score` x `goldPerPoint` gold, and `score` as the best score
+    /// when it beats it; both in this one step.
+    void ClaimEndlessScore(std::int32_t score, std::int32_t goldPerPoint);
 
     /// True when the collection has an entry with id `itemId`.
     bool Owns(std::int32_t itemId) const;

@@ -21,6 +21,7 @@
 #include "game/play/UnlockSparkle.h"
 #include "game/ui/BasePanel.h"
 #include "game/ui/UIController.h"
+#include "game/ui/panels/FailEndlessPopup.h"
 #include "game/ui/panels/FailPopup.h"
 
 namespace game {
@@ -105,6 +106,8 @@ void Enermy::OnEnable() {
 }
 
 void Enermy::StartEnemyAttack(const BaseLevel& level, float curDistanceTraveled) {
+    // One scan list at a time: an endless street's list replaces the last street's.
+    StopEnemyAttack();
     enemyAtk = StartRoutine(ScanList(level, curDistanceTraveled));
 }
 

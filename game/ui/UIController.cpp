@@ -25,6 +25,8 @@
 #include "game/play/SoundController.h"
 #include "game/play/Vibration.h"
 #include "game/play/objects/HiddenObject.h"
+#include "game/ui/panels/EndlessModePanel.h"
+#include "game/ui/panels/FailEndlessPopup.h"
 #include "game/ui/panels/FailPopup.h"
 #include "game/ui/panels/GameplayBtnPanel.h"
 #include "game/ui/panels/HomeScreenPanel.h"
@@ -85,9 +87,10 @@ void UIController::Awake() {
     engine::BindChild(root, "continueTxtIcon", continueTxtIcon);
     engine::BindChild(root, "startIcon", startIcon);
     engine::BindChild(root, "hiddenObject", hiddenObject);
-    // The endless result and the home tabs come with their screens; until then the
-    // canvas has neither and the fields stay empty.
-    failEndlessPopup = root.FindDeepComponent<BasePanel>("failEndlessPopup");
+    engine::BindChild(root, "endlessModePanel", endlessModePanel);
+    engine::BindChild(root, "failEndlessPopup", failEndlessPopup);
+    // The home tabs come with their screen; until then the canvas has none and the field
+    // stays empty.
     homeTabGroup = root.FindDeep("homeTabGroup");
 }
 

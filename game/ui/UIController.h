@@ -18,6 +18,8 @@ class Transform;
 namespace game {
 
 class BasePanel;
+class EndlessModePanel;
+class FailEndlessPopup;
 class FailPopup;
 class GameplayBtnPanel;
 class HiddenObject;
@@ -44,8 +46,10 @@ public:
     engine::Ref<FailPopup> failPopup;
     /// Asks before the game closes.
     engine::Ref<QuitPopup> quitPopup;
-    /// The endless run's result popup; a plain panel until endless mode has its screens.
-    engine::Ref<BasePanel> failEndlessPopup;
+    /// The endless mode's start card.
+    engine::Ref<EndlessModePanel> endlessModePanel;
+    /// The endless run's result popup.
+    engine::Ref<FailEndlessPopup> failEndlessPopup;
     /// Template name (under the UI templates) of one flying coin, spawned through SmartPool.
     std::string goldPrefab = "UI/Gold";
     /// The overlay that hides part of the street for a stretch of the run.

@@ -4,11 +4,13 @@
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "game/data/DataManager.h"
 #include "game/play/Enermy.h"
 #include "game/play/GameplayController.h"
 #include "game/play/StreetLayout.h"
 #include "game/services/Ultils.h"
 #include "game/ui/UIController.h"
+#include "game/ui/panels/EndlessModePanel.h"
 #include "game/ui/panels/GameplayBtnPanel.h"
 #include "game/ui/panels/QuitPopup.h"
 
@@ -17,12 +19,34 @@ namespace {
 
 /// Seconds the camera takes to settle at the run's height.
 constexpr float CAMERA_MOVE_TIME = 0.5f;
+/// Completed levels that open endless mode.
+constexpr std::int32_t ENDLESS_FROM_COMPLETED = 9;
+/// Real seconds after the scene starts before the endless card reopens.
+constexpr float ENDLESS_REOPEN_DELAY = 0.02f;
 
 }  // namespace
 
 void HomeScreenPanel::Awake() {
     BasePanel::Awake();
     BindButton("startBtn", startBtn, [this] { OnBtnStartClicked(); });
+    BindButton("endLessBtn", endLessBtn, [this] { OnBtnEndlessClicked(); });
+}
+
+void HomeScreenPanel::Start() {
+    if (DataManager::Instance()->gameplayMode != GameplayMode::Endless) return;
+    engine::Tweens::DelayedCall(
+        ENDLESS_REOPEN_DELAY, [this] { OnBtnEndlessClicked(); }, true)
+        .SetLink(this);
+}
+
+void HomeScreenPanel::Show() {
+    BasePanel::Show();
+    if (engine::Button* endless = endLessBtn.Get())
+        endless->SetInteractable(DataManager::Instance()->LevelHasCompeted() >= ENDLESS_FROM_COMPLETED);
+}
+
+void HomeScreenPanel::OnBtnEndlessClicked() {
+    if (EndlessModePanel* endless = UIController::Instance()->endlessModePanel.Get()) endless->Open();
 }
 
 void HomeScreenPanel::OnBtnStartClicked() {

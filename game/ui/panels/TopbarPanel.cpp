@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -23,6 +24,7 @@ void TopbarPanel::Awake() {
     Bind("nextLevelTxt", nextLevelTxt);
     Bind("progessbarDistance", progessbarDistance);
     Bind("distanceOb", distanceOb);
+    Bind("playerScoreTxt", playerScoreTxt);
     Bind("iconProgessTrf", iconProgessTrf);
     Bind("goldPos", goldPos);
 }
@@ -31,11 +33,28 @@ void TopbarPanel::Start() {
     OnGoldChange();
     goldListener = DataManager::Instance()->onGoldChange.Add([this] { OnGoldChange(); });
     OnLevelChange();
+    if (GameplayController* run = GameplayController::Find()) {
+        scoreListener = run->OnScoreChange.AddListener([this] { OnScoreChange(); });
+    }
+    OnScoreChange();
 }
 
 void TopbarPanel::OnDestroy() {
     // The manager outlives every scene; it must not call into a panel that is gone.
     if (DataManager* data = DataManager::Existing(); data && goldListener) data->onGoldChange.Remove(goldListener);
+    if (GameplayController* run = GameplayController::Find(); run && scoreListener)
+        run->OnScoreChange.RemoveListener(scoreListener);
+}
+
+void TopbarPanel::ActiveUIMode(GameplayMode mode) {
+    if (engine::GameObject* distance = distanceOb.Get()) distance->SetActive(mode == GameplayMode::Normal);
+    if (engine::Text* score = playerScoreTxt.Get()) score->gameObject()->SetActive(mode == GameplayMode::Endless);
+    OnScoreChange();
+}
+
+void TopbarPanel::OnScoreChange() {
+    const GameplayController* run = GameplayController::Find();
+    if (engine::Text* label = playerScoreTxt.Get()) label->text = "x " + std::to_string(run ? run->EndlessScore() : 0);
 }
 
 void TopbarPanel::OnGoldChange() {

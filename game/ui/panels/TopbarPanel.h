@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/Ref.h"
+#include "game/data/ContentEnums.h"
 #include "game/ui/BasePanel.h"
 
 namespace engine {
@@ -26,6 +27,8 @@ public:
     /// The cat icon riding the bar.
     engine::RectTransform* iconProgessTrf = nullptr;
     engine::Ref<engine::GameObject> distanceOb;
+    /// The endless run's score ("x 3"), in place of the distance bar in endless mode.
+    engine::Ref<engine::Text> playerScoreTxt;
     /// Where flying coins land.
     engine::Transform* goldPos = nullptr;
     /// Total distance of the current level, world units.
@@ -35,6 +38,10 @@ public:
     void OnGoldChange();
     /// Reads the current level into the labels and the bar's length.
     void OnLevelChange();
+    /// Shows the distance bar (Normal) or the endless score (Endless).
+    void ActiveUIMode(GameplayMode mode);
+    /// Writes the endless run's score into its label.
+    void OnScoreChange();
 
 protected:
     void Awake() override;
@@ -45,6 +52,8 @@ protected:
 private:
     /// The listener on DataManager's gold notification; 0 when not listening.
     std::uint64_t goldListener = 0;
+    /// The listener on the run's score notification; 0 when not listening.
+    std::uint64_t scoreListener = 0;
 };
 
 }  // namespace game
