@@ -42,9 +42,11 @@
 #include "game/ui/panels/FailPopup.h"
 #include "game/ui/panels/GameplayBtnPanel.h"
 #include "game/ui/panels/HomeScreenPanel.h"
+#include "game/ui/panels/RewardPanel.h"
 #include "game/ui/panels/QuitPopup.h"
 #include "game/ui/panels/TopbarPanel.h"
 #include "game/ui/panels/TutPanel.h"
+#include "game/ui/panels/UnlockItemPopup.h"
 #include "game/ui/panels/WinPanel.h"
 
 namespace game {
@@ -96,6 +98,8 @@ void RegisterGameComponents() {
     ComponentTypes::Register<FailPopup>("FailPopup");
     ComponentTypes::Register<EndlessModePanel>("EndlessModePanel");
     ComponentTypes::Register<FailEndlessPopup>("FailEndlessPopup");
+    ComponentTypes::Register<RewardPanel>("RewardPanel");
+    ComponentTypes::Register<UnlockItemPopup>("UnlockItemPopup");
     ComponentTypes::Register<QuitPopup>("QuitPopup");
 }
 

@@ -111,7 +111,7 @@ bool ScriptRunner::Step(const ScriptCommand& cmd) {
         case Kind::Record: {
             std::string json = host_.RecordJson();
             if (json.empty()) return Fail(cmd, "record: the game has no player record");
-            out_ << json << '\n';
+            out_ << json << std::endl;  // whole, before any log line on the other stream
             return true;
         }
         case Kind::Log:

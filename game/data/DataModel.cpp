@@ -156,8 +156,6 @@ Level* DataModel::GetCurLevelData() {
     LevelTable* table = RegionLevels(map);
     if (!table) return nullptr;
     if (Level* next = table->Find(GetCurLevel(map))) return next;
-    if (Level* played = table->Find(static_cast<std::int32_t>(table->Count()) - 1)) return played;
-    // A region of one level, or one numbered other than 1..count, has no level (count - 1).
     return table->Highest();
 }
 
@@ -178,6 +176,15 @@ Level* DataModel::GetLevel(std::int32_t level, MapRegion map) {
     return found;
 }
 
+bool DataModel::IsMapUnlocked(MapRegion map) const {
+    switch (map) {
+        case MapRegion::USA: return true;
+        case MapRegion::FRANCE: return GetCurLevel(MapRegion::USA) - 1 >= FRANCE_UNLOCK_LEVELS;
+        case MapRegion::JAPAN: return playerData.watchAddsUnlockMapCount >= JAPAN_UNLOCK_ADS;
+    }
+    return false;
+}
+
 bool DataModel::IsNextLevel(const BaseLevel& level) const {
     return level.map == playerData.map && level.level == CurPlayerLevel();
 }
@@ -189,9 +196,11 @@ DataModel::LevelWin DataModel::WinLevel(const BaseLevel& level) {
         return win;
     }
     SetCurPlayerLevel(CurPlayerLevel() + 1);
-    const bool regionDone = CurPlayerLevel() >= GetLevelCount(level.map);
+    // The next level counts past the last one only once the last one is won.
+    const bool regionDone = CurPlayerLevel() > GetLevelCount(level.map);
     if (regionDone && playerData.map < MapRegion::JAPAN) {
-        playerData.map = static_cast<MapRegion>(static_cast<std::int32_t>(playerData.map) + 1);
+        const auto next = static_cast<MapRegion>(static_cast<std::int32_t>(playerData.map) + 1);
+        if (IsMapUnlocked(next)) playerData.map = next;
     }
     TrackGameEvent(EventType::LevelCompleted, 1);
     TrackingAchievement(AchievementType::FinishAllLevel, 1);
@@ -213,21 +222,23 @@ std::int32_t DataModel::GetWindRewardData(const BaseLevel& level) const {
 }
 
 void DataModel::AddLevelCollectedGift(const BaseLevel& level) {
-    playerData.levelCollectedGift.push_back(BaseLevel{level.level, level.map});
+    if (!HasLevelCollectedGift(level)) playerData.levelCollectedGift.push_back(BaseLevel{level.level, level.map});
+}
+
+bool DataModel::HasLevelCollectedGift(const BaseLevel& level) const {
+    const auto& got = playerData.levelCollectedGift;
+    return std::any_of(got.begin(), got.end(), [&](const BaseLevel& g) { return g.map == level.map && g.level == level.level; });
 }
 
 std::int32_t DataModel::GetGiftPointEndlessMode() const { return playerData.besScoreEndlessMode / 10 * 10 + 10; }
 
-std::int32_t DataModel::PayEndlessGift(std::int32_t score) {
+std::int32_t DataModel::EndlessGift(std::int32_t score) const {
     const std::int32_t threshold = GetGiftPointEndlessMode();
     if (score < threshold) return 0;
-    const std::int32_t gift = ClampToInt32(static_cast<std::int64_t>(threshold) * ENDLESS_GIFT_GOLD_PER_POINT);
-    AddGold(gift);
-    return gift;
+    return ClampToInt32(static_cast<std::int64_t>(threshold) * ENDLESS_GIFT_GOLD_PER_POINT);
 }
 
-void DataModel::ClaimEndlessScore(std::int32_t score, std::int32_t goldPerPoint) {
-    AddGold(ClampToInt32(static_cast<std::int64_t>(std::max(score, 0)) * goldPerPoint));
+void DataModel::ClaimEndlessScore(std::int32_t score) {
     playerData.besScoreEndlessMode = std::max(playerData.besScoreEndlessMode, score);
 }
 
@@ -272,6 +283,23 @@ bool DataModel::SaveNewSkin(const SaveDataItem& newItem) {
     }
     return true;
 }
+
+void DataModel::UnlockItem(const ItemData& item) {
+    for (SaveDataItem& entry : playerData.collections) {
+        if (entry.id != item.id) continue;
+        if (entry.status == ItemStatus::Locked) entry.status = ItemStatus::HasUnlocked;
+        return;
+    }
+    SaveNewSkin(MakeSaveDataItem(item, ItemStatus::HasUnlocked));
+}
+
+void DataModel::ClaimItem(std::int32_t itemId) {
+    for (SaveDataItem& entry : playerData.collections) {
+        if (entry.id == itemId && entry.status < ItemStatus::HasClaim) entry.status = ItemStatus::HasClaim;
+    }
+}
+
+void DataModel::UseFreeGift() { playerData.isFirstTimeOpenGift = false; }
 
 void DataModel::UpdateLevelUnlockItem() {
     const std::int32_t completed = LevelHasCompeted();

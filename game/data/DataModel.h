@@ -78,8 +78,8 @@ public:
     /// The highest playable level of `map`; `usaLevel` for a value that is no region.
     std::int32_t GetCurLevelUnlock(MapRegion map) const;
     /// The level to put on the street: the record region's next level, or when the region has
-    /// been played through the level numbered (level count - 1), or failing that the region's
-    /// highest level; nullptr only for a region without levels or a value that is no region.
+    /// been played through its last level, to replay; nullptr only for a region without
+    /// levels or a value that is no region.
     Level* GetCurLevelData();
     /// True when the record's region has no level waiting to be played.
     bool NoNewMapYet() const;
@@ -96,12 +96,20 @@ public:
         /// The level was the record's next level of the record's region.
         bool isNewLevel = false;
     };
+    /// Completed USA levels that open France.
+    static constexpr std::int32_t FRANCE_UNLOCK_LEVELS = 100;
+    /// Rewarded adverts watched on Japan's card that open Japan.
+    static constexpr std::int32_t JAPAN_UNLOCK_ADS = 10;
+    /// True when `map` may be played: USA always, France after `FRANCE_UNLOCK_LEVELS`
+    /// completed USA levels, Japan after `JAPAN_UNLOCK_ADS` adverts on its card.
+    bool IsMapUnlocked(MapRegion map) const;
     /// True when `level` is the record's next level of the record's region.
     bool IsNextLevel(const BaseLevel& level) const;
     /// Counts a won `level`. When it is the next level, the region's next level moves on (and
-    /// is counted toward the region's achievement), the record's region moves to the next one
-    /// once this one is played through (never past JAPAN), and the win counts toward events
-    /// and achievements. The gold is not paid here: the claim pays it.
+    /// is counted toward the region's achievement), the win counts toward events and
+    /// achievements, and once the region's last level is won the record's region moves to the
+    /// next one if that one is unlocked (never past JAPAN; else it stays, its last level to
+    /// replay). The gold is not paid here: the claim pays it.
     LevelWin WinLevel(const BaseLevel& level);
     /// The win screen showed the bar toward `item` reaching it: the bar starts over from the
     /// levels completed so far. Nothing while they fall short of the item's count.
@@ -110,18 +118,21 @@ public:
     /// Gold for a win of `level`: the first reward entry of its region with its number, else the
     /// region's last entry; 0 when the region has none.
     std::int32_t GetWindRewardData(const BaseLevel& level) const;
-    /// Remembers that the gift of `level` has been collected.
+    /// Remembers that the gift of `level` has been collected (once per level).
     void AddLevelCollectedGift(const BaseLevel& level);
+    /// True when the gift of `level` has been collected; levels are matched by region and
+    /// number, so the answer holds after the record is stored and read again.
+    bool HasLevelCollectedGift(const BaseLevel& level) const;
     /// The next multiple of 10 above the best endless score.
     std::int32_t GetGiftPointEndlessMode() const;
     /// Gold per point of the gift threshold, paid when an endless run reaches it.
     static constexpr std::int32_t ENDLESS_GIFT_GOLD_PER_POINT = 10;
-    /// The endless result's gift: when `score` reached the threshold (read before any claim),
-    /// threshold x ENDLESS_GIFT_GOLD_PER_POINT gold. What was paid (0 below the threshold).
-    std::int32_t PayEndlessGift(std::int32_t score);
-    /// An endless run's claim: `score` x `goldPerPoint` gold, and `score` as the best score
-    /// when it beats it; both in this one step.
-    void ClaimEndlessScore(std::int32_t score, std::int32_t goldPerPoint);
+    /// The endless result's gift for `score`: threshold x ENDLESS_GIFT_GOLD_PER_POINT gold
+    /// when the score reached the threshold (read before any claim), else 0. Changes nothing.
+    std::int32_t EndlessGift(std::int32_t score) const;
+    /// An endless run's claim: `score` becomes the best score when it beats it. The claim's
+    /// gold is paid in the same step, by the caller.
+    void ClaimEndlessScore(std::int32_t score);
 
     /// True when the collection has an entry with id `itemId`.
     bool Owns(std::int32_t itemId) const;
@@ -136,6 +147,14 @@ public:
     /// Appends `newItem` to the collection and counts it toward the collection achievements;
     /// does nothing, and returns false, when an entry with its id exists.
     bool SaveNewSkin(const SaveDataItem& newItem);
+    /// The reward panel offers `item`: it becomes unlocked, to be claimed now or later from
+    /// the collection. An item already owned keeps its status.
+    void UnlockItem(const ItemData& item);
+    /// The unlock popup opens item `itemId`: its entry becomes claimed (`HasClaim`); one seen
+    /// already keeps its status.
+    void ClaimItem(std::int32_t itemId);
+    /// The first gift claim is free of an advert; this spends it.
+    void UseFreeGift();
     /// Grants (status `HasUsed`) every level item whose count the completed levels have reached.
     void UpdateLevelUnlockItem();
     /// Grants (status `HasUnlocked`) the first daily-login item, by count, that the login days

@@ -115,6 +115,12 @@ void Enermy::StopEnemyAttack() {
     if (enemyAtk.IsRunning()) StopRoutine(enemyAtk);
 }
 
+void Enermy::EndStreetScans() {
+    StopEnemyAttack();
+    isScanning = false;
+    SetActiveFovs(false);
+}
+
 void Enermy::OnDisableObject() {
     PauseAudioSource();
     StopEnemyAttack();

@@ -206,7 +206,6 @@ private:
     void NotePortal(std::span<const Milestone> fromEntry, PortalObject& portal, float offset);
     /// OnDisableObject on every spawned object that is active and enabled.
     void DisableActiveObjects();
-    bool GiftCollected(const Level& level) const;
     /// The fail popup of the current mode.
     static void ShowFailPopup();
     void ResumeOnTap();

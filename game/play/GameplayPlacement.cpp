@@ -43,7 +43,7 @@ engine::Routine GameplayController::GenerateObstacle(Level level) {
         ShowHiddenObject(m.id, at, m.id == HINT_NEAR_ID ? HIDDEN_SHOW_DISTANCE : level.totalDistance - DistanceTraveled());
     };
     rules.filter = [this, &level](const Milestone& m, const engine::GameObject&) {
-        return m.id != GIFT_BOX_ID || !GiftCollected(level);
+        return m.id != GIFT_BOX_ID || !DataManager::Instance()->HasLevelCollectedGift(level);
     };
     rules.onPlaced = [this](Object& placed, const Milestone&, std::span<const Milestone> rest) {
         if (auto* trap = placed.gameObject()->GetComponent<AutoActivationObject>()) StartRoutine(trap->OnActive());
@@ -116,8 +116,8 @@ engine::Routine GameplayController::GenerateObjectEndlessMode(bool goOnWithStree
         while (placer.Next()) co_await placer.Wait();
         const float end = curEndlessLv.totalDistance + offset;
         co_await engine::WaitUntil([this, end] { return DistanceTraveled() >= end; });
-        // A sweep begun on this street ends with it.
-        if (Enermy* watcher = enermy.Get()) watcher->isScanning = false;
+        // A scan or sweep begun on this street ends with it.
+        if (Enermy* watcher = enermy.Get()) watcher->EndStreetScans();
         SetPlayerScore();
         DisableActiveObjects();
         co_await engine::WaitForSeconds{ENDLESS_PAUSE};
@@ -167,13 +167,6 @@ Object* GameplayController::SpawnLevelObject(const engine::GameObject& tmpl, flo
     object->InitData(at);
     objects.emplace_back(object);
     return object;
-}
-
-bool GameplayController::GiftCollected(const Level& level) const {
-    for (const BaseLevel& got : DataManager::Instance()->playerData.levelCollectedGift) {
-        if (got.map == level.map && got.level == level.level) return true;
-    }
-    return false;
 }
 
 void GameplayController::DisableActiveObjects() {

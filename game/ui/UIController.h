@@ -24,9 +24,11 @@ class FailPopup;
 class GameplayBtnPanel;
 class HiddenObject;
 class HomeScreenPanel;
+class RewardPanel;
 class QuitPopup;
 class TopbarPanel;
 class TutPanel;
+class UnlockItemPopup;
 class WinPanel;
 
 /// The UI hub of the scene "Gameplay": holds every panel and popup and a few shared UI
@@ -40,10 +42,12 @@ public:
     engine::RectTransform* screenRect = nullptr;
     engine::Ref<TopbarPanel> topbarPanel;
     engine::Ref<HomeScreenPanel> homeScreenPanel;
+    engine::Ref<RewardPanel> rewardPanel;
     engine::Ref<WinPanel> winPanel;
     engine::Ref<TutPanel> tutPanel;
     engine::Ref<GameplayBtnPanel> gameplayBtnPanel;
     engine::Ref<FailPopup> failPopup;
+    engine::Ref<UnlockItemPopup> unlockItemPopup;
     /// Asks before the game closes.
     engine::Ref<QuitPopup> quitPopup;
     /// The endless mode's start card.
@@ -63,6 +67,7 @@ public:
     /// The continue hint that blinks while a run waits for the tap that resumes it.
     engine::Ref<engine::Text> continueTxtIcon;
 
+    // --- the gold effects of the reward screens (GoldEffects.cpp) ---
     /// Counts `txtGold` from DataManager's GoldBefore to Gold in about half a second,
     /// then runs `callback`. The routine runs on the hub, so it outlives a hidden panel.
     void PlayChangeGoldEffect(engine::Text* txtGold, std::function<void()> callback = {});
@@ -70,6 +75,11 @@ public:
     /// about `duration` seconds of game time; `callback` runs when the first one lands.
     void SpawnGold(engine::Transform* startPos, engine::Transform* des, float duration, std::int32_t count,
                    std::function<void()> callback = {});
+    /// The gold reward of every screen: credits `amount` to the record at once, so that a
+    /// pause (which saves) during the show keeps it, then flies 10 coins over 1 s from `from`
+    /// to the top bar's counter, which holds the old amount until the first coin lands and
+    /// then counts up; `then` runs when the count ends.
+    void ClaimGold(std::int32_t amount, engine::Transform* from, std::function<void()> then = {});
     /// Ends what is left of a run and goes back to the home screen: the menu music, and
     /// a fresh "Gameplay" at the end of the frame.
     void ReturnHome();

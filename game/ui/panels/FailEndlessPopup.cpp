@@ -17,7 +17,6 @@
 #include "game/services/AdsController.h"
 #include "game/services/Ultils.h"
 #include "game/ui/UIController.h"
-#include "game/ui/panels/TopbarPanel.h"
 
 namespace game {
 namespace {
@@ -28,9 +27,6 @@ constexpr float DECLINE_FROM = 3.0f;
 /// The bar fills in FILL_MOVE_TIME and the sequence lasts FILL_TIME, seconds.
 constexpr float FILL_MOVE_TIME = 1.0f;
 constexpr float FILL_TIME = 1.5f;
-/// The gift's and the claims' flying coins: how many, and their flight in seconds.
-constexpr std::int32_t COINS = 10;
-constexpr float COIN_FLIGHT_TIME = 1.0f;
 /// Real seconds between the bonus claim popping in and the plain claim.
 constexpr float PLAIN_CLAIM_DELAY = 2.0f;
 
@@ -45,13 +41,6 @@ void SetText(engine::Text* label, const std::string& text) {
 }
 
 engine::GameObject* ObjectOf(engine::Button* button) { return button ? button->gameObject() : nullptr; }
-
-/// The counter keeps showing the gold from before a payment until its coins land.
-void HoldGoldCounter() {
-    TopbarPanel* topbar = UIController::Instance()->topbarPanel.Get();
-    if (engine::Text* label = topbar ? topbar->goldTxt.Get() : nullptr)
-        label->text = std::to_string(DataManager::Instance()->GoldBefore);
-}
 
 }  // namespace
 
@@ -165,14 +154,9 @@ engine::Routine FailEndlessPopup::IProcess() {
         }
         co_await engine::NextFrame{};
     }
-    if (DataManager::Instance()->PayEndlessGift(score) > 0) {
-        HoldGoldCounter();
-        UIController* ui = UIController::Instance();
-        TopbarPanel* topbar = ui->topbarPanel.Get();
-        engine::Ref<engine::Text> goldTxt = topbar ? topbar->goldTxt.Get() : nullptr;
-        ui->SpawnGold(rewardTrf ? rewardTrf : transform(), topbar ? topbar->goldPos : nullptr, COIN_FLIGHT_TIME,
-                      COINS, [goldTxt] { UIController::Instance()->PlayChangeGoldEffect(goldTxt.Get()); });
-    }
+    // The gift is paid whatever the claim that follows.
+    if (const std::int32_t gift = DataManager::Instance()->EndlessGift(score); gift > 0)
+        UIController::Instance()->ClaimGold(gift, rewardTrf ? rewardTrf : transform());
     if (engine::Button* bonus = claimBonusBtn.Get()) Ultils::ScaleShowFx(bonus->transform());
     engine::Ref<engine::Button> plain = claimBtn.Get();
     engine::Tweens::DelayedCall(
@@ -199,17 +183,11 @@ void FailEndlessPopup::OnBtnClaimBonusClicked() {
 void FailEndlessPopup::Claim(std::int32_t goldPerPoint, engine::Button* from) {
     if (engine::Button* button = claimBtn.Get()) button->SetInteractable(false);
     if (engine::Button* button = claimBonusBtn.Get()) button->SetInteractable(false);
-    // The record has the gold and the best score at once; the coins only show it.
-    DataManager::Instance()->ClaimEndlessScore(GameplayController::Instance()->EndlessScore(), goldPerPoint);
-    HoldGoldCounter();
-    UIController* ui = UIController::Instance();
-    TopbarPanel* topbar = ui->topbarPanel.Get();
-    engine::Ref<engine::Text> goldTxt = topbar ? topbar->goldTxt.Get() : nullptr;
-    ui->SpawnGold(from ? from->transform() : transform(), topbar ? topbar->goldPos : nullptr, COIN_FLIGHT_TIME,
-                  COINS, [goldTxt] {
-                      UIController::Instance()->PlayChangeGoldEffect(goldTxt.Get(),
-                                                                     [] { UIController::Instance()->ReturnHome(); });
-                  });
+    // The best score and the gold reach the record in one step; the coins only show it.
+    const std::int32_t score = GameplayController::Instance()->EndlessScore();
+    DataManager::Instance()->ClaimEndlessScore(score);
+    UIController::Instance()->ClaimGold(score * goldPerPoint, from ? from->transform() : transform(),
+                                        [] { UIController::Instance()->ReturnHome(); });
 }
 
 }  // namespace game

@@ -38,7 +38,8 @@ public:
     void OnBtnContinueClicked();
     /// A continue for `startPriceBuyContinue` gold; nothing without enough gold.
     void OnBtnBuyContinueClicked();
-    /// Gives up: the headline, the lose sound, and 1 s later a fresh "Gameplay".
+    /// Gives up: an interstitial when one is due, the headline, the lose sound, and 1 s
+    /// later a fresh "Gameplay".
     void OnBtnCloseClicked();
 
     void VisitFields(engine::FieldVisitor& v) override;

@@ -15,8 +15,9 @@
 #include "game/play/SoundController.h"
 #include "game/services/AdsController.h"
 #include "game/services/Ultils.h"
+#include "game/ui/ItemIcon.h"
 #include "game/ui/UIController.h"
-#include "game/ui/panels/TopbarPanel.h"
+#include "game/ui/panels/RewardPanel.h"
 
 namespace game {
 namespace {
@@ -26,9 +27,6 @@ constexpr float BADGE_HIDE_TIME = 0.5f;
 /// The bar moves by one level over the first second, then holds for half a second.
 constexpr float FILL_TIME = 1.5f;
 constexpr float FILL_MOVE_TIME = 1.0f;
-/// Coins flown by a claim, and their flight time in seconds.
-constexpr std::int32_t CLAIM_COINS = 10;
-constexpr float CLAIM_FLIGHT_TIME = 1.0f;
 
 /// The label inside a claim button.
 void SetButtonText(engine::Button* button, std::int32_t value) {
@@ -84,12 +82,21 @@ engine::Routine WinPanel::ShowResult(bool isNewLv) {
     if (isNewLv && item) {
         const ItemData shown = *item;
         co_await StartRoutine(FillProgress(shown));
-        // The level item is handed over by the next start-up's unlock check; its reward
-        // screen arrives with the item screens.
-        data->RestartLevelItemProgress(shown);
+        if (shown.count == data->LevelHasCompeted()) {
+            data->RestartLevelItemProgress(shown);
+            // The gift box found on the way is offered next, whether the item is taken or not.
+            auto giftNext = [self = engine::Ref<WinPanel>(this)] {
+                if (WinPanel* panel = self.Get()) panel->ShowGiftItem();
+            };
+            if (RewardPanel* reward = UIController::Instance()->rewardPanel.Get()) reward->Show(shown, giftNext, giftNext);
+        } else {
+            ShowGiftItem();
+        }
+    } else {
+        ShowGiftItem();
     }
     AdsController::Instance()->ShowInterstitial();
-    // The first level's bonus needs no advert, so it goes without the advert mark.
+    // The first level's bonus needs no advert, so it goes without the advert mark and alone.
     const bool firstLevel = data->LevelHasCompeted() <= 1;
     if (engine::Button* bonus = claimBonusBtn.Get()) {
         engine::GameObject* object = bonus->gameObject();
@@ -99,16 +106,16 @@ engine::Routine WinPanel::ShowResult(bool isNewLv) {
     if (engine::Button* claim = claimBtn.Get(); claim && !firstLevel) Ultils::ScaleShowFx(claim->transform());
 }
 
+void WinPanel::ShowGiftItem() {
+    GameplayController* run = GameplayController::Instance();
+    if (run->haveGiftItem.id == 0 || DataManager::Instance()->HasLevelCollectedGift(run->curLevelData)) return;
+    if (RewardPanel* reward = UIController::Instance()->rewardPanel.Get()) reward->Show(run->haveGiftItem, nullptr);
+}
+
 engine::Routine WinPanel::FillProgress(ItemData item) {
     DataManager* data = DataManager::Instance();
     SetActive(processGo.Get(), true);
-    if (engine::Image* icon = iconImg.Get()) {
-        auto sprite = data->itemsImg.find(item.name);
-        if (sprite != data->itemsImg.end()) {
-            icon->SetSprite(sprite->second);
-            icon->SetNativeSize();
-        }
-    }
+    ShowItemIcon(iconImg.Get(), item.name);
     const std::int32_t completed = data->LevelHasCompeted();
     const std::int32_t skin = data->playerData.curLevelSkin;
     const float newValue = static_cast<float>(completed - skin);
@@ -133,8 +140,7 @@ void WinPanel::OnBtnClaimBonusBtnClicked() {
     engine::Ref<WinPanel> self(this);
     AdsController::Instance()->ShowRewarded(
         [self] {
-            WinPanel* panel = self.Get();
-            if (panel) panel->Claim(panel->goldAmount * panel->multiAdsBonus, panel->claimBonusBtn.Get());
+            if (WinPanel* panel = self.Get()) panel->Claim(panel->goldAmount * panel->multiAdsBonus, panel->claimBonusBtn.Get());
         },
         nullptr);
 }
@@ -142,14 +148,8 @@ void WinPanel::OnBtnClaimBonusBtnClicked() {
 void WinPanel::Claim(std::int32_t gold, engine::Button* from) {
     if (engine::Button* button = claimBtn.Get()) button->SetInteractable(false);
     if (engine::Button* button = claimBonusBtn.Get()) button->SetInteractable(false);
-    UIController* ui = UIController::Instance();
-    TopbarPanel* topbar = ui->topbarPanel.Get();
-    engine::Transform* goldPos = topbar ? topbar->goldPos : nullptr;
-    engine::Ref<engine::Text> goldTxt = topbar ? topbar->goldTxt.Get() : nullptr;
-    ui->SpawnGold(from ? from->transform() : transform(), goldPos, CLAIM_FLIGHT_TIME, CLAIM_COINS, [gold, goldTxt] {
-        DataManager::Instance()->AddGold(gold);
-        UIController::Instance()->PlayChangeGoldEffect(goldTxt.Get(), [] { UIController::Instance()->ReturnHome(); });
-    });
+    UIController::Instance()->ClaimGold(gold, from ? from->transform() : transform(),
+                                        [] { UIController::Instance()->ReturnHome(); });
 }
 
 }  // namespace game

@@ -17,7 +17,8 @@ class Text;
 namespace game {
 
 /// The level-won panel: advances the player's level, shows progress toward the next
-/// level-unlock item, pays the win gold through the coin flight and reloads "Gameplay".
+/// level-unlock item and hands it over, offers the gift box found on the way, pays the win
+/// gold (threefold for a watched advert beyond the first level) and reloads "Gameplay".
 class WinPanel : public BasePanel {
 public:
     engine::Ref<engine::Button> claimBtn;
@@ -35,7 +36,10 @@ public:
     /// Applies the win to the record and plays the result sequence.
     void Show() override;
     void OnBtnClaimClicked();
+    /// Beyond the first level the bonus is paid only once a rewarded advert is watched through.
     void OnBtnClaimBonusBtnClicked();
+    /// Offers the gift box collected in this level, unless the level's gift was claimed before.
+    void ShowGiftItem();
 
     void VisitFields(engine::FieldVisitor& v) override;
 
@@ -46,7 +50,7 @@ private:
     engine::Routine ShowResult(bool isNewLv);
     /// Moves the bar toward `item` by the level just won.
     engine::Routine FillProgress(ItemData item);
-    /// Pays `gold` through the coin flight, then goes back to the home screen.
+    /// Pays `gold` at once and shows it flying to the counter, then goes back to the home screen.
     void Claim(std::int32_t gold, engine::Button* from);
 };
 

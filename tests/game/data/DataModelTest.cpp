@@ -176,8 +176,8 @@ TEST_F(DataModelTest, CurrentLevelDataFallsBackWhenARegionIsPlayedThrough) {
     };
     const Case cases[] = {
         {MapRegion::USA, 2, 2, false},
-        {MapRegion::FRANCE, 3, 1, true},  // two levels played: the one numbered count - 1
-        {MapRegion::JAPAN, 2, 1, true},   // one level: count - 1 names none, the last one stands in
+        {MapRegion::FRANCE, 3, 2, true},  // played through: its last level, to replay
+        {MapRegion::JAPAN, 2, 1, true},
     };
     for (const Case& c : cases) {
         model.playerData.map = c.map;
@@ -216,11 +216,12 @@ TEST_F(DataModelTest, FindingALevelLeavesTheRegionAlone) {
 }
 
 TEST_F(DataModelTest, WinningALevelMovesOnOnlyFromTheNextLevelAndPaysHalfForAReplay) {
-    // USA has 3 levels paying 100, 120, 140; France 2 paying 200; Japan 1 paying 300.
+    // USA has 3 levels paying 100, 120, 140; France 2 paying 200 and 260; Japan 1 paying 300.
     struct Case {
         const char* what;
         MapRegion recordMap;
         std::int32_t next;  ///< the record's next level in the won level's region
+        std::int32_t japanAdverts;
         game::BaseLevel won;
         std::int32_t gold;
         bool isNewLevel;
@@ -228,12 +229,18 @@ TEST_F(DataModelTest, WinningALevelMovesOnOnlyFromTheNextLevelAndPaysHalfForARep
         MapRegion recordMapAfter;
     };
     const Case cases[] = {
-        {"the next level", MapRegion::USA, 1, {1, MapRegion::USA}, 100, true, 2, MapRegion::USA},
-        {"a replay", MapRegion::USA, 3, {1, MapRegion::USA}, 50, false, 3, MapRegion::USA},
-        {"the region played through", MapRegion::USA, 2, {2, MapRegion::USA}, 120, true, 3, MapRegion::FRANCE},
-        {"the last region played through", MapRegion::JAPAN, 1, {1, MapRegion::JAPAN}, 300, true, 2,
+        {"the next level", MapRegion::USA, 1, 0, {1, MapRegion::USA}, 100, true, 2, MapRegion::USA},
+        {"a replay", MapRegion::USA, 3, 0, {1, MapRegion::USA}, 50, false, 3, MapRegion::USA},
+        {"the second-to-last level", MapRegion::USA, 2, 10, {2, MapRegion::USA}, 120, true, 3, MapRegion::USA},
+        {"the last level, the next region locked", MapRegion::USA, 3, 10, {3, MapRegion::USA}, 140, true, 4,
+         MapRegion::USA},
+        {"the last level, the next region open", MapRegion::FRANCE, 2, 10, {2, MapRegion::FRANCE}, 260, true, 3,
          MapRegion::JAPAN},
-        {"a level outside the record's region", MapRegion::USA, 1, {1, MapRegion::FRANCE}, 100, false, 1,
+        {"the last level, one advert short", MapRegion::FRANCE, 2, 9, {2, MapRegion::FRANCE}, 260, true, 3,
+         MapRegion::FRANCE},
+        {"the last region played through", MapRegion::JAPAN, 1, 10, {1, MapRegion::JAPAN}, 300, true, 2,
+         MapRegion::JAPAN},
+        {"a level outside the record's region", MapRegion::USA, 1, 0, {1, MapRegion::FRANCE}, 100, false, 1,
          MapRegion::USA},
     };
     for (const Case& c : cases) {
@@ -242,6 +249,7 @@ TEST_F(DataModelTest, WinningALevelMovesOnOnlyFromTheNextLevelAndPaysHalfForARep
         model.SetDataAchievement();
         model.playerData.playerEventDatas = {{EventType::LevelCompleted, 0}};
         model.playerData.map = c.recordMap;
+        model.playerData.watchAddsUnlockMapCount = c.japanAdverts;
         std::int32_t game::PlayerData::*next = c.won.map == MapRegion::USA      ? &game::PlayerData::usaLevel
                                                : c.won.map == MapRegion::FRANCE ? &game::PlayerData::franceLevel
                                                                                 : &game::PlayerData::japanLevel;
@@ -257,6 +265,24 @@ TEST_F(DataModelTest, WinningALevelMovesOnOnlyFromTheNextLevelAndPaysHalfForARep
         EXPECT_EQ(model.Gold(), 0) << "the claim pays the gold";
         EXPECT_EQ(Event(EventType::LevelCompleted), c.isNewLevel ? 1 : 0);
         EXPECT_EQ(Achievement(AchievementType::FinishAllLevel), c.isNewLevel ? 1 : 0);
+    }
+}
+
+TEST_F(DataModelTest, FranceOpensAtAHundredUsaLevelsAndJapanAtTenAdverts) {
+    struct Case {
+        MapRegion map;
+        std::int32_t usaLevel;  ///< the next USA level: one more than those completed
+        std::int32_t adverts;
+        bool unlocked;
+    };
+    const Case cases[] = {
+        {MapRegion::USA, 1, 0, true},      {MapRegion::FRANCE, 100, 10, false}, {MapRegion::FRANCE, 101, 0, true},
+        {MapRegion::JAPAN, 101, 9, false}, {MapRegion::JAPAN, 1, 10, true},     {static_cast<MapRegion>(7), 101, 10, false},
+    };
+    for (const Case& c : cases) {
+        model.playerData.usaLevel = c.usaLevel;
+        model.playerData.watchAddsUnlockMapCount = c.adverts;
+        EXPECT_EQ(model.IsMapUnlocked(c.map), c.unlocked) << static_cast<int>(c.map) << " " << c.usaLevel << " " << c.adverts;
     }
 }
 
@@ -535,6 +561,23 @@ TEST(DataModelEndless, GiftPointIsTheNextMultipleOfTen) {
     }
 }
 
+TEST(DataModelEndless, TheGiftComesAtTheThresholdAndOnlyAClaimRaisesTheBest) {
+    struct Case {
+        std::int32_t best, score, gift, bestAfter, nextThreshold;
+    };
+    for (const Case& c : {Case{27, 30, 300, 30, 40}, Case{27, 29, 0, 29, 30}, Case{0, 0, 0, 0, 10},
+                          Case{12, 5, 0, 12, 20}}) {
+        SCOPED_TRACE(testing::Message() << "best " << c.best << ", score " << c.score);
+        game::DataModel model;
+        model.playerData.besScoreEndlessMode = c.best;
+        EXPECT_EQ(model.EndlessGift(c.score), c.gift);
+        EXPECT_EQ(model.playerData.besScoreEndlessMode, c.best) << "the gift changes nothing";
+        model.ClaimEndlessScore(c.score);
+        EXPECT_EQ(model.playerData.besScoreEndlessMode, c.bestAfter);
+        EXPECT_EQ(model.GetGiftPointEndlessMode(), c.nextThreshold);
+    }
+}
+
 TEST(DataModelGifts, CollectedGiftRemembersLevelAndRegion) {
     game::DataModel model;
     game::Level level;
@@ -542,9 +585,41 @@ TEST(DataModelGifts, CollectedGiftRemembersLevelAndRegion) {
     level.map = MapRegion::JAPAN;
     level.object = {"1_2"};
     model.AddLevelCollectedGift(level);
-    ASSERT_EQ(model.playerData.levelCollectedGift.size(), 1u);
+    model.AddLevelCollectedGift(game::BaseLevel{4, MapRegion::JAPAN});
+    ASSERT_EQ(model.playerData.levelCollectedGift.size(), 1u) << "once per level";
     EXPECT_EQ(model.playerData.levelCollectedGift[0].level, 4);
     EXPECT_EQ(model.playerData.levelCollectedGift[0].map, MapRegion::JAPAN);
+    EXPECT_TRUE(model.HasLevelCollectedGift(game::BaseLevel{4, MapRegion::JAPAN})) << "matched by value";
+    EXPECT_FALSE(model.HasLevelCollectedGift(game::BaseLevel{4, MapRegion::FRANCE}));
+    EXPECT_FALSE(model.HasLevelCollectedGift(game::BaseLevel{3, MapRegion::JAPAN}));
+}
+
+TEST_F(DataModelTest, AnOfferedItemIsUnlockedThenClaimedAndNeverMovesBack) {
+    // Item 11 is offered and opened; the owned items keep their status either way.
+    struct Case {
+        const char* what;
+        std::int32_t id;
+        ItemStatus before;  ///< Locked: not in the collection
+        ItemStatus offered;
+        ItemStatus opened;
+    };
+    const Case cases[] = {
+        {"a new item", 11, ItemStatus::Locked, ItemStatus::HasUnlocked, ItemStatus::HasClaim},
+        {"one waiting to be claimed", 11, ItemStatus::HasUnlocked, ItemStatus::HasUnlocked, ItemStatus::HasClaim},
+        {"one in use", 11, ItemStatus::HasUsed, ItemStatus::HasUsed, ItemStatus::HasUsed},
+    };
+    const game::ItemData& item = *model.FindItem(11);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        model.playerData.collections.clear();
+        if (c.before != ItemStatus::Locked) model.playerData.collections.push_back(game::MakeSaveDataItem(item, c.before));
+        model.UnlockItem(item);
+        ASSERT_EQ(model.playerData.collections.size(), 1u);
+        EXPECT_EQ(model.playerData.collections[0].status, c.offered);
+        EXPECT_EQ(model.playerData.collections[0].name, "cat_near");
+        model.ClaimItem(11);
+        EXPECT_EQ(model.playerData.collections[0].status, c.opened);
+    }
 }
 
 TEST(OnGoldChange, CallbackRemovedDuringARaiseIsNotCalledAfterwards) {

@@ -1,0 +1,54 @@
+#include "game/ui/panels/UnlockItemPopup.h"
+
+#include <utility>
+
+#include "engine/core/GameObject.h"
+#include "engine/fx/UIParticleSystem.h"
+#include "engine/routine/Waits.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/data/DataManager.h"
+#include "game/play/SoundController.h"
+#include "game/ui/ItemIcon.h"
+
+namespace game {
+namespace {
+
+/// Seconds the box takes to open, then seconds the item shows.
+constexpr float OPEN_TIME = 3.0f;
+constexpr float SHOW_TIME = 3.0f;
+
+}  // namespace
+
+void UnlockItemPopup::Awake() {
+    BasePanel::Awake();
+    Bind("itemIcon", itemIcon);
+    Bind("nameItemTxt", nameItemTxt);
+    Bind("vfxOpenGift", vfxOpenGift);
+    Bind("iconGo", iconGo);
+    box = gameObject()->FindDeep("box");
+}
+
+void UnlockItemPopup::Show(const ItemData& data, std::function<void()> callBack) {
+    BasePanel::Show();
+    DataManager::Instance()->ClaimItem(data.id);
+    StopAllRoutines();
+    StartRoutine(Open(data, std::move(callBack)));
+}
+
+engine::Routine UnlockItemPopup::Open(ItemData data, std::function<void()> callBack) {
+    if (engine::GameObject* icon = iconGo.Get()) icon->SetActive(false);
+    if (engine::GameObject* closed = box.Get()) closed->SetActive(true);
+    if (engine::UIParticleSystem* burst = vfxOpenGift.Get()) burst->Play();
+    co_await engine::WaitForSeconds{OPEN_TIME};
+    SoundController::Instance()->PlayOneShotClipByName(SoundController::GET_ITEM);
+    if (engine::GameObject* closed = box.Get()) closed->SetActive(false);
+    if (engine::GameObject* icon = iconGo.Get()) icon->SetActive(true);
+    ShowItemIcon(itemIcon.Get(), data.name);
+    if (engine::Text* name = nameItemTxt.Get()) name->text = data.displayname;
+    co_await engine::WaitForSeconds{SHOW_TIME};
+    if (callBack) callBack();
+    Hide();
+}
+
+}  // namespace game
