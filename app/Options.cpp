@@ -29,6 +29,9 @@ std::optional<Int> ParseInt(std::string_view text) {
     return value;
 }
 
+/// More processes than this would only crowd any machine the checker runs on.
+constexpr int MAX_JOBS = 1024;
+
 using Setter = std::function<bool(Options&, std::string_view)>;
 
 struct OptionSpec {
@@ -95,6 +98,13 @@ const std::map<std::string_view, OptionSpec>& Specs() {
                                 o.checkLevels = std::string(v);
                                 return true;
                             }}},
+        {"--jobs", {true,
+                    [](Options& o, std::string_view v) {
+                        auto n = ParseInt<int>(v);
+                        if (!n || *n < 1 || *n > MAX_JOBS) return false;
+                        o.jobs = *n;
+                        return true;
+                    }}},
         {"--replay", {true,
                       [](Options& o, std::string_view v) {
                           if (v.empty()) return false;
@@ -183,6 +193,7 @@ const char* Usage() {
            "  --check-levels all|USA|France|Japan|bonus[:N|:FIRST-LAST][,...]\n"
            "               play those levels headless with a bot, a line each, and a last line\n"
            "               \"N passed, M failed\"; exits 0 only when every one was won\n"
+           "  --jobs N     levels --check-levels plays at once (default: one per processor)\n"
            "  --replay FILE   play a run's replay file (from replays/ in the data folder) frame for\n"
            "               frame, headless or in a window, and compare how it ends with the run\n"
            "  --ads interactive|complete|skip|nofill   how test adverts end: closed by the player,\n"

@@ -22,6 +22,7 @@ struct Options {
     std::optional<std::string> screenshot;  ///< write the last frame here
     std::optional<std::string> demo;        ///< a demo scene to show instead of the game
     std::optional<std::string> checkLevels;  ///< the levels for the bot to play instead
+    std::optional<int> jobs;  ///< processes playing levels at once (default: one per processor)
     std::optional<std::string> replay;       ///< a replay file to play instead
     std::vector<std::string> commandLine;    ///< the arguments as given, for the run's replay
     /// How test adverts end: "interactive", "complete", "skip" or "nofill"; unset, windowed

@@ -25,15 +25,15 @@ namespace {
 constexpr double FRAME = 1.0 / 60.0;
 /// Level objects on the street at once: cover, obstacles to jump and coin groups.
 constexpr std::int32_t OBJECT_IDS[] = {200, 201, 202, 100, 101, 102, 103, 150, 11, 12, 13, 14};
-constexpr int OBJECT_COUNT = 30;
 /// The objects spread over the view and a little beyond it, world units ahead of the cat.
 constexpr float SPREAD = 14.0f;
 
 /// One frame (physics, updates, routines, tweens, animation and sound; no drawing) of a run on the
-/// real street: the cat running, 30 level objects around it and the watcher sweeping. The
+/// real street: the cat running, N level objects around it and the watcher sweeping with two cones. The
 /// cat's collider is off so that nothing ends the run; every second the objects are put
 /// back ahead of the cat.
 void BM_RunFrame(benchmark::State& state) {
+    const int objectCount = static_cast<int>(state.range(0));
     engine::Engine engine;
     engine.resources().SetRoot(TIPTOE_ASSETS_DIR);
     std::filesystem::path dataDir = std::filesystem::temp_directory_path() / "tiptoe-run-bench";
@@ -67,19 +67,19 @@ void BM_RunFrame(benchmark::State& state) {
     run->playerController->SetAnimation("run", true);
     run->StartRun();
     std::vector<game::Object*> placed;
-    for (int i = 0; i < OBJECT_COUNT; ++i) {
+    for (int i = 0; i < objectCount; ++i) {
         std::int32_t id = OBJECT_IDS[i % std::size(OBJECT_IDS)];
         engine::GameObject* copy =
             game::SmartPool::Instance()->Spawn(data->GetObject(id), run->obTrf->gameObject());
         auto* object = copy->GetComponent<game::Object>();
-        object->InitData(SPREAD * static_cast<float>(i) / OBJECT_COUNT);
+        object->InitData(SPREAD * static_cast<float>(i) / objectCount);
         run->objects.emplace_back(object);
         placed.push_back(object);
     }
     auto putAhead = [&] {
         float at = run->DistanceTraveled();
-        for (int i = 0; i < OBJECT_COUNT; ++i)
-            placed[i]->InitData(at + SPREAD * static_cast<float>(i) / OBJECT_COUNT);
+        for (int i = 0; i < objectCount; ++i)
+            placed[i]->InitData(at + SPREAD * static_cast<float>(i) / objectCount);
     };
     // Game logic only: the drawing of a headless run records every call and is not the game's.
     engine.RemoveSystem(&systems.render());
@@ -102,6 +102,6 @@ void BM_RunFrame(benchmark::State& state) {
     state.counters["cones"] = cones;
     engine.scenes().UnloadAll();
 }
-BENCHMARK(BM_RunFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RunFrame)->Arg(0)->Arg(30)->Arg(60)->Arg(120)->Arg(240)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

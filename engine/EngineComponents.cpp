@@ -13,6 +13,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/PolygonCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
@@ -29,6 +30,7 @@ void RegisterEngineComponents() {
     ComponentTypes::Register<BoxCollider2D>("BoxCollider2D");
     ComponentTypes::Register<CircleCollider2D>("CircleCollider2D");
     ComponentTypes::Register<PolygonCollider2D>("PolygonCollider2D");
+    ComponentTypes::Register<Rigidbody2D>("Rigidbody2D");
     ComponentTypes::Register<SpriteRenderer>("SpriteRenderer");
     ComponentTypes::Register<MeshRenderer>("MeshRenderer");
     ComponentTypes::Register<SkeletonRenderer>("SkeletonRenderer");

@@ -46,7 +46,7 @@ EngineSystems::EngineSystems(Engine& engine, const SystemsConfig& config) : engi
         PointerPos p = input.PointerPosition();
         return PointerState{{p.x, p.y}, input.GetPointerDown(), input.GetPointer(), input.GetPointerUp()};
     });
-    render_ = std::make_unique<RenderSystem>(engine_, renderer_.get(), config.assetsDir);
+    render_ = std::make_unique<RenderSystem>(engine_, renderer_.get(), config.assetsDir, config.sprites);
     audio_ = std::make_unique<AudioSystem>(config.silent, config.assetsDir);
 
     SizeInt screen = render_->screenSize();

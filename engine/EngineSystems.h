@@ -16,6 +16,7 @@ class RenderSystem;
 class Renderer;
 class WindowRenderer;
 class EventSystem;
+class SpriteLibrary;
 
 /// What the systems of a running game are set up with.
 struct SystemsConfig {
@@ -27,6 +28,8 @@ struct SystemsConfig {
     Display display = Display::None;
     SizeInt size{540, 960};  ///< window or offscreen size in pixels
     bool silent = true;      ///< no sound device: the null audio backend
+    /// Decoded sprites kept from an earlier run of the same assets (nullptr: a fresh library).
+    std::shared_ptr<SpriteLibrary> sprites = nullptr;
     std::filesystem::path assetsDir;
 };
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/ScratchFolder.h"
+#include "app/check/ForkedJobs.h"
 #include "app/check/LevelBot.h"
 #include "app/check/LevelSelection.h"
 #include "engine/EngineComponents.h"
@@ -21,6 +22,7 @@
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Resources.h"
+#include "engine/render/SpriteLibrary.h"
 #include "game/GameComponents.h"
 #include "game/data/DataManager.h"
 #include "game/foundation/Scenes.h"
@@ -154,8 +156,15 @@ Outcome PlayBonusStreet(engine::Engine& engine, int number) {
                        Units(travel->DistanceTraveled())};
 }
 
-/// One level (or bonus street) in a game of its own, so that nothing carries over from the
-/// level before.
+/// The images decoded for one level, kept for the next: every level shows the same streets.
+std::shared_ptr<engine::SpriteLibrary> SharedSprites(const std::filesystem::path& assets) {
+    static std::shared_ptr<engine::SpriteLibrary> sprites;
+    if (!sprites || sprites->root() != assets) sprites = std::make_shared<engine::SpriteLibrary>(assets);
+    return sprites;
+}
+
+/// One level (or bonus street) in a game of its own, so that nothing but decoded images
+/// carries over from the level before.
 Outcome PlayLevel(const Options& options, const LevelSelection::Part& part, int level, int index) {
     const game::MapRegion region = part.bonus ? game::MapRegion::USA : part.region;
     engine::LogCapture quiet;  // the game's own lines would bury the report
@@ -168,6 +177,7 @@ Outcome PlayLevel(const Options& options, const LevelSelection::Part& part, int 
     engine::SystemsConfig config;
     config.assetsDir = engine.resources().Root();
     config.size = {options.width, options.height};
+    config.sprites = SharedSprites(config.assetsDir);
     engine::EngineSystems systems(engine, config);
     engine::RegisterEngineComponents();
     game::RegisterGameComponents();
@@ -211,6 +221,21 @@ std::vector<int> LevelsOf(const LevelSelection::Part& part, const Options& optio
     return numbers;
 }
 
+/// A level to play, or a part of the selection that names none.
+struct Entry {
+    const LevelSelection::Part* part;
+    int level = 0;  ///< 0: the part has no such levels
+};
+
+std::string RegionName(const LevelSelection::Part& part) {
+    return part.bonus ? "BONUS" : std::string(game::MapRegionName(part.region));
+}
+
+std::string LevelLine(const Entry& entry, const Outcome& outcome) {
+    return RegionName(*entry.part) + " " + std::to_string(entry.level) + (outcome.won ? " passed: " : " failed: ") +
+           outcome.how + "\n";
+}
+
 }  // namespace
 
 int CheckLevels(const Options& options, std::ostream& out) {
@@ -220,21 +245,27 @@ int CheckLevels(const Options& options, std::ostream& out) {
         std::fprintf(stderr, "tiptoe: %s\n", error.c_str());
         return 2;
     }
-    int passed = 0, failed = 0;
+    std::vector<Entry> entries;
     for (const LevelSelection::Part& part : selection->parts) {
-        const std::string region = part.bonus ? "BONUS" : std::string(game::MapRegionName(part.region));
         std::vector<int> levels = LevelsOf(part, options);
-        if (levels.empty()) {
-            out << region << ": no such levels\n";
-            ++failed;
-        }
-        for (int level : levels) {
-            Outcome outcome = PlayLevel(options, part, level, passed + failed);
-            (outcome.won ? passed : failed)++;
-            out << region << " " << level << (outcome.won ? " passed: " : " failed: ") << outcome.how << "\n"
-                << std::flush;
-        }
+        if (levels.empty()) entries.push_back({&part, 0});
+        for (int level : levels) entries.push_back({&part, level});
     }
+    auto play = [&](size_t job) -> JobResult {
+        const Entry& entry = entries[job];
+        if (entry.level == 0) return {false, RegionName(*entry.part) + ": no such levels\n"};
+        Outcome outcome = PlayLevel(options, *entry.part, entry.level, static_cast<int>(job));
+        return {outcome.won, LevelLine(entry, outcome)};
+    };
+    auto lost = [&](size_t job, const std::string& why) -> JobResult {
+        return {false, LevelLine(entries[job], {false, "the check stopped: " + why})};
+    };
+    int passed = 0, failed = 0;
+    auto report = [&](size_t, const JobResult& result) {
+        (result.ok ? passed : failed)++;
+        out << result.text << std::flush;
+    };
+    RunJobs(entries.size(), options.jobs.value_or(ProcessorCount()), play, lost, report);
     out << passed << " passed, " << failed << " failed\n";
     return failed == 0 ? 0 : 1;
 }

@@ -34,6 +34,13 @@ public:
     void SetAttachment(size_t slot, std::string name, SpriteAttachment attachment);
     /// The attachment, or nullptr when this skin has none under that name.
     const SpriteAttachment* GetAttachment(size_t slot, std::string_view name) const;
+    /// Calls `visit` with every attachment of every slot.
+    template <class Visit>
+    void ForEachAttachment(Visit&& visit) const {
+        for (const auto& slot : bySlot_) {
+            for (const Entry& entry : slot) visit(entry.attachment);
+        }
+    }
     /// Copies every attachment of `other` into this skin; where both have one, `other`'s wins.
     /// This is how an outfit is put together from two skins.
     void AddSkin(const Skin& other);

@@ -32,12 +32,14 @@ void Component::RunAwake() {
 
 void Component::RunEnable() {
     enabledCalled_ = true;
+    GameObject::NoteStructureChange();
     Attach();
     OnEnable();
 }
 
 void Component::RunDisable() {
     enabledCalled_ = false;
+    GameObject::NoteStructureChange();
     OnDisable();
     Detach();
 }

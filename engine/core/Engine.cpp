@@ -216,6 +216,8 @@ void Engine::ApplyDestroys() {
                 list.erase(std::remove_if(list.begin(), list.end(),
                                           [component](auto& c) { return c.get() == component; }),
                            list.end());
+                ++owner->componentsVersion_;
+                GameObject::NoteStructureChange();
             }
         }
         destroyScratch_.clear();

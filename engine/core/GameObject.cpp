@@ -63,6 +63,7 @@ Scene* GameObject::scene() const {
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    NoteStructureChange();
     SyncActivity();
 }
 
@@ -79,6 +80,8 @@ Component* GameObject::AddComponentInstance(std::unique_ptr<Component> component
     Component* raw = component.get();
     raw->gameObject_ = this;
     components_.push_back(std::move(component));
+    ++componentsVersion_;
+    NoteStructureChange();
     raw->SyncEnabled();
     return raw;
 }
@@ -92,6 +95,7 @@ void GameObject::AttachChild(std::unique_ptr<GameObject> child, size_t index) {
     child->scene_ = nullptr;
     index = std::min(index, children_.size());
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), std::move(child));
+    NoteStructureChange();
 }
 
 std::unique_ptr<GameObject> GameObject::DetachFromParent() {
@@ -102,6 +106,7 @@ std::unique_ptr<GameObject> GameObject::DetachFromParent() {
     list.erase(it);
     parent_ = nullptr;
     scene_ = nullptr;
+    NoteStructureChange();
     return self;
 }
 
@@ -132,6 +137,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     } else {
         scene_ = home;
         home->roots_.push_back(std::move(self));
+        NoteStructureChange();
     }
     if (worldPositionStays) {
         transform_->SetPosition(worldPosition);
@@ -161,6 +167,7 @@ void GameObject::SetSiblingIndex(size_t index) {
     std::unique_ptr<GameObject> self = std::move(list[from]);
     list.erase(list.begin() + static_cast<std::ptrdiff_t>(from));
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
+    NoteStructureChange();
 }
 
 void GameObject::SetAsLastSibling() {
@@ -209,6 +216,7 @@ std::unique_ptr<GameObject> GameObject::CloneDetached() const {
         }
         clone->gameObject_ = copy.get();
         copy->components_.push_back(std::move(clone));
+        ++copy->componentsVersion_;
     }
     for (auto& child : children_) {
         if (child->destroyPending_) continue;

@@ -77,6 +77,15 @@ public:
     template <class T>
     void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
     size_t componentCount() const { return components_.size(); }
+    /// Changes each time a component is added or removed, so a list found among the
+    /// components can be kept until then.
+    uint64_t componentsVersion() const { return componentsVersion_; }
+    /// Changes each time any object anywhere is activated or deactivated, gains, loses or
+    /// reorders children, or has a component added, removed, enabled or disabled: what was
+    /// found by walking a hierarchy holds until then.
+    static uint64_t StructureVersion() { return structureVersion_; }
+    /// Called where such a change happens.
+    static void NoteStructureChange() { ++structureVersion_; }
     Component* GetComponentAt(size_t index) const { return components_[index].get(); }
     /// Takes ownership of a component built elsewhere (the template loader's factory).
     Component* AddComponentInstance(std::unique_ptr<Component> component);
@@ -108,6 +117,8 @@ private:
     Scene* scene_ = nullptr;  ///< set on roots only
     bool activeSelf_ = true;
     bool destroyPending_ = false;
+    uint64_t componentsVersion_ = 0;
+    static inline uint64_t structureVersion_ = 0;
 };
 
 /// Deep-copies `original` under `parent` (nullptr: the root of the active scene). The

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/physics/ColliderShape.h"
@@ -7,6 +10,7 @@
 
 namespace engine {
 
+class ContactListener;
 class Physics;
 
 /// A 2D shape on a game object that takes part in contacts and ray casts. It is in the
@@ -15,9 +19,11 @@ class Physics;
 /// object's world position, rotation and scale; the world is brought up to date before
 /// each physics step and before the first query of each frame.
 ///
-/// Contacts never push anything: every pair of colliders on different objects reports
-/// them, and the behaviours of both objects hear about them through ContactListener.
-/// Colliders on the same object never touch each other.
+/// Contacts never push anything. Colliders whose object has a Rigidbody2D move and sense:
+/// they touch every other collider. The others are scenery and never touch each other, so
+/// a street full of them costs only what the few moving ones meet. The behaviours of both
+/// objects of a pair hear about it through ContactListener. Colliders on the same object
+/// never touch each other.
 ///
 /// A collider enabled while no Physics exists stays out of the world until it is
 /// enabled again with one.
@@ -41,6 +47,8 @@ public:
     /// In the world now: enabled, on an active object, with a Physics to hold it.
     bool isInWorld() const { return physics_ != nullptr; }
     LayerMask layerMask() const { return LayerBit(layer); }
+    /// Moves and senses: its object has a Rigidbody2D in effect.
+    bool isSensing() const;
 
     /// isTrigger, layer, offset; shapes add their own.
     void VisitFields(FieldVisitor& v) override;
@@ -54,9 +62,21 @@ protected:
 
 private:
     friend class Physics;
+    friend class ContactTracker;
+    friend class Rigidbody2D;
+
+    struct Listener {
+        Component* component;
+        ContactListener* listener;
+    };
+    /// The components of the object that hear contacts, in component order; looked for
+    /// again only after the object's components changed.
+    const std::vector<Listener>& Listeners();
 
     Physics* physics_ = nullptr;
     int slot_ = -1;  ///< index in the physics' body table while in the world
+    std::vector<Listener> listeners_;
+    uint64_t listenersVersion_ = UINT64_MAX;  ///< the components version listeners_ was found for
 };
 
 }  // namespace engine

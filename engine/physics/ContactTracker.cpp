@@ -148,13 +148,12 @@ void ContactTracker::Deliver(const Event& event) {
         (pair->a == event.self ? pair->heardA : pair->heardB) = true;
     }
     // Once started, an event reaches every listener of the object, so they all hear the
-    // same sequence even when one of them switches a collider off.
-    GameObject* object = self->gameObject();
-    const size_t count = object->componentCount();  // components added here join the next step
-    for (size_t i = 0; i < count && i < object->componentCount(); ++i) {
-        Component* component = object->GetComponentAt(i);
-        auto* listener = dynamic_cast<ContactListener*>(component);
-        if (!listener || !component->isActiveAndEnabled()) continue;
+    // same sequence even when one of them switches a collider off. A copy: components added
+    // here join the next step, and removals wait for the end of the frame.
+    listeners_ = self->Listeners();
+    for (const Collider2D::Listener& entry : listeners_) {
+        ContactListener* listener = entry.listener;
+        if (!entry.component->isActiveAndEnabled()) continue;
         switch (event.kind) {
             case Kind::TriggerEnter: listener->OnTriggerEnter2D(*other); break;
             case Kind::TriggerStay: listener->OnTriggerStay2D(*other); break;

@@ -6,10 +6,9 @@
 #include <vector>
 
 #include "engine/core/ObjectId.h"
+#include "engine/physics/Collider2D.h"
 
 namespace engine {
-
-class Collider2D;
 
 /// The pairs of colliders that touch, and the callbacks owed for them (the rules are in
 /// ContactListener.h). The collision engine reports begin and end while it steps, when no
@@ -71,6 +70,7 @@ private:
     std::vector<Event> owedExits_;                ///< partners of colliders that left
     std::vector<Event> events_;                   ///< the dispatch in progress
     std::vector<Event> enters_;                   ///< scratch for CollectEvents
+    std::vector<Collider2D::Listener> listeners_;  ///< scratch for Deliver
 };
 
 }  // namespace engine

@@ -2,11 +2,13 @@
 
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/platform/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/ContactTracker.h"
@@ -70,6 +72,19 @@ private:
     LayerMask mask_;
 };
 
+class BoundsQuery final : public b2QueryCallback {
+public:
+    BoundsQuery(LayerMask mask, std::vector<Collider2D*>& out) : mask_(mask), out_(out) {}
+    bool ReportFixture(b2Fixture* f) override {
+        if (ColliderOf(f)->layerMask() & mask_) out_.push_back(ColliderOf(f));
+        return true;
+    }
+
+private:
+    LayerMask mask_;
+    std::vector<Collider2D*>& out_;
+};
+
 class PointQuery final : public b2QueryCallback {
 public:
     PointQuery(b2Vec2 point, LayerMask mask) : point_(point), mask_(mask) {}
@@ -93,11 +108,33 @@ struct Pose {
     bool finite = false;
 };
 
-Pose PoseOf(const Collider2D& collider) {
+/// The pose of `t` relative to `stage`, an ancestor, the same way round as WorldMatrix.
+Affine2D MatrixOnStage(const Transform& t, const Transform& stage) {
+    const Transform* parent = t.parent();
+    return parent == &stage ? t.LocalMatrix() : MatrixOnStage(*parent, stage) * t.LocalMatrix();
+}
+
+bool IsOnStage(const Transform& t, const Transform* stage) {
+    for (const Transform* p = t.parent(); p && stage; p = p->parent()) {
+        if (p == stage) return true;
+    }
+    return false;
+}
+
+/// Where the collider is in the collision world: relative to the stage (a translation of
+/// world space), exactly so for colliders on it, which then keep their pose while it moves.
+Pose PoseOf(const Collider2D& collider, const Transform* stage, Vec2 stageOffset) {
     const Transform* t = collider.transform();
-    Affine2D world = t->WorldMatrix();
+    Vec2 position;
+    if (IsOnStage(*t, stage)) {
+        Affine2D onStage = MatrixOnStage(*t, *stage);
+        position = {onStage.tx, onStage.ty};
+    } else {
+        Affine2D world = t->WorldMatrix();
+        position = Vec2{world.tx, world.ty} - stageOffset;
+    }
     Vec3 scale = t->lossyScale();
-    Pose pose{{world.tx, world.ty}, t->rotation() * math::DEG_TO_RAD, {scale.x, scale.y}};
+    Pose pose{{position.x, position.y}, t->rotation() * math::DEG_TO_RAD, {scale.x, scale.y}};
     pose.finite = pose.position.IsValid() && std::isfinite(pose.angle);
     return pose;
 }
@@ -154,6 +191,10 @@ struct Physics::World {
     }
 
     void Sync(Body& body);
+    /// Reads where the stage is now; all bodies move by the change.
+    void FollowStage();
+    Vec2 ToWorld(b2Vec2 p) const { return FromB2(p) + stageOffset; }
+    b2Vec2 FromWorld(Vec2 p) const { return ToB2(p - stageOffset); }
     void Rebuild(Body& body, const ColliderShape& shape);
 
     ContactTracker contacts;
@@ -162,10 +203,19 @@ struct Physics::World {
     b2World world{b2Vec2_zero};  ///< after the relay and filter it points to
     std::vector<Body> bodies;    ///< one per collider in the world
     int64_t querySyncFrame = -1;
+    Ref<GameObject> stage;
+    const Transform* stageTransform = nullptr;  ///< of `stage` as of the last sync
+    Vec2 stageOffset;                           ///< world position of the stage as of the last sync
 };
 
+void Physics::World::FollowStage() {
+    GameObject* object = stage.Get();
+    stageTransform = object ? object->transform() : nullptr;
+    stageOffset = stageTransform ? stageTransform->position().xy() : Vec2{};
+}
+
 void Physics::World::Sync(Body& body) {
-    Pose pose = PoseOf(*body.collider);
+    Pose pose = PoseOf(*body.collider, stageTransform, stageOffset);
     ColliderShape shape = body.collider->ShapeFor(pose.scale);
     if (!(shape == body.shape)) Rebuild(body, shape);
     // A pose gone to NaN would corrupt the broad phase; the body waits where it was.
@@ -198,11 +248,20 @@ Physics::~Physics() {
 
 Physics* Physics::Current() { return current; }
 
+namespace {
+
+/// Only a body that senses is dynamic: the collision engine never pairs two of the others.
+b2BodyType BodyTypeOf(const Collider2D& collider) {
+    return collider.isSensing() ? b2_dynamicBody : b2_staticBody;
+}
+
+}  // namespace
+
 void Physics::Add(Collider2D& collider) {
     World& w = *world_;
-    Pose pose = PoseOf(collider);
+    Pose pose = PoseOf(collider, w.stageTransform, w.stageOffset);
     b2BodyDef def;
-    def.type = b2_dynamicBody;
+    def.type = BodyTypeOf(collider);
     def.gravityScale = 0;
     def.allowSleep = false;
     if (pose.finite) {
@@ -217,6 +276,15 @@ void Physics::Add(Collider2D& collider) {
         Log::Error("collider on '" + collider.gameObject()->name + "': layer " + std::to_string(collider.layer) +
                    " is outside 0..31, no ray will meet it");
     }
+}
+
+void Physics::UpdateSensing(Collider2D& collider) {
+    // Changing the type ends the body's contacts and the next step begins them again; the
+    // tracker nets the two out, as for a rebuilt shape. Only a placement makes the collision
+    // engine look for new pairs at the start of the next step, not at its end.
+    b2Body* body = world_->bodies[static_cast<size_t>(collider.slot_)].body;
+    body->SetType(BodyTypeOf(collider));
+    body->SetTransform(body->GetPosition(), body->GetAngle());
 }
 
 void Physics::Remove(Collider2D& collider) {
@@ -240,7 +308,15 @@ void Physics::FixedStep() {
 }
 
 void Physics::SyncTransforms() {
+    world_->FollowStage();
     for (World::Body& body : world_->bodies) world_->Sync(body);
+}
+
+void Physics::SetStage(GameObject* stage) {
+    world_->stage = stage;
+    // Queries of this frame must see the world laid out anew.
+    world_->querySyncFrame = -1;
+    SyncTransforms();
 }
 
 void Physics::SyncForQuery() {
@@ -251,32 +327,105 @@ void Physics::SyncForQuery() {
     SyncTransforms();
 }
 
-std::optional<RaycastHit2D> Physics::Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask layerMask) {
+namespace {
+
+/// The segment a ray covers, or nullopt for one the collision engine cannot take.
+std::optional<b2RayCastInput> RayInput(Vec2 origin, Vec2 direction, float distance) {
     float length = direction.Length();
     if (!(length > 0) || !(distance > 0) || !std::isfinite(distance)) return std::nullopt;
-    b2Vec2 from = ToB2(origin);
-    b2Vec2 to = from + distance / length * ToB2(direction);
+    b2RayCastInput input;
+    input.p1 = ToB2(origin);
+    input.p2 = input.p1 + distance / length * ToB2(direction);
+    input.maxFraction = 1;
     // The collision engine asserts on a ray it cannot tell from a point.
-    if (!from.IsValid() || !to.IsValid() || !((to - from).LengthSquared() > 0)) return std::nullopt;
+    if (!input.p1.IsValid() || !input.p2.IsValid() || !((input.p2 - input.p1).LengthSquared() > 0))
+        return std::nullopt;
+    return input;
+}
 
+/// Whether the part of the ray still in play passes through `box`: a cheap test that
+/// spares most shapes the exact one.
+bool RayMeetsBox(const b2RayCastInput& ray, const b2AABB& box) {
+    // Shapes touch their bounds; the slack keeps a grazing hit from being lost to rounding.
+    constexpr float SLACK = 1e-4f;
+    const b2Vec2 d = ray.p2 - ray.p1;
+    float enter = 0, leave = ray.maxFraction;
+    for (int axis = 0; axis < 2; ++axis) {
+        const float from = axis == 0 ? ray.p1.x : ray.p1.y, along = axis == 0 ? d.x : d.y;
+        const float low = (axis == 0 ? box.lowerBound.x : box.lowerBound.y) - SLACK;
+        const float high = (axis == 0 ? box.upperBound.x : box.upperBound.y) + SLACK;
+        if (along == 0) {
+            if (from < low || from > high) return false;
+            continue;
+        }
+        float t1 = (low - from) / along, t2 = (high - from) / along;
+        if (t1 > t2) std::swap(t1, t2);
+        enter = std::max(enter, t1);
+        leave = std::min(leave, t2);
+        if (enter > leave) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<RaycastHit2D> Physics::Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask layerMask) {
     SyncForQuery();
+    std::optional<b2RayCastInput> ray = RayInput(origin - world_->stageOffset, direction, distance);
+    if (!ray) return std::nullopt;
     ClosestHit hit(layerMask);
-    world_->world.RayCast(&hit, from, to);
+    world_->world.RayCast(&hit, ray->p1, ray->p2);
     if (!hit.fixture) return std::nullopt;
-    return RaycastHit2D{ColliderOf(hit.fixture), FromB2(hit.point), FromB2(hit.normal), hit.fraction * distance,
-                        hit.fraction};
+    return RaycastHit2D{ColliderOf(hit.fixture), world_->ToWorld(hit.point), FromB2(hit.normal),
+                        hit.fraction * distance, hit.fraction};
 }
 
 Collider2D* Physics::OverlapPoint(Vec2 point, LayerMask layerMask) {
-    b2Vec2 p = ToB2(point);
-    if (!p.IsValid()) return nullptr;
     SyncForQuery();
+    b2Vec2 p = world_->FromWorld(point);
+    if (!p.IsValid()) return nullptr;
     PointQuery query(p, layerMask);
     b2AABB box;
     box.lowerBound = p;
     box.upperBound = p;
     world_->world.QueryAABB(&query, box);
     return query.found;
+}
+
+void Physics::OverlapBounds(Vec2 min, Vec2 max, LayerMask layerMask, std::vector<Collider2D*>& out) {
+    out.clear();
+    SyncForQuery();
+    b2AABB box;
+    box.lowerBound = world_->FromWorld(min);
+    box.upperBound = world_->FromWorld(max);
+    if (!box.IsValid()) return;
+    BoundsQuery query(layerMask, out);
+    world_->world.QueryAABB(&query, box);
+}
+
+std::optional<RaycastHit2D> Physics::RaycastAmong(std::span<Collider2D* const> candidates, Vec2 origin,
+                                                  Vec2 direction, float distance) {
+    SyncForQuery();
+    std::optional<b2RayCastInput> ray = RayInput(origin - world_->stageOffset, direction, distance);
+    if (!ray) return std::nullopt;
+    // As the collision engine's own ray cast: each hit clips the ray, and the point is
+    // found from the fraction the same way.
+    Collider2D* closest = nullptr;
+    b2RayCastOutput best{};
+    for (Collider2D* candidate : candidates) {
+        if (candidate->physics_ != this) continue;
+        b2Fixture* fixture = world_->bodies[static_cast<size_t>(candidate->slot_)].fixture;
+        b2RayCastOutput output;
+        if (!fixture || !RayMeetsBox(*ray, fixture->GetAABB(0)) || !fixture->RayCast(&output, *ray, 0)) continue;
+        closest = candidate;
+        best = output;
+        ray->maxFraction = output.fraction;
+        if (output.fraction == 0) break;
+    }
+    if (!closest) return std::nullopt;
+    const float fraction = best.fraction;
+    const b2Vec2 point = (1.0f - fraction) * ray->p1 + fraction * ray->p2;
+    return RaycastHit2D{closest, world_->ToWorld(point), FromB2(best.normal), fraction * distance, fraction};
 }
 
 size_t Physics::colliderCount() const { return world_->bodies.size(); }

@@ -38,6 +38,7 @@ public:
     void Present() override { ++presentCount; }
     /// Reads back the last background colour everywhere.
     bool ReadPixels(PixelBuffer& out) override;
+    bool DrawsPixels() const override { return false; }
 
     /// The calls since the last BeginFrame.
     std::vector<DrawCall> calls;

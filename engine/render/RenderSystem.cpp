@@ -24,8 +24,13 @@ void SwapRemove(std::vector<T*>& list, T* item) {
 
 }  // namespace
 
-RenderSystem::RenderSystem(Engine& engine, Renderer* renderer, const std::filesystem::path& assetsRoot)
-    : engine_(engine), renderer_(renderer), sprites_(assetsRoot), fonts_(assetsRoot), previous_(current) {
+RenderSystem::RenderSystem(Engine& engine, Renderer* renderer, const std::filesystem::path& assetsRoot,
+                           std::shared_ptr<SpriteLibrary> sprites)
+    : engine_(engine),
+      renderer_(renderer),
+      sprites_(sprites ? std::move(sprites) : std::make_shared<SpriteLibrary>(assetsRoot)),
+      fonts_(assetsRoot),
+      previous_(current) {
     current = this;
     engine_.AddSystem(this);
     JoinEnabledComponents();

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -24,8 +25,10 @@ class Renderer;
 class RenderSystem final : public EngineSystem {
 public:
     /// Joins `engine`'s frame and draws into `renderer` (not owned; nullptr draws nothing;
-    /// tests that read laid-out positions give a NullRenderer).
-    RenderSystem(Engine& engine, Renderer* renderer, const std::filesystem::path& assetsRoot);
+    /// tests that read laid-out positions give a NullRenderer). Sprites come from `sprites`
+    /// when given (a library kept from an earlier run), else from a library of its own.
+    RenderSystem(Engine& engine, Renderer* renderer, const std::filesystem::path& assetsRoot,
+                 std::shared_ptr<SpriteLibrary> sprites = nullptr);
     RenderSystem(const RenderSystem&) = delete;
     RenderSystem& operator=(const RenderSystem&) = delete;
     ~RenderSystem() override;
@@ -35,7 +38,7 @@ public:
 
     Renderer* renderer() const { return renderer_; }
     void SetRenderer(Renderer* renderer) { renderer_ = renderer; }
-    SpriteLibrary& sprites() { return sprites_; }
+    SpriteLibrary& sprites() { return *sprites_; }
     FontLibrary& fonts() { return fonts_; }
 
     /// The renderer's drawing area, or the design size without a renderer.
@@ -73,7 +76,7 @@ private:
 
     Engine& engine_;
     Renderer* renderer_;
-    SpriteLibrary sprites_;
+    std::shared_ptr<SpriteLibrary> sprites_;
     FontLibrary fonts_;
     std::optional<Rect> safeArea_;
     std::vector<Drawable*> drawables_;

@@ -29,6 +29,8 @@ public:
     virtual void Present() = 0;
     /// Reads the drawing area back; false (with one error line) when the backend cannot.
     virtual bool ReadPixels(PixelBuffer& out) = 0;
+    /// Its frames are pixels, so the textures it is given must have theirs (a recorder's are not).
+    virtual bool DrawsPixels() const { return true; }
 };
 
 }  // namespace engine

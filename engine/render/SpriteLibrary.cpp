@@ -38,7 +38,7 @@ std::shared_ptr<const Sprite> SpriteLibrary::Read(const std::string& name) {
     std::filesystem::path file = root_ / (name + std::string(EXTENSION));
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) return nullptr;
-    std::shared_ptr<Texture> texture = Texture::Load(file);
+    std::shared_ptr<Texture> texture = Texture::Open(file);
     return Sprite::Create(std::move(texture), {}, {0.5f, 0.5f},
                           std::filesystem::path(name).filename().string());
 }

@@ -13,7 +13,8 @@ namespace engine {
 
 /// Sprites by name from the assets folder: "Sprites/cat" is <assets>/Sprites/cat.png,
 /// a whole-texture sprite named "cat" with its pivot at the centre. Each file is read
-/// once and kept for the life of the library.
+/// once and kept for the life of the library; its pixels are decoded when first drawn
+/// into pixels (Texture::Open).
 class SpriteLibrary {
 public:
     explicit SpriteLibrary(std::filesystem::path assetsRoot);

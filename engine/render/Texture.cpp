@@ -3,7 +3,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <array>
 #include <cstring>
+#include <fstream>
+#include <optional>
 #include <string>
 
 #include "engine/platform/Log.h"
@@ -13,33 +16,94 @@ namespace {
 
 uint64_t nextSerial = 1;
 
+struct ImageSize {
+    int width, height;
+};
+
+/// The size a PNG file declares in its header, or nullopt when it is not a PNG.
+std::optional<ImageSize> PngSize(const std::filesystem::path& file) {
+    static constexpr std::array<unsigned char, 8> SIGNATURE = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    // Signature, then the first chunk: length, "IHDR", width and height (big-endian).
+    unsigned char header[24];
+    std::ifstream in(file, std::ios::binary);
+    if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return std::nullopt;
+    if (std::memcmp(header, SIGNATURE.data(), SIGNATURE.size()) != 0 || std::memcmp(header + 12, "IHDR", 4) != 0)
+        return std::nullopt;
+    auto word = [&](int at) {
+        return static_cast<uint32_t>(header[at]) << 24 | static_cast<uint32_t>(header[at + 1]) << 16 |
+               static_cast<uint32_t>(header[at + 2]) << 8 | header[at + 3];
+    };
+    const uint32_t width = word(16), height = word(20);
+    constexpr uint32_t MAX_SIDE = 1u << 15;
+    if (width == 0 || height == 0 || width > MAX_SIDE || height > MAX_SIDE) return std::nullopt;
+    return ImageSize{static_cast<int>(width), static_cast<int>(height)};
+}
+
+SDL_Surface* ToRgba(SDL_Surface* surface) {
+    if (!surface || surface->format->format == SDL_PIXELFORMAT_RGBA32) return surface;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(surface);
+    return converted;
+}
+
+SDL_Surface* Decode(const std::filesystem::path& file) {
+    SDL_Surface* loaded = IMG_Load(file.string().c_str());
+    if (!loaded) Log::Error("cannot read image " + file.string() + ": " + IMG_GetError());
+    return ToRgba(loaded);
+}
+
 }  // namespace
 
 Texture::Texture(Key, SDL_Surface* surface)
     : surface_(surface), width_(surface->w), height_(surface->h), serial_(nextSerial++) {}
+
+Texture::Texture(Key, std::filesystem::path file, int width, int height)
+    : surface_(nullptr), file_(std::move(file)), width_(width), height_(height), serial_(nextSerial++) {}
 
 Texture::~Texture() {
     SDL_FreeSurface(surface_);
 }
 
 std::shared_ptr<Texture> Texture::Adopt(SDL_Surface* surface) {
+    surface = ToRgba(surface);
     if (!surface) return nullptr;
-    if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(surface);
-        if (!converted) return nullptr;
-        surface = converted;
-    }
     return std::make_shared<Texture>(Key{}, surface);
 }
 
 std::shared_ptr<Texture> Texture::Load(const std::filesystem::path& file) {
-    SDL_Surface* loaded = IMG_Load(file.string().c_str());
-    if (!loaded) {
-        Log::Error("cannot read image " + file.string() + ": " + IMG_GetError());
-        return nullptr;
+    SDL_Surface* loaded = Decode(file);
+    return loaded ? std::make_shared<Texture>(Key{}, loaded) : nullptr;
+}
+
+std::shared_ptr<Texture> Texture::Open(const std::filesystem::path& file) {
+    if (std::optional<ImageSize> size = PngSize(file))
+        return std::make_shared<Texture>(Key{}, file, size->width, size->height);
+    return Load(file);
+}
+
+SDL_Surface* Texture::surface() const {
+    if (surface_) return surface_;
+    SDL_Surface* decoded = Decode(file_);
+    if (decoded && (decoded->w != width_ || decoded->h != height_)) {
+        Log::Error("image " + file_.string() + " changed size since it was read");
+        SDL_FreeSurface(decoded);
+        decoded = nullptr;
     }
-    return Adopt(loaded);
+    if (!decoded) {
+        // Whoever asked gets pixels of the size it was promised; see-through ones.
+        decoded = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
+        if (decoded) SDL_FillRect(decoded, nullptr, 0);
+        // Read again it would fail again: keep these.
+        file_.clear();
+    }
+    surface_ = decoded;
+    return surface_;
+}
+
+void Texture::ReleasePixels() const {
+    if (file_.empty() || !surface_) return;
+    SDL_FreeSurface(surface_);
+    surface_ = nullptr;
 }
 
 std::shared_ptr<Texture> Texture::FromPixels(int width, int height, std::span<const uint8_t> rgba) {

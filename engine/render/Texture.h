@@ -9,8 +9,14 @@ struct SDL_Surface;
 
 namespace engine {
 
-/// An image in memory, immutable once made. Backends upload their own copy on first
-/// draw and free it once the Texture is gone, so a texture is always held by shared_ptr.
+/// An image, immutable once made. Backends upload their own copy on first draw and free it
+/// once the Texture is gone, so a texture is always held by shared_ptr.
+///
+/// A texture opened on a PNG file of the content (Open) knows its size at once but decodes
+/// its pixels only when they are first asked for (surface()), so what is never drawn into
+/// pixels (anything in a headless run without a screenshot) is never decoded. A backend
+/// that keeps its own copy may give the pixels back (ReleasePixels); they are read from the
+/// file again if needed.
 class Texture : public std::enable_shared_from_this<Texture> {
     struct Key {};
 
@@ -18,12 +24,16 @@ public:
     /// Reads an image file (PNG or any format SDL_image knows). nullptr, with one error
     /// line naming the file, when it cannot be read.
     static std::shared_ptr<Texture> Load(const std::filesystem::path& file);
+    /// Like Load, but for a PNG reads only its size: the pixels are decoded from the file,
+    /// which must stay where it is, when they are first asked for.
+    static std::shared_ptr<Texture> Open(const std::filesystem::path& file);
     /// Copies `width` x `height` pixels, rows from the top, four bytes each (r, g, b, a).
     static std::shared_ptr<Texture> FromPixels(int width, int height, std::span<const uint8_t> rgba);
     /// Takes ownership of a surface made inside the engine (text rendering, loaders).
     static std::shared_ptr<Texture> Adopt(SDL_Surface* surface);
 
     Texture(Key, SDL_Surface* surface);
+    Texture(Key, std::filesystem::path file, int width, int height);
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
     ~Texture();
@@ -32,11 +42,18 @@ public:
     int height() const { return height_; }
     /// Unique for the life of the process; backends key their uploads by it.
     uint64_t serial() const { return serial_; }
-    /// The pixels, in RGBA byte order. For the engine's backends.
-    SDL_Surface* surface() const { return surface_; }
+    /// The pixels, in RGBA byte order, decoded now if they were not yet. A file that no
+    /// longer decodes gives transparent pixels of the same size, after one error line.
+    SDL_Surface* surface() const;
+    /// The pixels are in memory now.
+    bool decoded() const { return surface_ != nullptr; }
+    /// Frees the pixels when they can be read from the file again; for a backend that has
+    /// its own copy of them.
+    void ReleasePixels() const;
 
 private:
-    SDL_Surface* surface_;
+    mutable SDL_Surface* surface_;
+    mutable std::filesystem::path file_;  ///< where the pixels come from; empty for pixels made in memory
     int width_;
     int height_;
     uint64_t serial_;

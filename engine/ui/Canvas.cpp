@@ -17,17 +17,6 @@
 namespace engine {
 namespace {
 
-void RunLayoutControllers(GameObject& node) {
-    for (auto role : {ILayoutController::Role::SizesSelf, ILayoutController::Role::PlacesChildren}) {
-        for (size_t i = 0; i < node.componentCount(); ++i) {
-            Component* c = node.GetComponentAt(i);
-            auto* controller = dynamic_cast<ILayoutController*>(c);
-            if (controller && c->isActiveAndEnabled() && controller->layoutRole() == role)
-                controller->SetLayout();
-        }
-    }
-}
-
 std::optional<Rect> Intersect(const std::optional<Rect>& a, const Rect& b) {
     if (!a) return b;
     Vec2 low{std::max(a->x, b.x), std::max(a->y, b.y)};
@@ -78,36 +67,64 @@ void Canvas::Layout(SizeInt screen) {
     root->SetLocalPosition({screen.width * 0.5f, screen.height * 0.5f, root->localPosition().z});
     root->SetLocalRotation(0);
     root->SetLocalScale({scale_, scale_, 1});
-    RunLayoutControllers(*gameObject());
-    LayoutChildren(*gameObject());
+    FindNodes();
+    for (size_t i = 0; i < nodes_.size(); ++i) {
+        const Node& node = nodes_[i];
+        // The canvas's own object was placed above.
+        if (i > 0 && node.rect) node.rect->ApplyLayout();
+        for (uint32_t c = node.firstController; c < node.controllerEnd; ++c) {
+            if (controllers_[c].component->isActiveAndEnabled()) controllers_[c].controller->SetLayout();
+        }
+    }
 }
 
-void Canvas::LayoutChildren(GameObject& node) {
-    for (size_t i = 0; i < node.childCount(); ++i) {
-        GameObject& child = *node.GetChild(i);
-        if (!child.activeSelf()) continue;
-        if (RectTransform* rect = child.rectTransform()) rect->ApplyLayout();
-        RunLayoutControllers(child);
-        LayoutChildren(child);
+void Canvas::FindNodes() const {
+    if (nodesVersion_ == GameObject::StructureVersion()) return;
+    nodesVersion_ = GameObject::StructureVersion();
+    nodes_.clear();
+    controllers_.clear();
+    graphics_.clear();
+    AddNode(*gameObject(), -1);
+}
+
+void Canvas::AddNode(GameObject& object, int parent) const {
+    const int index = static_cast<int>(nodes_.size());
+    Node node{object.rectTransform(), parent, nullptr, 0, 0, 0, 0};
+    node.firstController = static_cast<uint32_t>(controllers_.size());
+    for (auto role : {ILayoutController::Role::SizesSelf, ILayoutController::Role::PlacesChildren}) {
+        for (size_t i = 0; i < object.componentCount(); ++i) {
+            Component* c = object.GetComponentAt(i);
+            auto* controller = dynamic_cast<ILayoutController*>(c);
+            if (controller && controller->layoutRole() == role) controllers_.push_back({c, controller});
+        }
+    }
+    node.controllerEnd = static_cast<uint32_t>(controllers_.size());
+    node.firstGraphic = static_cast<uint32_t>(graphics_.size());
+    for (size_t i = 0; i < object.componentCount(); ++i) {
+        if (auto* graphic = dynamic_cast<Graphic*>(object.GetComponentAt(i))) graphics_.push_back(graphic);
+    }
+    node.graphicEnd = static_cast<uint32_t>(graphics_.size());
+    if (node.rect) node.mask = object.GetComponent<RectMask>();
+    nodes_.push_back(node);
+    for (size_t i = 0; i < object.childCount(); ++i) {
+        GameObject& child = *object.GetChild(i);
+        if (child.activeSelf()) AddNode(child, index);
     }
 }
 
 void Canvas::CollectGraphics(std::vector<Item>& out) const {
     out.clear();
-    if (gameObject()->activeInHierarchy()) Collect(*gameObject(), std::nullopt, out);
-}
-
-void Canvas::Collect(GameObject& node, std::optional<Rect> clip, std::vector<Item>& out) const {
-    for (size_t i = 0; i < node.componentCount(); ++i) {
-        auto* graphic = dynamic_cast<Graphic*>(node.GetComponentAt(i));
-        if (graphic && graphic->isActiveAndEnabled()) out.push_back({graphic, clip});
-    }
-    auto* mask = node.GetComponent<RectMask>();
-    if (mask && mask->isActiveAndEnabled() && node.rectTransform())
-        clip = Intersect(clip, ScreenRect(*node.rectTransform()));
-    for (size_t i = 0; i < node.childCount(); ++i) {
-        GameObject& child = *node.GetChild(i);
-        if (child.activeSelf()) Collect(child, clip, out);
+    if (!gameObject()->activeInHierarchy()) return;
+    FindNodes();
+    clips_.resize(nodes_.size());
+    for (size_t i = 0; i < nodes_.size(); ++i) {
+        const Node& node = nodes_[i];
+        std::optional<Rect> clip = node.parent < 0 ? std::nullopt : clips_[static_cast<size_t>(node.parent)];
+        for (uint32_t g = node.firstGraphic; g < node.graphicEnd; ++g) {
+            if (graphics_[g]->isActiveAndEnabled()) out.push_back({graphics_[g], clip});
+        }
+        if (node.mask && node.mask->isActiveAndEnabled()) clip = Intersect(clip, ScreenRect(*node.rect));
+        clips_[i] = clip;
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -8,8 +9,11 @@
 
 namespace engine {
 
+class Component;
 class GameObject;
 class Graphic;
+class ILayoutController;
+class RectMask;
 class RectTransform;
 
 /// The root of a user interface, drawn over the world. Placed on a root object with a
@@ -40,7 +44,9 @@ public:
     Space space() const override { return Space::Screen; }
 
     /// Covers a screen of `screen` pixels and lays out every active element, parents
-    /// before children. Run before each draw and each pointer event.
+    /// before children. Run before each draw and each pointer event. Which elements,
+    /// layout controllers and graphics there are is found again only after the hierarchy
+    /// changed (GameObject::StructureVersion), not on every layout.
     void Layout(SizeInt screen);
     /// From the last layout: pixels per canvas unit, the canvas size in canvas units, and
     /// the screen it covers.
@@ -64,8 +70,29 @@ protected:
     void Attach() override;
 
 private:
-    void LayoutChildren(GameObject& node);
-    void Collect(GameObject& node, std::optional<Rect> clip, std::vector<Item>& out) const;
+    /// An element with its own self active, in the order layout and drawing visit them
+    /// (parents first), with what it holds.
+    struct Node {
+        RectTransform* rect;
+        int parent;  ///< index in nodes_; -1 for the canvas's own object
+        RectMask* mask;
+        uint32_t firstController, controllerEnd;  ///< in controllers_: those that size it, then those that place children
+        uint32_t firstGraphic, graphicEnd;        ///< in graphics_
+    };
+    struct Controller {
+        Component* component;
+        ILayoutController* controller;
+    };
+
+    /// Brings nodes_ up to date with the hierarchy.
+    void FindNodes() const;
+    void AddNode(GameObject& object, int parent) const;
+
+    mutable std::vector<Node> nodes_;
+    mutable std::vector<Controller> controllers_;
+    mutable std::vector<Graphic*> graphics_;
+    mutable uint64_t nodesVersion_ = UINT64_MAX;  ///< the structure version nodes_ was found at
+    mutable std::vector<std::optional<Rect>> clips_;  ///< scratch: what masks leave of each node's children
 
     float scale_ = 1;
     SizeInt screen_{static_cast<int>(REFERENCE_RESOLUTION.x), static_cast<int>(REFERENCE_RESOLUTION.y)};

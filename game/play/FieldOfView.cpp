@@ -1,5 +1,6 @@
 #include "game/play/FieldOfView.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -121,11 +122,16 @@ void FieldOfView::Rebuild() {
     const engine::Affine2D toLocal = transform()->WorldMatrix().Inverse();
     mesh->vertices[APEX].position = toLocal.Apply(apex);
     float angle = startingAngle;
+    for (engine::Vec2& direction : directions_) {
+        direction = GetVectorFromAngle(angle).xy();
+        angle -= fov / (RAY_COUNT - 1);
+    }
+    if (physics) FindNearby(*physics, apex);
     for (int i = 0; i < RAY_COUNT; ++i) {
-        const engine::Vec2 direction = GetVectorFromAngle(angle).xy();
+        const engine::Vec2 direction = directions_[static_cast<size_t>(i)];
         float length = viewDistance;
         std::optional<engine::RaycastHit2D> hit;
-        if (physics) hit = physics->Raycast(apex, direction, viewDistance, layerMask);
+        if (physics) hit = physics->RaycastAmong(nearbyColliders_, apex, direction, viewDistance);
         if (hit) {
             length = hit->distance;
             OnRayHit(*hit->collider);
@@ -144,17 +150,39 @@ void FieldOfView::Rebuild() {
             mesh->vertices[side + 1].position = toLocal.Apply(end);
             mesh->vertices[side + 2].position = toLocal.Apply(end + inward * rim);
         }
-        angle -= fov / (RAY_COUNT - 1);
     }
 }
 
+void FieldOfView::FindNearby(engine::Physics& physics, engine::Vec2 apex) {
+    // A little room around the fan: the rays' ends are found by the physics' own arithmetic.
+    constexpr float MARGIN = 0.01f;
+    engine::Vec2 low = apex, high = apex;
+    for (const engine::Vec2& direction : directions_) {
+        const engine::Vec2 end = apex + direction * viewDistance;
+        low = {std::fmin(low.x, end.x), std::fmin(low.y, end.y)};
+        high = {std::fmax(high.x, end.x), std::fmax(high.y, end.y)};
+    }
+    physics.OverlapBounds(low - engine::Vec2{MARGIN, MARGIN}, high + engine::Vec2{MARGIN, MARGIN}, layerMask,
+                          nearbyColliders_);
+    nearby_.clear();
+    for (engine::Collider2D* collider : nearbyColliders_) nearby_.push_back({collider});
+}
+
 void FieldOfView::OnRayHit(engine::Collider2D& collider) {
-    engine::GameObject* seen = collider.gameObject();
-    if (PlayerController* cat = seen->GetComponentInParent<PlayerController>()) {
+    auto found = std::find_if(nearby_.begin(), nearby_.end(), [&](const Nearby& n) { return n.collider == &collider; });
+    if (found == nearby_.end()) return;
+    Nearby& seen = *found;
+    if (!seen.known) {
+        seen.known = true;
+        engine::GameObject* object = collider.gameObject();
+        seen.cat = object->GetComponentInParent<PlayerController>();
+        if (!seen.cat) seen.bird = object->GetComponentInParent<RealBirdObject>();
+    }
+    if (seen.cat) {
         // The cat of a bonus street is never caught.
-        if (!cat->travelCharacter) GameplayController::Instance()->OnPlayerLose(true);
-    } else if (RealBirdObject* bird = seen->GetComponentInParent<RealBirdObject>()) {
-        bird->OnAction();
+        if (!seen.cat->travelCharacter) GameplayController::Instance()->OnPlayerLose(true);
+    } else if (seen.bird) {
+        seen.bird->OnAction();
     }
 }
 

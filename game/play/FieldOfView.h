@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <vector>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -9,9 +12,13 @@
 namespace engine {
 class Collider2D;
 class GameObject;
+class Physics;
 }  // namespace engine
 
 namespace game {
+
+class PlayerController;
+class RealBirdObject;
 
 /// One vision cone of the watcher: a fan of RAY_COUNT rays cast late in every frame from
 /// `origin`, starting at `startingAngle` and turning clockwise through `fov` degrees. Each
@@ -21,7 +28,8 @@ namespace game {
 ///
 /// `origin` and the rays are in world coordinates wherever the cone's object sits; the mesh
 /// is mapped into that object's space for drawing. The mesh buffers are sized once, so a
-/// rebuild allocates nothing.
+/// rebuild allocates nothing. The rays are tested only against the colliders inside the
+/// cone's bounds, each looked at once a frame for being the cat or a bird.
 class FieldOfView : public engine::Behaviour {
 public:
     static constexpr int RAY_COUNT = 101;
@@ -90,8 +98,22 @@ protected:
     void LateUpdate() override;
 
 private:
+    /// A collider inside the cone's bounds this frame, and what it is once a ray met it.
+    struct Nearby {
+        engine::Collider2D* collider;
+        bool known = false;
+        PlayerController* cat = nullptr;
+        RealBirdObject* bird = nullptr;
+    };
+
+    /// Fills nearby_ with the colliders the rays of this frame may meet.
+    void FindNearby(engine::Physics& physics, engine::Vec2 apex);
     /// Reacts to what a ray met first: the level's cat is seen, a bird flies off.
     void OnRayHit(engine::Collider2D& collider);
+
+    std::array<engine::Vec2, RAY_COUNT> directions_{};
+    std::vector<engine::Collider2D*> nearbyColliders_;
+    std::vector<Nearby> nearby_;
     void BuildTriangles(engine::MeshRenderer& mesh) const;
     void PaintVertices(engine::MeshRenderer& mesh) const;
 };

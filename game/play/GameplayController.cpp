@@ -6,6 +6,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/physics/Physics.h"
+#include "engine/platform/Input.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/render/SpriteRenderer.h"
@@ -17,6 +20,7 @@
 #include "game/play/PetController.h"
 #include "game/play/PlayerController.h"
 #include "game/play/StreetLayer.h"
+#include "game/play/LevelSprites.h"
 #include "game/play/StreetLayout.h"
 #include "game/play/objects/Object.h"
 #include "game/services/Ultils.h"
@@ -137,6 +141,8 @@ void GameplayController::Start() {
     if (auto* travel = GameplayTravelController::Find()) travel->gameObject()->SetActive(false);
     if (Level* level = DataManager::Instance()->GetCurLevelData()) GenerateMap(*level);
     if (obTrf) roadPos = obTrf->localPosition();
+    // The street's objects ride on obTrf: laid out on it, they cost the physics nothing as it scrolls.
+    if (engine::Physics* physics = engine::Physics::Current(); physics && obTrf) physics->SetStage(obTrf->gameObject());
     if (decoTrf) decoPos = decoTrf->localPosition();
     if (movingBgTrf) movingBgPos = movingBgTrf->localPosition();
     if (moonTrf) moonPos = moonTrf->localPosition();
@@ -153,6 +159,7 @@ void GameplayController::Update() {
 void GameplayController::GenerateMap(const Level& level) {
     curLevelData = level;
     if (level.level == 0) return;
+    PreloadLevelSprites(curLevelData);
     ShowRegionObjects(level.map);
     DressRegion(level.map);
     PlaceAmbience(level.map);

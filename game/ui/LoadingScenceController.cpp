@@ -1,6 +1,9 @@
 #include "game/ui/LoadingScenceController.h"
 
 #include <memory>
+#include <vector>
+
+#include "engine/PreloadPixels.h"
 
 #include "engine/core/BindChild.h"
 #include "engine/core/Engine.h"
@@ -11,7 +14,9 @@
 #include "engine/routine/Waits.h"
 #include "engine/serial/FieldVisitor.h"
 #include "engine/ui/Image.h"
+#include "game/data/DataManager.h"
 #include "game/foundation/Scenes.h"
+#include "game/play/LevelSprites.h"
 #include "game/play/SoundController.h"
 #include "game/services/AdsController.h"
 
@@ -32,9 +37,15 @@ engine::Routine LoadingScenceController::LoadScene() {
     SoundController::Instance()->PlayBgMusicByName(SoundController::MENU, true);
     std::shared_ptr<engine::AsyncOperation> load = engine::Engine::Get().scenes().LoadSceneAsync(GAMEPLAY_SCENE);
     load->allowSceneActivation = false;
+    // The street the home screen opens on is decoded a picture a frame while the bar fills,
+    // not all at once on its first frame.
+    std::vector<std::shared_ptr<const engine::Sprite>> street =
+        RegionStreetSprites(DataManager::Instance()->playerData.map);
+    size_t decoded = 0;
     // The wait comes before the step down, so the last fill drawn is below 1.
     for (float remaining = timeLoad; remaining > 0; remaining -= engine::Time::deltaTime()) {
         ShowProgress(1 - remaining / timeLoad);
+        if (decoded < street.size()) engine::PreloadPixels(*street[decoded++]);
         co_await engine::NextFrame{};
     }
     AdsController* ads = AdsController::Instance();

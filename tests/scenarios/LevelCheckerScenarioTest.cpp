@@ -38,6 +38,19 @@ TEST_F(LevelCheckerScenarioTest, ShippedStreetsArePlayedOneLineEachAndAllWon) {
               "3 passed, 0 failed\n");
 }
 
+TEST_F(LevelCheckerScenarioTest, LevelsPlayedAtOnceAreReportedInLevelOrderAsOneAtATime) {
+    const std::string levels = "--check-levels France:1-4,Japan:900,USA:3";
+    testsupport::GameRun alone = testsupport::RunGameBinary(levels + " --jobs 1");
+    testsupport::GameRun together = testsupport::RunGameBinary(levels + " --jobs 3");
+    EXPECT_EQ(alone.status, 1);
+    EXPECT_EQ(together.status, alone.status);
+    EXPECT_EQ(together.output, alone.output);
+    EXPECT_TRUE(alone.output.starts_with("FRANCE 1 passed: ")) << alone.output;
+    EXPECT_TRUE(alone.output.ends_with("JAPAN: no such levels\nUSA 3 passed: won at 125.1 of 125.0\n"
+                                       "5 passed, 1 failed\n"))
+        << alone.output;
+}
+
 TEST_F(LevelCheckerScenarioTest, PortalLevelsSayTheirBonusRunsAndBonusStreetsArePlayedOnTheirOwn) {
     testsupport::GameRun run = testsupport::RunGameBinary("--check-levels USA:6,bonus:3");
     EXPECT_EQ(run.status, 0) << run.output;

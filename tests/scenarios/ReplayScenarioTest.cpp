@@ -134,8 +134,9 @@ TEST_F(ReplayScenarioTest, ARunKilledMidwayLeavesAReplayThatPlaysUpToItsLastFram
     long pid = 0;
     ASSERT_EQ(std::fscanf(shell, "%ld", &pid), 1);
     pclose(shell);
-    // Let it play a few hundred frames, then end it as a crash would.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    // Let it play a few hundred frames, then end it as a crash would. The deadline is generous
+    // because a sanitizer build on a loaded machine can take its time to start.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
     while (std::chrono::steady_clock::now() < deadline) {
         std::error_code ec;
         if (std::filesystem::exists(data / "replays", ec) && !LastReplay().empty() &&
@@ -144,6 +145,7 @@ TEST_F(ReplayScenarioTest, ARunKilledMidwayLeavesAReplayThatPlaysUpToItsLastFram
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     ASSERT_EQ(kill(static_cast<pid_t>(pid), SIGKILL), 0);
+    ASSERT_TRUE(std::filesystem::exists(data / "replays")) << "the run never started its replay";
     for (int i = 0; i < 250 && kill(static_cast<pid_t>(pid), 0) == 0; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }

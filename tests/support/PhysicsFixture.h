@@ -6,6 +6,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/ContactListener.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "support/EngineFixture.h"
 
 namespace testsupport {
@@ -38,11 +39,13 @@ protected:
     /// One frame of exactly one physics step.
     void Step(int n = 1) { Frames(n, engine::FrameTimer::FIXED_DELTA_TIME); }
 
-    /// A box object at `position`; its collider is returned.
+    /// A box object at `position` that senses (it has a Rigidbody2D) unless it is `scenery`;
+    /// its collider is returned.
     engine::BoxCollider2D* Box(std::string name, engine::Vec2 position, engine::Vec2 size = {1, 1},
-                               bool trigger = false, int layer = 0) {
+                               bool trigger = false, int layer = 0, bool scenery = false) {
         engine::GameObject* object = engine::GameObject::Create(std::move(name));
         object->transform()->SetPosition(position);
+        if (!scenery) object->AddComponent<engine::Rigidbody2D>();
         auto* box = object->AddComponent<engine::BoxCollider2D>();
         box->size = size;
         box->isTrigger = trigger;

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "support/PhysicsFixture.h"
 
@@ -20,8 +22,8 @@ namespace {
 class ContactDispatchTest : public testsupport::PhysicsFixture {
 protected:
     /// A unit box with a recorder that writes into `into`.
-    BoxCollider2D* Listened(const char* name, Vec2 position, bool trigger, CallLog& into) {
-        BoxCollider2D* box = Box(name, position, {1, 1}, trigger);
+    BoxCollider2D* Listened(const char* name, Vec2 position, bool trigger, CallLog& into, bool scenery = false) {
+        BoxCollider2D* box = Box(name, position, {1, 1}, trigger, 0, scenery);
         box->gameObject()->AddComponent<ContactRecorder>(&into, name);
         return box;
     }
@@ -269,5 +271,66 @@ TEST_F(ContactDispatchTest, OnlyActiveEnabledListenersOnTheCollidersObjectHear) 
     EXPECT_THAT(logA, ElementsAre("a:TriggerEnter:b", "a:TriggerEnter:b", "a:TriggerStay:b", "a:TriggerStay:b"));
     EXPECT_EQ(physics.touchingPairCount(), 2u);
 }
+
+TEST_F(ContactDispatchTest, SceneryTouchesOnlyWhatSensesUntilItsBodyIsSwitchedOff) {
+    BoxCollider2D* a = Listened("a", {0, 0}, true, logA, true);
+    Listened("b", {0.5f, 0}, true, logB, true);
+    BoxCollider2D* c = Listened("c", {0.25f, 0}, false, logC);
+    Step();
+    EXPECT_THAT(logA, ElementsAre("a:TriggerEnter:c", "a:TriggerStay:c"));
+    EXPECT_THAT(logB, ElementsAre("b:TriggerEnter:c", "b:TriggerStay:c"));
+    EXPECT_EQ(physics.touchingPairCount(), 2u);
+
+    // Scenery moved onto scenery still meets nothing; a body switched off stops sensing.
+    MoveTo(a, {0.4f, 0});
+    c->gameObject()->GetComponent<engine::Rigidbody2D>()->SetEnabled(false);
+    Step();
+    EXPECT_THAT(logA, ElementsAre("a:TriggerEnter:c", "a:TriggerStay:c", "a:TriggerExit:c"));
+    EXPECT_EQ(physics.touchingPairCount(), 0u);
+
+    // A listener added to an object that already heard contacts hears the next ones.
+    c->gameObject()->AddComponent<ContactRecorder>(&logC, "late");
+    logC.clear();
+    c->gameObject()->GetComponent<engine::Rigidbody2D>()->SetEnabled(true);
+    Step();
+    EXPECT_THAT(logC, UnorderedElementsAre("c:TriggerEnter:a", "late:TriggerEnter:a", "c:TriggerEnter:b",
+                                           "late:TriggerEnter:b", "c:TriggerStay:a", "late:TriggerStay:a",
+                                           "c:TriggerStay:b", "late:TriggerStay:b"));
+}
+
+class StageTest : public ContactDispatchTest, public ::testing::WithParamInterface<bool> {};
+
+// A street scrolling under a cat that stays put, laid out on its stage or in world space:
+// the same contacts, the same ray hits, all in world coordinates.
+TEST_P(StageTest, ScenerySeenFromItsStageMeetsWhatItWouldInWorldSpace) {
+    GameObject* street = GameObject::Create("street");
+    street->transform()->SetPosition({100, 0});
+    if (GetParam()) physics.SetStage(street);
+    BoxCollider2D* cover = Listened("cover", {0, 0}, true, logA, true);
+    cover->gameObject()->SetParent(street, false);
+    cover->transform()->SetLocalPosition({-97, 0, 0});  // world (3, 0)
+    Listened("cat", {0, 0}, false, logB);
+    Step();
+    std::optional<engine::RaycastHit2D> hit = physics.Raycast({-5, 0}, {1, 0}, 20);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider->gameObject()->name, "cat");
+    EXPECT_THAT(logA, IsEmpty());
+
+    for (float x : {99.0f, 98.6f, 97.5f}) {
+        street->transform()->SetPosition({x, 0});
+        Step();
+    }
+    EXPECT_THAT(logA, ElementsAre("cover:TriggerEnter:cat", "cover:TriggerStay:cat"));
+    std::vector<Collider2D*> near;
+    physics.OverlapBounds({0.8f, -1}, {10, 1}, engine::ALL_LAYERS, near);
+    EXPECT_THAT(near, ElementsAre(cover));
+    hit = physics.RaycastAmong(near, {5, 0}, {-1, 0}, 20);
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit->point.x, 1.0f, 1e-4f);
+    EXPECT_EQ(physics.OverlapPoint({0.9f, 0}), cover);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, StageTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "OnTheStage" : "InWorldSpace"; });
 
 }  // namespace

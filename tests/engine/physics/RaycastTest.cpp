@@ -53,6 +53,19 @@ TEST_P(RaycastMaskTest, ClosestColliderOnTheMaskIsHit) {
     const RayCase& c = GetParam();
     std::optional<engine::RaycastHit2D> hit = physics.Raycast({0, 0}, c.direction, c.distance, c.mask);
     ASSERT_EQ(hit ? hit->collider->gameObject()->name : "nothing", c.expected);
+
+    // The same ray among the colliders near it meets the same collider at the same point.
+    std::vector<Collider2D*> near;
+    physics.OverlapBounds({-10, -1}, {10, 1}, c.mask, near);
+    EXPECT_LE(near.size(), 3u);
+    std::optional<engine::RaycastHit2D> among = physics.RaycastAmong(near, {0, 0}, c.direction, c.distance);
+    ASSERT_EQ(among.has_value(), hit.has_value());
+    if (hit) {
+        EXPECT_EQ(among->collider, hit->collider);
+        EXPECT_EQ(among->point, hit->point);
+        EXPECT_EQ(among->normal, hit->normal);
+        EXPECT_EQ(among->distance, hit->distance);
+    }
     if (!hit) return;
     EXPECT_NEAR(hit->distance, c.expectedDistance, 1e-4f);
     EXPECT_NEAR(hit->point.x, c.expectedDistance, 1e-4f);
@@ -89,14 +102,22 @@ TEST_F(RaycastTest, CoverBlocksTheRayUntilItIsMovedAway) {
     EXPECT_STREQ(HitName({0, 5}, {0, -1}, 10, vision), "cover");
 }
 
-TEST_F(RaycastTest, StartledBirdLetsTheLaterRaysOfTheConeThrough) {
+class StartledBirdTest : public RaycastTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(StartledBirdTest, StartledBirdLetsTheLaterRaysOfTheConeThrough) {
+    const bool amongNearby = GetParam();
     Box("cat", {0, 0}, {1, 1}, false, CAT);
     BoxCollider2D* bird = Box("bird", {0, 2}, {0.5f, 0.5f}, true, BIRD);
+    Box("far", {30, 0}, {1, 1}, false, COVER);
     const LayerMask vision = LayerBit(CAT) | LayerBit(COVER) | LayerBit(BIRD);
     Step();
+    std::vector<Collider2D*> near;
+    physics.OverlapBounds({-1, -6}, {1, 6}, vision, near);
+    EXPECT_EQ(near.size(), 2u);
     int birdHits = 0, catHits = 0;
     for (int ray = 0; ray < 101; ++ray) {
-        std::optional<engine::RaycastHit2D> hit = physics.Raycast({0, 5}, {0, -1}, 10, vision);
+        std::optional<engine::RaycastHit2D> hit = amongNearby ? physics.RaycastAmong(near, {0, 5}, {0, -1}, 10)
+                                                              : physics.Raycast({0, 5}, {0, -1}, 10, vision);
         ASSERT_TRUE(hit);
         if (hit->collider == bird) {
             ++birdHits;
@@ -108,6 +129,9 @@ TEST_F(RaycastTest, StartledBirdLetsTheLaterRaysOfTheConeThrough) {
     EXPECT_EQ(birdHits, 1);
     EXPECT_EQ(catHits, 100);
 }
+
+INSTANTIATE_TEST_SUITE_P(Casts, StartledBirdTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "AmongNearby" : "InTheWholeWorld"; });
 
 struct ShapeCase {
     const char* name;
