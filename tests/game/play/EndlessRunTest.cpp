@@ -9,6 +9,8 @@
 #include "game/play/Enermy.h"
 #include "game/play/GameplayTravelController.h"
 #include "game/play/PlayerController.h"
+#include "game/play/objects/HiddenObject.h"
+#include "game/ui/UIController.h"
 #include "game/play/objects/Object.h"
 #include "support/RunFixture.h"
 
@@ -177,6 +179,26 @@ TEST_F(EndlessRunTest, TheEndOfAStreetEndsTheWatchersSweepEvenOneStillComingOut)
     Frames(50);
     EXPECT_FALSE(Run()->enermy->isScanning) << "and the sweep does not come back in the pause";
     EXPECT_FALSE(Run()->hasLose);
+}
+
+TEST_F(EndlessRunTest, MarkersOfTheStreetShowTheOverlayForTwentyUnitsOrToTheStreetsEnd) {
+    StartEndless({{{"4_403", "30_405"}, 40, {}}});
+    game::HiddenObject* overlay = game::UIController::Instance()->hiddenObject.Get();
+    ASSERT_NE(overlay, nullptr);
+    for (int street = 0; street < 2; ++street) {
+        SCOPED_TRACE(street);
+        const float start = Run()->endlessLvStart;
+        RunTo(start + 4.1f);
+        Frames(1);
+        EXPECT_FLOAT_EQ(overlay->distance, start + 4);
+        EXPECT_EQ(overlay->id, 403);
+        EXPECT_FLOAT_EQ(overlay->showDistance, 20);
+        RunTo(start + 30.1f);
+        Frames(1);
+        EXPECT_EQ(overlay->id, 405);
+        EXPECT_NEAR(overlay->showDistance, 10, 0.3f) << "to the end of the street";
+        ASSERT_TRUE(RunUntil([&] { return Run()->endlessLvStart > start; }, 60 * 5));
+    }
 }
 
 TEST_F(EndlessRunTest, APortalOnAnEndlessStreetLeadsBackOntoThatStreetAtItsExit) {
