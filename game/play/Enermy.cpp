@@ -118,6 +118,7 @@ void Enermy::StopEnemyAttack() {
 void Enermy::EndStreetScans() {
     StopEnemyAttack();
     isScanning = false;
+    scanLoop = false;
     SetActiveFovs(false);
 }
 

@@ -60,6 +60,14 @@ TEST_F(LevelCheckerScenarioTest, PortalLevelsSayTheirBonusRunsAndBonusStreetsAre
               "2 passed, 0 failed\n");
 }
 
+TEST_F(LevelCheckerScenarioTest, AnEndlessRunIsPlayedStreetAfterStreetOverEveryRegion) {
+    testsupport::GameRun run = testsupport::RunGameBinary("--check-levels endless:4");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.output,
+              "ENDLESS 4 passed: crossed 4 streets (USA 69, FRANCE 12, JAPAN 13, JAPAN 10), score 30\n"
+              "1 passed, 0 failed\n");
+}
+
 TEST_F(LevelCheckerScenarioTest, AStreetNobodyCanWinFailsTheCheckAndSaysWhy) {
     // Level 3 has two cones closer together than one jump lasts and double jumps can mend;
     // level 4 a scan with no cover anywhere; level 5 is fine.
