@@ -22,6 +22,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/PointerHandlers.h"
 #include "engine/ui/Text.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/FrameOverlay.h"
@@ -135,6 +136,10 @@ bool Application::SetUp(std::string& error) {
         pump_ = std::make_unique<SdlEventPump>(*engine_, *this, *systems_->window(), !replayFile_);
     }
     engine::SizeInt screen = systems_->render().screenSize();
+    if (options_.safeTop > 0 || options_.safeBottom > 0) {
+        systems_->render().SetSafeArea(engine::Rect{0, static_cast<float>(options_.safeBottom), static_cast<float>(screen.width),
+                                                    static_cast<float>(screen.height - options_.safeTop - options_.safeBottom)});
+    }
     notedWidth_ = screen.width;
     notedHeight_ = screen.height;
 
@@ -410,14 +415,20 @@ std::string Application::RecordJson() {
 
 std::string Application::Click(engine::GameObject& object) {
     auto* button = object.GetComponent<engine::Button>();
-    if (!button) return "not a button";
-    if (!button->interactable()) return "not interactable";
+    // Tabs and other tap targets take a click too; they read no position from it.
+    auto* handler = button ? nullptr : object.GetComponent<engine::IPointerClickHandler>();
+    if (!button && !handler) return "takes no click";
+    if (button && !button->interactable()) return "not interactable";
     NoteClock();
     ReplayEvent event;
     event.kind = ReplayEvent::Kind::Click;
     event.path = PathOf(object);
     Note(event);
-    button->Press();
+    if (button) {
+        button->Press();
+    } else {
+        handler->OnPointerClick(engine::PointerEventData{});
+    }
     return "";
 }
 

@@ -25,6 +25,19 @@ std::vector<std::string> Words(std::string_view line) {
     return words;
 }
 
+/// An expected text as written in a script: `\n` is a line break, `\\` a backslash.
+std::string Unescape(std::string_view written) {
+    std::string text;
+    for (size_t i = 0; i < written.size(); ++i) {
+        if (written[i] == '\\' && i + 1 < written.size() && (written[i + 1] == 'n' || written[i + 1] == '\\')) {
+            text += written[++i] == 'n' ? '\n' : '\\';
+        } else {
+            text += written[i];
+        }
+    }
+    return text;
+}
+
 /// Parses the words after the command name into `cmd`; returns what is wrong, or "".
 class LineParser {
 public:
@@ -123,11 +136,12 @@ private:
         cmd_.kind = Kind::Expect;
         if (words_.size() < 3) return "expect: expected PATH active|inactive|interactable|text=TEXT";
         cmd_.path = words_[1];
-        // The expected text runs to the end of the line, spaces included.
+        // The expected text runs to the end of the line, spaces included; `\n` stands for
+        // a line break and `\\` for a backslash.
         size_t at = rawLine.find(" text=");
         if (words_[2].rfind("text=", 0) == 0 && at != std::string_view::npos) {
             cmd_.state = "text";
-            cmd_.text = std::string(rawLine.substr(at + 6));
+            cmd_.text = Unescape(rawLine.substr(at + 6));
             return "";
         }
         cmd_.state = words_[2];

@@ -7,6 +7,8 @@
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/Resources.h"
 #include "game/foundation/PersistentManager.h"
+#include "game/ui/UIController.h"
+#include "game/ui/panels/HomeScreenPanel.h"
 
 namespace game {
 namespace {
@@ -46,6 +48,18 @@ void DataManager::OnApplicationPause(bool paused) {
 
 void DataManager::OnApplicationQuit() {
     Save();
+}
+
+void DataManager::UpdateLevelUnlockItem() {
+    DataModel::UpdateLevelUnlockItem();
+    if (UIController* ui = UIController::Find()) ui->SetNotifiCollectionBtn();
+}
+
+const ItemData* DataManager::UpdateDailyRewardItem() {
+    const ItemData* granted = DataModel::UpdateDailyRewardItem();
+    UIController* ui = UIController::Find();
+    if (HomeScreenPanel* home = ui ? ui->homeScreenPanel.Get() : nullptr) home->SetNotifiDailyBtn();
+    return granted;
 }
 
 void DataManager::LoadData() {

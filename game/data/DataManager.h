@@ -34,6 +34,13 @@ public:
     /// Writes the player record to the preference store.
     void Save();
 
+    /// Grants the level items the completed levels have reached, then refreshes the skin
+    /// tab's badge when the screens are up.
+    void UpdateLevelUnlockItem();
+    /// Grants the daily-login item the login days have reached, if any, then refreshes the
+    /// daily rewards button's badge when the home screen is up.
+    const ItemData* UpdateDailyRewardItem();
+
     /// The icon of catalogue item `id`, or nullptr after "Item id {id} do not exist icon".
     std::shared_ptr<const engine::Sprite> GetSprite(std::int32_t id) const;
 

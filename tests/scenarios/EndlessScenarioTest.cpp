@@ -12,7 +12,7 @@
 namespace {
 
 /// The endless mode on the game binary, from a record with nine completed USA levels whose
-/// region of normal play is France. With seed 7 the first street drawn is USA level 1
+/// region of normal play is France. With seed 3 the first street drawn is USA level 1
 /// (cover at 15, 45 and 75, scans waking at 11, 41 and 71): this cat sits behind each cover
 /// through its scan, crosses the street (4 points) and is caught on the next one.
 class EndlessScenarioTest : public ::testing::Test {
@@ -21,7 +21,7 @@ protected:
         std::filesystem::create_directories(data);
         nlohmann::json record = {{"usaLevel", 10}, {"map", 1}, {"gold", 50}, {"besScoreEndlessMode", 2}};
         std::ofstream(data / "prefs.json") << nlohmann::json{{"PlayerData", record.dump()}}.dump();
-        return testsupport::RunGameBinary("--headless --seed 7 --ads complete --ad-seconds 1 --data-dir " +
+        return testsupport::RunGameBinary("--headless --seed 3 --ads complete --ad-seconds 1 --data-dir " +
                                           data.string() + " --script " + folder.Write("run.txt", script).string());
     }
     /// The records the script printed, in order.

@@ -15,6 +15,7 @@
 #include "game/ui/UIController.h"
 #include "game/ui/panels/GameplayBtnPanel.h"
 #include "game/ui/panels/HomeScreenPanel.h"
+#include "game/ui/panels/HomeTabGroup.h"
 #include "game/ui/panels/TopbarPanel.h"
 
 namespace game {
@@ -22,10 +23,6 @@ namespace {
 
 /// Seconds the camera takes to settle at the run's height.
 constexpr float CAMERA_MOVE_TIME = 0.5f;
-
-void ShowHomeTabs(bool show) {
-    if (engine::GameObject* tabs = UIController::Instance()->homeTabGroup.Get()) tabs->SetActive(show);
-}
 
 }  // namespace
 
@@ -36,14 +33,6 @@ void EndlessModePanel::Awake() {
     Bind("claimRewardPoint", claimRewardPoint);
     if (engine::Text* label = claimRewardPoint.Get())
         label->text = std::to_string(DataManager::Instance()->GetGiftPointEndlessMode());
-}
-
-void EndlessModePanel::Open() {
-    UIController* ui = UIController::Instance();
-    Show();
-    if (HomeScreenPanel* home = ui->homeScreenPanel.Get()) home->Hide();
-    ShowHomeTabs(false);
-    if (TopbarPanel* topbar = ui->topbarPanel.Get()) topbar->ActiveUIMode(GameplayMode::Endless);
 }
 
 void EndlessModePanel::OnStartBtnClicked() {
@@ -59,11 +48,12 @@ void EndlessModePanel::OnStartBtnClicked() {
 }
 
 void EndlessModePanel::Hide() {
+    if (!IsShowing()) return;
     BasePanel::Hide();
     UIController* ui = UIController::Instance();
     if (HomeScreenPanel* home = ui->homeScreenPanel.Get()) home->Show();
     if (TopbarPanel* topbar = ui->topbarPanel.Get()) topbar->ActiveUIMode(GameplayMode::Normal);
-    ShowHomeTabs(true);
+    if (HomeTabGroup* tabs = ui->homeTabGroup.Get()) tabs->gameObject()->SetActive(true);
 }
 
 engine::Button* EndlessModePanel::BackButton() const { return backBtn.Get(); }

@@ -10,8 +10,8 @@ class Text;
 
 namespace game {
 
-/// The endless mode's start card, opened from the home screen: the score the next gift
-/// asks for, and the way into an endless run or back home.
+/// The endless mode's start card, opened from the home screen in place of it: the score the
+/// next gift asks for, and the way into an endless run or back home.
 class EndlessModePanel : public BasePanel {
 public:
     engine::Ref<engine::Button> startBtn;
@@ -19,9 +19,6 @@ public:
     /// The score of the next gift, written once: it does not change while the scene lives.
     engine::Ref<engine::Text> claimRewardPoint;
 
-    /// Opens the card over the home street: the home screen and its tabs make way, and the
-    /// top bar counts the score instead of the distance.
-    void Open();
     /// Starts an endless run; a tap while a run is under way does nothing more.
     void OnStartBtnClicked();
     /// Back to the home screen: the top bar in normal mode, the tabs back.

@@ -7,6 +7,7 @@
 #include "game/ui/BasePanel.h"
 
 namespace engine {
+class Button;
 class GameObject;
 class Image;
 class RectTransform;
@@ -16,19 +17,22 @@ class Transform;
 
 namespace game {
 
-/// The top bar: the gold counter, and the level number with the distance bar of a run.
+/// The top bar: the gold counter, the level number with the distance bar of a normal run,
+/// and the score of an endless run.
 class TopbarPanel : public BasePanel {
 public:
+    /// The button around the gold counter: it only taps.
+    engine::Ref<engine::Button> goldBtn;
     engine::Ref<engine::Text> goldTxt;
     engine::Ref<engine::Text> curLevelTxt;
     engine::Ref<engine::Text> nextLevelTxt;
+    /// The endless run's score, "x {0}".
+    engine::Ref<engine::Text> playerScoreTxt;
     /// Filled 0..1 with the distance run.
     engine::Ref<engine::Image> progessbarDistance;
     /// The cat icon riding the bar.
     engine::RectTransform* iconProgessTrf = nullptr;
     engine::Ref<engine::GameObject> distanceOb;
-    /// The endless run's score ("x 3"), in place of the distance bar in endless mode.
-    engine::Ref<engine::Text> playerScoreTxt;
     /// Where flying coins land.
     engine::Transform* goldPos = nullptr;
     /// Total distance of the current level, world units.
@@ -36,12 +40,15 @@ public:
 
     /// Writes the player's gold into the counter.
     void OnGoldChange();
-    /// Reads the current level into the labels and the bar's length.
-    void OnLevelChange();
-    /// Shows the distance bar (Normal) or the endless score (Endless).
-    void ActiveUIMode(GameplayMode mode);
-    /// Writes the endless run's score into its label.
+    /// Writes the endless score.
     void OnScoreChange();
+    /// Reads the level on the street into the labels and the bar's length.
+    void OnLevelChange();
+    /// Shows the score in endless mode and the distance bar in normal mode.
+    void ActiveUIMode(GameplayMode mode);
+    engine::Text* GetGoldTxt() const;
+    /// Where flying coins land.
+    engine::Transform* GetGoldSpawmPos() const { return goldPos; }
 
 protected:
     void Awake() override;
@@ -52,7 +59,7 @@ protected:
 private:
     /// The listener on DataManager's gold notification; 0 when not listening.
     std::uint64_t goldListener = 0;
-    /// The listener on the run's score notification; 0 when not listening.
+    /// The listener on the run's score; 0 when not listening.
     std::uint64_t scoreListener = 0;
 };
 

@@ -41,6 +41,23 @@ TEST(ScriptTest, ParsesEveryCommandWithItsArguments) {
     EXPECT_EQ(s.commands[14].kind, Kind::Quit);
 }
 
+TEST(ScriptTest, AnExpectedTextWritesALineBreakAsBackslashN) {
+    struct Case {
+        const char* line;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"expect hint text=Unlock at\\nLv 3\n", "Unlock at\nLv 3"},
+        {"expect path text=C:\\\\games\n", "C:\\games"},
+        {"expect path text=a\\tb\n", "a\\tb"},
+    };
+    for (const Case& c : cases) {
+        app::ParsedScript s = app::ParseScript(c.line);
+        ASSERT_EQ(s.error, "") << c.line;
+        EXPECT_EQ(s.commands[0].text, c.text);
+    }
+}
+
 TEST(ScriptTest, ABadLineIsReportedWithItsNumberAndNothingRuns) {
     struct Case {
         const char* text;
