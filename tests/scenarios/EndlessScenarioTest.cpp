@@ -87,4 +87,37 @@ TEST_F(EndlessScenarioTest, ALostRunDeclinedAfterTwoSecondsPaysThreeTimesTheScor
     EXPECT_EQ(records[1]["usaLevel"], 10);
 }
 
+TEST_F(EndlessScenarioTest, AdvertContinuesAreUnlimitedAndACountdownRunOutLeadsToTheResultWithoutAnAdvert) {
+    testsupport::GameRun run = Play(std::string(SCORE_FOUR_AND_LOSE) +
+                                    "click failEndlessPopup/continueBtn\n"
+                                    "wait-until failEndlessPopup inactive 5\n"
+                                    "tap 0.8 0.6\n"
+                                    "wait-until failEndlessPopup active 60\n"
+                                    "expect failEndlessPopup/continueOb active\n"
+                                    "click failEndlessPopup/continueBtn\n"
+                                    "wait-until failEndlessPopup inactive 5\n"
+                                    "tap 0.8 0.6\n"
+                                    "wait-until failEndlessPopup active 60\n"
+                                    "log\n"
+                                    "wait 4.9\n"
+                                    "expect failEndlessPopup/continueOb active\n"
+                                    "wait 0.2\n"
+                                    "expect failEndlessPopup/continueOb inactive\n"
+                                    "expect failEndlessPopup/closeBtn inactive\n"
+                                    "expect testAdvert inactive\n"
+                                    "wait-until failEndlessPopup/claimBonusBtn active 3\n"
+                                    "record\n"
+                                    "click failEndlessPopup/claimBonusBtn\n"
+                                    "wait-until endlessModePanel active 15\n"
+                                    "record\n");
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::string sinceLastStreet = run.output.substr(run.output.rfind("endless street"));
+    EXPECT_EQ(sinceLastStreet.find("] Show interstitial"), std::string::npos) << "no interstitial for a countdown run out";
+    std::vector<nlohmann::json> records = Records(run.output);
+    ASSERT_EQ(records.size(), 2u) << run.output;
+    const int score = 4;  // the continued streets add none for this cat
+    EXPECT_EQ(records[1]["gold"], records[0]["gold"].get<int>() + 9 * score);
+    EXPECT_EQ(records[1]["besScoreEndlessMode"], score);
+}
+
 }  // namespace
