@@ -36,6 +36,12 @@
 #include "game/services/SafeArea.h"
 #include "game/services/SkylarkController.h"
 #include "game/ui/LoadingScenceController.h"
+#include "game/ui/LevelBtn.h"
+#include "game/ui/MapUI.h"
+#include "game/ui/NotifiBtn.h"
+#include "game/ui/StoreItem.h"
+#include "game/ui/StoreTabBtn.h"
+#include "game/ui/StoreTabGroup.h"
 #include "game/ui/UIController.h"
 #include "game/ui/panels/StorePanel.h"
 #include "game/ui/panels/SkinPanel.h"
@@ -54,7 +60,6 @@
 #include "game/ui/panels/HomeTabGroup.h"
 #include "game/ui/panels/HomeTabBtn.h"
 #include "game/ui/GlimmerController.h"
-#include "game/ui/NotifiBtn.h"
 #include "game/ui/TabBtn.h"
 #include "game/ui/TabGroup.h"
 #include "game/ui/ToggleBtn.h"
@@ -111,6 +116,11 @@ void RegisterGameComponents() {
     ComponentTypes::Register<BasePanel>("BasePanel");
     ComponentTypes::Register<TopbarPanel>("TopbarPanel");
     ComponentTypes::Register<HomeScreenPanel>("HomeScreenPanel");
+    ComponentTypes::Register<MapUI>("MapUI");
+    ComponentTypes::Register<LevelBtn>("LevelBtn");
+    ComponentTypes::Register<StoreItem>("StoreItem");
+    ComponentTypes::Register<StoreTabBtn>("StoreTabBtn");
+    ComponentTypes::Register<StoreTabGroup>("StoreTabGroup");
     ComponentTypes::Register<GameplayBtnPanel>("GameplayBtnPanel");
     ComponentTypes::Register<TutPanel>("TutPanel");
     ComponentTypes::Register<WinPanel>("WinPanel");

@@ -1,6 +1,7 @@
 #include "app/automation/Script.h"
 
 #include <charconv>
+#include <cmath>
 #include <sstream>
 #include <string_view>
 
@@ -11,10 +12,12 @@ namespace {
 
 using Kind = ScriptCommand::Kind;
 
+// A number a command can take: finite and within MAX_SCRIPT_NUMBER either way.
 std::optional<double> Number(const std::string& word) {
     double value = 0;
     auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
     if (ec != std::errc{} || end != word.data() + word.size()) return std::nullopt;
+    if (!std::isfinite(value) || std::fabs(value) > MAX_SCRIPT_NUMBER) return std::nullopt;
     return value;
 }
 
@@ -94,14 +97,15 @@ private:
     std::string FrameCount() {
         cmd_.kind = Kind::Frames;
         auto n = words_.size() > 1 ? Number(words_[1]) : std::nullopt;
-        if (!n || *n < 0 || *n != static_cast<long long>(*n)) return "frames: bad count";
+        if (!n || *n < 0 || *n != std::trunc(*n)) return "frames: bad count";
         cmd_.number = *n;
         return "";
     }
     std::string Point(size_t i) {
         auto x = i < words_.size() ? Number(words_[i]) : std::nullopt;
         auto y = i + 1 < words_.size() ? Number(words_[i + 1]) : std::nullopt;
-        if (!x || !y || *x < 0 || *x > 1 || *y < 0 || *y > 1) return words_[0] + ": X and Y must be in 0..1";
+        if (!x || !y || !(*x >= 0 && *x <= 1 && *y >= 0 && *y <= 1))
+            return words_[0] + ": X and Y must be in 0..1";
         cmd_.x = static_cast<float>(*x);
         cmd_.y = static_cast<float>(*y);
         return "";

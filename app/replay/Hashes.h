@@ -1,24 +1,13 @@
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
-#include <span>
 #include <string>
-#include <string_view>
+
+#include "engine/platform/Fnv1a.h"
 
 namespace app {
 
-/// 64-bit FNV-1a: a fixed, portable hash for telling runs and content apart (not for secrets).
-class Fnv1a {
-public:
-    void Add(std::span<const std::uint8_t> bytes);
-    void Add(std::string_view text);
-    /// Sixteen hex digits.
-    std::string Hex() const;
-
-private:
-    std::uint64_t state_ = 0xcbf29ce484222325ull;
-};
+using Fnv1a = engine::Fnv1a;
 
 /// The hash of every file under `folder`: their paths and bytes, in path order. "" when the
 /// folder cannot be read.

@@ -40,6 +40,7 @@ class SkinPanel;
 class StartUnlockDailyPopup;
 class StorePanel;
 class QuitPopup;
+class SelectLevelPanel;
 class TopbarPanel;
 class TutPanel;
 class UnlockItemPopup;
