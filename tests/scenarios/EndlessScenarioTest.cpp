@@ -87,6 +87,28 @@ TEST_F(EndlessScenarioTest, ALostRunDeclinedAfterTwoSecondsPaysThreeTimesTheScor
     EXPECT_EQ(records[1]["usaLevel"], 10);
 }
 
+TEST_F(EndlessScenarioTest, TheCardsBackButtonAndTheBackKeyReturnToTheHomeScreenInNormalMode) {
+    testsupport::GameRun run = Play(
+        "wait-until homeScreenPanel/endLessBtn active 20\n"
+        "click homeScreenPanel/endLessBtn\n"
+        "wait 0.5\n"
+        "expect topbarPanel/playerScoreTxt active\n"
+        "expect topbarPanel/distanceOb inactive\n"
+        "key Escape\n"
+        "wait 0.5\n"
+        "expect endlessModePanel inactive\n"
+        "expect homeScreenPanel active\n"
+        "expect topbarPanel/playerScoreTxt inactive\n"
+        "expect topbarPanel/distanceOb active\n"
+        "click homeScreenPanel/endLessBtn\n"
+        "wait 0.5\n"
+        "click endlessModePanel/backBtn\n"
+        "wait 0.5\n"
+        "expect homeScreenPanel active\n"
+        "expect homeTabGroup active\n");
+    EXPECT_EQ(run.status, 0) << run.output;
+}
+
 TEST_F(EndlessScenarioTest, AdvertContinuesAreUnlimitedAndACountdownRunOutLeadsToTheResultWithoutAnAdvert) {
     testsupport::GameRun run = Play(std::string(SCORE_FOUR_AND_LOSE) +
                                     "click failEndlessPopup/continueBtn\n"
