@@ -237,6 +237,16 @@ bool DataModel::HasLevelCollectedGift(const BaseLevel& level) const {
 
 std::int32_t DataModel::GetGiftPointEndlessMode() const { return playerData.besScoreEndlessMode / 10 * 10 + 10; }
 
+std::int32_t DataModel::EndlessGift(std::int32_t score) const {
+    const std::int32_t threshold = GetGiftPointEndlessMode();
+    if (score < threshold) return 0;
+    return ClampToInt32(static_cast<std::int64_t>(threshold) * ENDLESS_GIFT_GOLD_PER_POINT);
+}
+
+void DataModel::ClaimEndlessScore(std::int32_t score) {
+    playerData.besScoreEndlessMode = std::max(playerData.besScoreEndlessMode, score);
+}
+
 std::vector<const ItemData*> DataModel::GiftBoxItems() const {
     std::vector<const ItemData*> found;
     for (const ItemData& item : itemDatas) {

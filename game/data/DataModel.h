@@ -130,6 +130,14 @@ public:
     bool HasLevelCollectedGift(const BaseLevel& level) const;
     /// The next multiple of 10 above the best endless score.
     std::int32_t GetGiftPointEndlessMode() const;
+    /// Gold per point of the gift threshold, paid when an endless run reaches it.
+    static constexpr std::int32_t ENDLESS_GIFT_GOLD_PER_POINT = 10;
+    /// The endless result's gift for `score`: threshold x ENDLESS_GIFT_GOLD_PER_POINT gold
+    /// when the score reached the threshold (read before any claim), else 0. Changes nothing.
+    std::int32_t EndlessGift(std::int32_t score) const;
+    /// An endless run's claim: `score` becomes the best score when it beats it. The claim's
+    /// gold is paid in the same step, by the caller.
+    void ClaimEndlessScore(std::int32_t score);
 
     /// True when the collection has an entry with id `itemId`.
     bool Owns(std::int32_t itemId) const;
