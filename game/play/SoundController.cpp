@@ -38,6 +38,9 @@ engine::AudioClipPtr SoundController::GetAudioClipByName(std::string_view name) 
 }
 
 void SoundController::PlayBgMusicByName(std::string_view name, bool isLoop) {
+    // Remembered with the music off too, so switching it on later plays the tune of the moment.
+    wantedBgm = name;
+    wantedBgmLoop = isLoop;
     if (!MusicOn()) return;
     engine::AudioSource* source = sourceBGM.Get();
     if (!source) return;
@@ -73,6 +76,11 @@ void SoundController::PauseBGM() {
 
 void SoundController::ResumeBGM() {
     if (!MusicOn() || !sourceBGM) return;
+    // Asked for while the music was off: the tune was never loaded.
+    if (!wantedBgm.empty() && GetAudioClipByName(wantedBgm) != sourceBGM->clip()) {
+        PlayBgMusicByName(std::string(wantedBgm), wantedBgmLoop);
+        return;
+    }
     // A paused tune carries on; one that never started starts.
     if (sourceBGM->isPaused()) {
         sourceBGM->UnPause();

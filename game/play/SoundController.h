@@ -81,6 +81,10 @@ protected:
     void Awake() override;
 
 private:
+    /// The last tune asked for, played when the music is switched on.
+    std::string wantedBgm;
+    bool wantedBgmLoop = true;
+
     static bool MusicOn();
     static bool SoundOn();
 

@@ -66,10 +66,24 @@ TEST_F(SoundControllerTest, MusicOffStartsNothingButPauseStillPauses) {
     EXPECT_TRUE(Sounding().empty());
     EXPECT_TRUE(sound->GetSourceBgm()->isPaused());
 
+    // Switched on again, the tune asked for last plays, not the one paused before it.
+    record().music = true;
+    sound->ResumeBGM();
+    Frames(1);
+    EXPECT_EQ(Sounding(), std::vector<std::string>{"GameplayMS"});
+}
+
+TEST_F(SoundControllerTest, MusicSwitchedOnPlaysTheTuneAskedForWhileItWasOff) {
+    record().music = false;
+    sound->PlayBgMusicByName(SoundController::MENU, true);
+    Frames(1);
+    EXPECT_TRUE(Sounding().empty());
+
     record().music = true;
     sound->ResumeBGM();
     Frames(1);
     EXPECT_EQ(Sounding(), std::vector<std::string>{"BGM"});
+    EXPECT_EQ(sound->GetSourceBgm()->clip(), sound->GetAudioClipByName(SoundController::MENU));
 }
 
 TEST_F(SoundControllerTest, SoundOffSilencesEffectsAndObjectSoundsNotMusic) {
