@@ -1,12 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <span>
 #include <string>
 #include <string_view>
 
-namespace app {
+namespace engine {
 
 /// 64-bit FNV-1a: a fixed, portable hash for telling runs and content apart (not for secrets).
 class Fnv1a {
@@ -20,8 +19,4 @@ private:
     std::uint64_t state_ = 0xcbf29ce484222325ull;
 };
 
-/// The hash of every file under `folder`: their paths and bytes, in path order. "" when the
-/// folder cannot be read.
-std::string ContentHash(const std::filesystem::path& folder);
-
-}  // namespace app
+}  // namespace engine
