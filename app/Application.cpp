@@ -4,16 +4,14 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <thread>
 
 #include "app/SdlEventPump.h"
 #include "app/automation/ObjectPath.h"
 #include "app/automation/ScriptRunner.h"
 #include "app/replay/ContentHash.h"
-#include "engine/core/Fnv1a.h"
+#include "engine/platform/Fnv1a.h"
 #include "app/replay/ReplayFeed.h"
 #include "app/replay/ReplayRecorder.h"
 #include "app/replay/TimeZone.h"
@@ -23,6 +21,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/PointerHandlers.h"
 #include "engine/ui/Text.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/FrameOverlay.h"
@@ -30,6 +29,7 @@
 #include "engine/render/WindowRenderer.h"
 #include "engine/platform/AppInfo.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/FileRead.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/PreferenceStore.h"
@@ -43,7 +43,10 @@
 #include "engine/services/Services.h"
 #include "game/GameComponents.h"
 #include "game/data/DataManager.h"
+#include "game/foundation/BrokenContent.h"
 #include "game/foundation/Scenes.h"
+#include "game/ui/GameplayUi.h"
+#include "game/ui/StartUi.h"
 
 namespace app {
 namespace {
@@ -56,6 +59,11 @@ constexpr double HEADLESS_FRAME = 1.0 / 60.0;
 /// Exit status of a script that failed.
 constexpr int SCRIPT_FAILED = 3;
 
+/// Exit status of a command line that cannot be used (a bad option, script file or data folder).
+constexpr int UNUSABLE_INPUT = 2;
+/// No script needs more; a larger file is not a script.
+constexpr std::size_t MAX_SCRIPT_BYTES = 16u << 20;
+
 engine::TestAdSettings::Mode AdMode(const Options& options) {
     using Mode = engine::TestAdSettings::Mode;
     if (!options.ads) return options.headless ? Mode::Complete : Mode::Interactive;
@@ -63,14 +71,6 @@ engine::TestAdSettings::Mode AdMode(const Options& options) {
     if (*options.ads == "skip") return Mode::Skip;
     if (*options.ads == "nofill") return Mode::NoFill;
     return Mode::Complete;
-}
-
-std::optional<std::string> ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 /// The object's names from its scene root down, as a script's object path.
@@ -87,7 +87,7 @@ Application::Application(const Options& options, const ReplayFile* replay)
 
 Application::~Application() = default;
 
-bool Application::SetUp(std::string& error) {
+bool Application::OpenDataFolder(std::string& error) {
     std::optional<std::filesystem::path> folder =
         options_.dataDir ? std::optional<std::filesystem::path>(*options_.dataDir)
                          : engine::PreferenceStore::DefaultFolder();
@@ -97,19 +97,25 @@ bool Application::SetUp(std::string& error) {
     }
     std::error_code ec;
     std::filesystem::create_directories(*folder, ec);
-    if (!std::filesystem::is_directory(*folder)) {
-        error = "cannot use the data folder " + folder->string();
+    if (!ec && !std::filesystem::is_directory(*folder, ec))
+        ec = std::make_error_code(std::errc::not_a_directory);
+    if (ec) {
+        error = "cannot use the data folder " + folder->string() + ": " + ec.message();
         return false;
     }
     preferences_ = std::make_unique<engine::PreferenceStore>(*folder);
+    return true;
+}
 
+bool Application::SetUp(std::string& error) {
     engine_ = std::make_unique<engine::Engine>();
     engine_->SetPreferences(preferences_.get());
     if (options_.assetsDir) engine_->resources().SetRoot(*options_.assetsDir);
     if (options_.seed) engine_->random().Seed(*options_.seed);
+    if (!options_.demo && !HasInterface()) return false;
     SetUpClock();
     notedClock_ = engine_->clock().UnixSeconds();
-    SetUpServices(*folder);
+    SetUpServices(preferences_->Folder());
 
     engine::SystemsConfig systems;
     // Headless frames draw nothing; a screenshot draws the frame it is asked for.
@@ -127,6 +133,10 @@ bool Application::SetUp(std::string& error) {
         pump_ = std::make_unique<SdlEventPump>(*engine_, *this, *systems_->window(), !replayFile_);
     }
     engine::SizeInt screen = systems_->render().screenSize();
+    if (options_.safeTop > 0 || options_.safeBottom > 0) {
+        systems_->render().SetSafeArea(engine::Rect{0, static_cast<float>(options_.safeBottom), static_cast<float>(screen.width),
+                                                    static_cast<float>(screen.height - options_.safeTop - options_.safeBottom)});
+    }
     notedWidth_ = screen.width;
     notedHeight_ = screen.height;
 
@@ -145,6 +155,21 @@ bool Application::SetUp(std::string& error) {
     game::RegisterScenes(engine_->scenes());
     engine_->scenes().LoadScene(game::START_SCENE);
     return true;
+}
+
+// The screens the game cannot show without, read before anything else reads the content: a content
+// folder that holds no game stops the app with one line naming the file.
+bool Application::HasInterface() {
+    engine::RegisterEngineComponents();
+    game::RegisterGameComponents();
+    return game::RequireTemplates({game::START_UI_TEMPLATE, game::GAMEPLAY_UI_TEMPLATE});
+}
+
+int Application::SetUpFailed(const std::string& error) const {
+    // Broken content has said what is wrong and asked for its own status.
+    if (engine_ && engine_->quitRequested()) return engine_->exitStatus();
+    std::fprintf(stderr, "tiptoe: %s\n", error.c_str());
+    return 1;
 }
 
 void Application::SetUpClock() {
@@ -305,29 +330,30 @@ int Application::Run() {
     std::signal(SIGTERM, OnInterrupt);
 
     std::optional<ScriptRunner> runner;
+    std::string error;
     if (options_.script) {
-        std::optional<std::string> text = ReadFile(*options_.script);
-        if (!text) {
-            std::fprintf(stderr, "tiptoe: cannot read the script %s\n", options_.script->c_str());
-            return 2;
+        engine::FileText text = engine::ReadRegularFile(*options_.script, MAX_SCRIPT_BYTES);
+        if (!text.text) {
+            std::fprintf(stderr, "tiptoe: cannot read the script %s\n", text.error.c_str());
+            return UNUSABLE_INPUT;
         }
-        ParsedScript script = ParseScript(*text);
+        ParsedScript script = ParseScript(*text.text);
         if (!script.error.empty()) {
             std::fprintf(stderr, "%s\n", script.error.c_str());
             return SCRIPT_FAILED;
         }
-        std::string error;
-        if (!SetUp(error)) {
+        if (!OpenDataFolder(error)) {
             std::fprintf(stderr, "tiptoe: %s\n", error.c_str());
-            return 1;
+            return UNUSABLE_INPUT;
         }
+        if (!SetUp(error)) return SetUpFailed(error);
         runner.emplace(*engine_, *this, std::move(script.commands), std::cout, HEADLESS_FRAME);
     } else {
-        std::string error;
-        if (!SetUp(error)) {
+        if (!OpenDataFolder(error)) {
             std::fprintf(stderr, "tiptoe: %s\n", error.c_str());
-            return 1;
+            return UNUSABLE_INPUT;
         }
+        if (!SetUp(error)) return SetUpFailed(error);
     }
 
     int status = 0;
@@ -402,14 +428,20 @@ std::string Application::RecordJson() {
 
 std::string Application::Click(engine::GameObject& object) {
     auto* button = object.GetComponent<engine::Button>();
-    if (!button) return "not a button";
-    if (!button->interactable()) return "not interactable";
+    // Tabs and other tap targets take a click too; they read no position from it.
+    auto* handler = button ? nullptr : object.GetComponent<engine::IPointerClickHandler>();
+    if (!button && !handler) return "takes no click";
+    if (button && !button->interactable()) return "not interactable";
     NoteClock();
     ReplayEvent event;
     event.kind = ReplayEvent::Kind::Click;
     event.path = PathOf(object);
     Note(event);
-    button->Press();
+    if (button) {
+        button->Press();
+    } else {
+        handler->OnPointerClick(engine::PointerEventData{});
+    }
     return "";
 }
 

@@ -55,7 +55,14 @@ public:
     bool TextOf(engine::GameObject& object, std::string& text) override;
 
 private:
+    /// Opens the preference store in the data folder, made if needed; false when the folder cannot
+    /// be used at all.
+    bool OpenDataFolder(std::string& error);
     bool SetUp(std::string& error);
+    /// Reads the interface templates; false when one cannot be read (the app is then stopping).
+    bool HasInterface();
+    /// The exit status of a set-up that failed, after its one line.
+    int SetUpFailed(const std::string& error) const;
     void SetUpClock();
     void StartRecording();
     /// The desktop stand-ins of the phone services, keeping their files in `dataFolder`.

@@ -111,6 +111,17 @@ const std::map<std::string_view, OptionSpec>& Specs() {
                           o.replay = std::string(v);
                           return true;
                       }}},
+        {"--safe-area", {true,
+                         [](Options& o, std::string_view v) {
+                             size_t comma = v.find(',');
+                             if (comma == std::string_view::npos) return false;
+                             auto top = ParseInt<int>(v.substr(0, comma));
+                             auto bottom = ParseInt<int>(v.substr(comma + 1));
+                             if (!top || !bottom || *top < 0 || *bottom < 0 || *top > 8192 || *bottom > 8192) return false;
+                             o.safeTop = *top;
+                             o.safeBottom = *bottom;
+                             return true;
+                         }}},
         {"--ads", {true,
                    [](Options& o, std::string_view v) {
                        if (v != "interactive" && v != "complete" && v != "skip" && v != "nofill") return false;
@@ -173,6 +184,9 @@ ParseResult ParseOptions(int argc, const char* const* argv) {
             return {std::nullopt, "bad value for " + std::string(arg) + ": " + std::string(value)};
         }
     }
+    if (options.safeTop + options.safeBottom >= options.height) {
+        return {std::nullopt, "--safe-area leaves no screen of height " + std::to_string(options.height)};
+    }
     return {options, ""};
 }
 
@@ -187,6 +201,8 @@ const char* Usage() {
            "  --assets DIR     the content folder\n"
            "  --mute       no sound device\n"
            "  --size WxH   window or offscreen size (default 540x960)\n"
+           "  --safe-area TOP,BOTTOM   pixels of the screen's top and bottom that the device keeps,\n"
+           "               as a phone's notch and home bar do (default 0,0)\n"
            "  --script FILE     run the commands of FILE, then quit as the app quits\n"
            "  --screenshot FILE write the last frame as PNG (works headless)\n"
            "  --demo NAME  show a demo scene instead of the game: engine (every engine piece drawing)\n"

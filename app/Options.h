@@ -18,6 +18,9 @@ struct Options {
     bool mute = false;
     int width = 540;   ///< window or offscreen size in pixels
     int height = 960;
+    /// Pixels of the screen's top and bottom that the device keeps (a notch, a home bar).
+    int safeTop = 0;
+    int safeBottom = 0;
     std::optional<std::string> script;
     std::optional<std::string> screenshot;  ///< write the last frame here
     std::optional<std::string> demo;        ///< a demo scene to show instead of the game

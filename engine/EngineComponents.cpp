@@ -18,7 +18,11 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -43,6 +47,10 @@ void RegisterEngineComponents() {
     ComponentTypes::Register<Image>("Image");
     ComponentTypes::Register<Text>("Text");
     ComponentTypes::Register<Button>("Button");
+    ComponentTypes::Register<RectMask>("RectMask");
+    ComponentTypes::Register<ScrollRect>("ScrollRect");
+    ComponentTypes::Register<GridLayoutGroup>("GridLayoutGroup");
+    ComponentTypes::Register<ContentSizeFitter>("ContentSizeFitter");
 }
 
 }  // namespace engine

@@ -36,7 +36,33 @@
 #include "game/services/SafeArea.h"
 #include "game/services/SkylarkController.h"
 #include "game/ui/LoadingScenceController.h"
+#include "game/ui/LevelBtn.h"
+#include "game/ui/MapUI.h"
+#include "game/ui/NotifiBtn.h"
+#include "game/ui/StoreItem.h"
+#include "game/ui/StoreTabBtn.h"
+#include "game/ui/StoreTabGroup.h"
 #include "game/ui/UIController.h"
+#include "game/ui/panels/StorePanel.h"
+#include "game/ui/panels/SkinPanel.h"
+#include "game/ui/panels/EventPanel.h"
+#include "game/ui/panels/EndlessModePanel.h"
+#include "game/ui/panels/MapPanel.h"
+#include "game/ui/panels/SelectLevelPanel.h"
+#include "game/ui/panels/AchievementPanel.h"
+#include "game/ui/panels/CatHousePanel.h"
+#include "game/ui/panels/DailyRewardPopup.h"
+#include "game/ui/panels/StartUnlockDailyPopup.h"
+#include "game/ui/panels/SettingPopup.h"
+#include "game/ui/panels/FailEndlessPopup.h"
+#include "game/ui/panels/DecoCollectionPopup.h"
+#include "game/ui/panels/RateUsPopup.h"
+#include "game/ui/panels/HomeTabGroup.h"
+#include "game/ui/panels/HomeTabBtn.h"
+#include "game/ui/GlimmerController.h"
+#include "game/ui/TabBtn.h"
+#include "game/ui/TabGroup.h"
+#include "game/ui/ToggleBtn.h"
 #include "game/ui/panels/FailPopup.h"
 #include "game/ui/panels/GameplayBtnPanel.h"
 #include "game/ui/panels/HomeScreenPanel.h"
@@ -90,10 +116,36 @@ void RegisterGameComponents() {
     ComponentTypes::Register<BasePanel>("BasePanel");
     ComponentTypes::Register<TopbarPanel>("TopbarPanel");
     ComponentTypes::Register<HomeScreenPanel>("HomeScreenPanel");
+    ComponentTypes::Register<MapUI>("MapUI");
+    ComponentTypes::Register<LevelBtn>("LevelBtn");
+    ComponentTypes::Register<StoreItem>("StoreItem");
+    ComponentTypes::Register<StoreTabBtn>("StoreTabBtn");
+    ComponentTypes::Register<StoreTabGroup>("StoreTabGroup");
     ComponentTypes::Register<GameplayBtnPanel>("GameplayBtnPanel");
     ComponentTypes::Register<TutPanel>("TutPanel");
     ComponentTypes::Register<WinPanel>("WinPanel");
     ComponentTypes::Register<FailPopup>("FailPopup");
+    ComponentTypes::Register<TabBtn>("TabBtn");
+    ComponentTypes::Register<TabGroup>("TabGroup");
+    ComponentTypes::Register<NotifiBtn>("NotifiBtn");
+    ComponentTypes::Register<GlimmerController>("GlimmerController");
+    ComponentTypes::Register<ToggleBtn>("ToggleBtn");
+    ComponentTypes::Register<StorePanel>("StorePanel");
+    ComponentTypes::Register<SkinPanel>("SkinPanel");
+    ComponentTypes::Register<EventPanel>("EventPanel");
+    ComponentTypes::Register<EndlessModePanel>("EndlessModePanel");
+    ComponentTypes::Register<MapPanel>("MapPanel");
+    ComponentTypes::Register<SelectLevelPanel>("SelectLevelPanel");
+    ComponentTypes::Register<AchievementPanel>("AchievementPanel");
+    ComponentTypes::Register<CatHousePanel>("CatHousePanel");
+    ComponentTypes::Register<DailyRewardPopup>("DailyRewardPopup");
+    ComponentTypes::Register<StartUnlockDailyPopup>("StartUnlockDailyPopup");
+    ComponentTypes::Register<SettingPopup>("SettingPopup");
+    ComponentTypes::Register<FailEndlessPopup>("FailEndlessPopup");
+    ComponentTypes::Register<DecoCollectionPopup>("DecoCollectionPopup");
+    ComponentTypes::Register<RateUsPopup>("RateUsPopup");
+    ComponentTypes::Register<HomeTabGroup>("HomeTabGroup");
+    ComponentTypes::Register<HomeTabBtn>("HomeTabBtn");
     ComponentTypes::Register<RewardPanel>("RewardPanel");
     ComponentTypes::Register<UnlockItemPopup>("UnlockItemPopup");
     ComponentTypes::Register<QuitPopup>("QuitPopup");

@@ -1,6 +1,7 @@
 #include "app/automation/Script.h"
 
 #include <charconv>
+#include <cmath>
 #include <sstream>
 #include <string_view>
 
@@ -11,10 +12,12 @@ namespace {
 
 using Kind = ScriptCommand::Kind;
 
+// A number a command can take: finite and within MAX_SCRIPT_NUMBER either way.
 std::optional<double> Number(const std::string& word) {
     double value = 0;
     auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
     if (ec != std::errc{} || end != word.data() + word.size()) return std::nullopt;
+    if (!std::isfinite(value) || std::fabs(value) > MAX_SCRIPT_NUMBER) return std::nullopt;
     return value;
 }
 
@@ -23,6 +26,19 @@ std::vector<std::string> Words(std::string_view line) {
     std::istringstream in{std::string(line)};
     for (std::string w; in >> w;) words.push_back(w);
     return words;
+}
+
+/// An expected text as written in a script: `\n` is a line break, `\\` a backslash.
+std::string Unescape(std::string_view written) {
+    std::string text;
+    for (size_t i = 0; i < written.size(); ++i) {
+        if (written[i] == '\\' && i + 1 < written.size() && (written[i + 1] == 'n' || written[i + 1] == '\\')) {
+            text += written[++i] == 'n' ? '\n' : '\\';
+        } else {
+            text += written[i];
+        }
+    }
+    return text;
 }
 
 /// Parses the words after the command name into `cmd`; returns what is wrong, or "".
@@ -81,14 +97,15 @@ private:
     std::string FrameCount() {
         cmd_.kind = Kind::Frames;
         auto n = words_.size() > 1 ? Number(words_[1]) : std::nullopt;
-        if (!n || *n < 0 || *n != static_cast<long long>(*n)) return "frames: bad count";
+        if (!n || *n < 0 || *n != std::trunc(*n)) return "frames: bad count";
         cmd_.number = *n;
         return "";
     }
     std::string Point(size_t i) {
         auto x = i < words_.size() ? Number(words_[i]) : std::nullopt;
         auto y = i + 1 < words_.size() ? Number(words_[i + 1]) : std::nullopt;
-        if (!x || !y || *x < 0 || *x > 1 || *y < 0 || *y > 1) return words_[0] + ": X and Y must be in 0..1";
+        if (!x || !y || !(*x >= 0 && *x <= 1 && *y >= 0 && *y <= 1))
+            return words_[0] + ": X and Y must be in 0..1";
         cmd_.x = static_cast<float>(*x);
         cmd_.y = static_cast<float>(*y);
         return "";
@@ -123,11 +140,12 @@ private:
         cmd_.kind = Kind::Expect;
         if (words_.size() < 3) return "expect: expected PATH active|inactive|interactable|text=TEXT";
         cmd_.path = words_[1];
-        // The expected text runs to the end of the line, spaces included.
+        // The expected text runs to the end of the line, spaces included; `\n` stands for
+        // a line break and `\\` for a backslash.
         size_t at = rawLine.find(" text=");
         if (words_[2].rfind("text=", 0) == 0 && at != std::string_view::npos) {
             cmd_.state = "text";
-            cmd_.text = std::string(rawLine.substr(at + 6));
+            cmd_.text = Unescape(rawLine.substr(at + 6));
             return "";
         }
         cmd_.state = words_[2];

@@ -6,6 +6,10 @@
 
 namespace app {
 
+/// The largest number a command takes: seconds to wait or hold, a frame count, a clock shift
+/// either way (about 31 years). Numbers must also be finite.
+inline constexpr double MAX_SCRIPT_NUMBER = 1e9;
+
 /// One line of an automation script, parsed and checked before anything runs.
 struct ScriptCommand {
     enum class Kind {

@@ -1,5 +1,6 @@
 #include "app/automation/ScriptRunner.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/automation/ObjectPath.h"
@@ -13,6 +14,17 @@
 namespace app {
 
 using Kind = ScriptCommand::Kind;
+
+namespace {
+
+// Frames to wait as a whole count. The parser bounds every number; commands made in code are held
+// to the same bounds, so that no count overflows.
+int64_t WholeFrames(double frames) {
+    constexpr double MOST = MAX_SCRIPT_NUMBER * 1000;
+    return std::isfinite(frames) ? static_cast<int64_t>(std::llround(std::clamp(frames, 0.0, MOST))) : 0;
+}
+
+}  // namespace
 
 ScriptRunner::ScriptRunner(engine::Engine& engine, ScriptHost& host, std::vector<ScriptCommand> commands,
                            std::ostream& out, double frameSeconds)
@@ -46,7 +58,7 @@ bool ScriptRunner::Fail(const ScriptCommand& cmd, const std::string& what) {
 }
 
 bool ScriptRunner::WaitFrames(double frames) {
-    if (framesLeft_ < 0) framesLeft_ = static_cast<int64_t>(std::llround(frames));
+    if (framesLeft_ < 0) framesLeft_ = WholeFrames(frames);
     if (framesLeft_ == 0) return true;
     --framesLeft_;
     return false;
@@ -100,7 +112,8 @@ bool ScriptRunner::Step(const ScriptCommand& cmd) {
             host_.SetPaused(cmd.kind == Kind::Pause);
             return true;
         case Kind::ClockShift:
-            engine_.clock().Advance(static_cast<int64_t>(std::llround(cmd.number)));
+            engine_.clock().Advance(
+                static_cast<int64_t>(std::llround(std::clamp(cmd.number, -MAX_SCRIPT_NUMBER, MAX_SCRIPT_NUMBER))));
             return true;
         case Kind::ClockSet: {
             auto time = engine::Clock::Parse(cmd.text);
@@ -141,7 +154,7 @@ bool ScriptRunner::Expect(const ScriptCommand& cmd) {
 }
 
 bool ScriptRunner::WaitUntil(const ScriptCommand& cmd) {
-    if (framesLeft_ < 0) framesLeft_ = static_cast<int64_t>(std::llround(cmd.number / frameSeconds_));
+    if (framesLeft_ < 0) framesLeft_ = WholeFrames(cmd.number / frameSeconds_);
     engine::GameObject* target = FindObjectByPath(cmd.path);
     bool wanted = cmd.state == "active";
     if (target && target->activeInHierarchy() == wanted) return true;

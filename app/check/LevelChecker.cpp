@@ -165,9 +165,8 @@ std::shared_ptr<engine::SpriteLibrary> SharedSprites(const std::filesystem::path
 
 /// One level (or bonus street) in a game of its own, so that nothing but decoded images
 /// carries over from the level before.
-Outcome PlayLevel(const Options& options, const LevelSelection::Part& part, int level, int index) {
+Outcome PlayLevelAlone(const Options& options, const LevelSelection::Part& part, int level, int index) {
     const game::MapRegion region = part.bonus ? game::MapRegion::USA : part.region;
-    engine::LogCapture quiet;  // the game's own lines would bury the report
     ScratchFolder folder("check-" + std::to_string(index));
     engine::Engine engine;
     if (options.assetsDir) engine.resources().SetRoot(*options.assetsDir);
@@ -199,11 +198,28 @@ Outcome PlayLevel(const Options& options, const LevelSelection::Part& part, int 
     return outcome;
 }
 
-/// The level numbers of `part` that the catalogue has, ascending.
-std::vector<int> LevelsOf(const LevelSelection::Part& part, const Options& options) {
-    engine::LogCapture quiet;
+/// The game's error lines, indented to stand under the line of the level they came from.
+std::string ErrorLines(const std::vector<std::string>& errors) {
+    std::string lines;
+    for (const std::string& line : errors) lines += "  [error] " + line + "\n";
+    return lines;
+}
+
+/// PlayLevelAlone with the game's error lines kept in `errors` for the report (they often tell
+/// why a level was lost: a missing template), its other lines dropped.
+Outcome PlayLevel(const Options& options, const LevelSelection::Part& part, int level, int index,
+                  std::vector<std::string>& errors) {
+    engine::LogCapture log;
+    Outcome outcome = PlayLevelAlone(options, part, level, index);
+    errors = log.Errors();
+    return outcome;
+}
+
+std::vector<int> LevelsFound(const LevelSelection::Part& part, const Options& options) {
     engine::Engine engine;
     if (options.assetsDir) engine.resources().SetRoot(*options.assetsDir);
+    engine::RegisterEngineComponents();
+    game::RegisterGameComponents();
     std::vector<int> numbers;
     const auto take = [&](const game::Level& level) {
         if (level.level >= part.first && (part.last == 0 || level.level <= part.last))
@@ -221,10 +237,22 @@ std::vector<int> LevelsOf(const LevelSelection::Part& part, const Options& optio
     return numbers;
 }
 
+/// The level numbers of `part` that the catalogue has, ascending; `errors` gets the game's error
+/// lines on the way (broken content).
+std::vector<int> LevelsOf(const LevelSelection::Part& part, const Options& options,
+                          std::vector<std::string>& errors) {
+    engine::LogCapture log;
+    std::vector<int> numbers = LevelsFound(part, options);
+    errors = log.Errors();
+    return numbers;
+}
+
 /// A level to play, or a part of the selection that names none.
 struct Entry {
     const LevelSelection::Part* part;
     int level = 0;  ///< 0: the part has no such levels
+    /// For a part with no levels: the game's error lines while looking (broken content).
+    std::vector<std::string> errors = {};
 };
 
 std::string RegionName(const LevelSelection::Part& part) {
@@ -247,15 +275,19 @@ int CheckLevels(const Options& options, std::ostream& out) {
     }
     std::vector<Entry> entries;
     for (const LevelSelection::Part& part : selection->parts) {
-        std::vector<int> levels = LevelsOf(part, options);
-        if (levels.empty()) entries.push_back({&part, 0});
+        std::vector<std::string> errors;
+        std::vector<int> levels = LevelsOf(part, options, errors);
+        if (levels.empty()) entries.push_back({&part, 0, errors});
         for (int level : levels) entries.push_back({&part, level});
     }
     auto play = [&](size_t job) -> JobResult {
         const Entry& entry = entries[job];
-        if (entry.level == 0) return {false, RegionName(*entry.part) + ": no such levels\n"};
-        Outcome outcome = PlayLevel(options, *entry.part, entry.level, static_cast<int>(job));
-        return {outcome.won, LevelLine(entry, outcome)};
+        if (entry.level == 0) {
+            return {false, RegionName(*entry.part) + ": no such levels\n" + ErrorLines(entry.errors)};
+        }
+        std::vector<std::string> errors;
+        Outcome outcome = PlayLevel(options, *entry.part, entry.level, static_cast<int>(job), errors);
+        return {outcome.won, LevelLine(entry, outcome) + ErrorLines(errors)};
     };
     auto lost = [&](size_t job, const std::string& why) -> JobResult {
         return {false, LevelLine(entries[job], {false, "the check stopped: " + why})};

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <vector>
 
-#include "engine/core/Fnv1a.h"
+#include "engine/platform/Fnv1a.h"
 
 namespace app {
 namespace {

@@ -1,8 +1,6 @@
 #include "app/replay/ReplayPlayer.h"
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
 #include "app/Application.h"
@@ -11,11 +9,15 @@
 #include "app/replay/ReplayFile.h"
 #include "app/replay/TimeZone.h"
 #include "engine/platform/AppInfo.h"
+#include "engine/platform/FileRead.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/Resources.h"
 
 namespace app {
 namespace {
+
+/// Far more than hours of recorded input; a larger file is no replay.
+constexpr std::size_t MAX_REPLAY_BYTES = 256u << 20;
 
 int Refuse(const std::string& why) {
     std::fprintf(stderr, "tiptoe: %s\n", why.c_str());
@@ -60,11 +62,10 @@ std::string Differences(const ReplayEnd& recorded, const ReplayEnd& replayed) {
 }  // namespace
 
 int PlayReplay(const Options& options) {
-    std::ifstream in(*options.replay, std::ios::binary);
-    if (!in) return Refuse("cannot read the replay " + *options.replay);
-    std::ostringstream text;
-    text << in.rdbuf();
-    ParsedReplay parsed = ParseReplay(text.str());
+    // Only a regular file of sane size: a folder, a FIFO or a device is refused, not read forever.
+    const engine::FileText text = engine::ReadRegularFile(*options.replay, MAX_REPLAY_BYTES);
+    if (!text.text) return Refuse("cannot read the replay " + text.error);
+    ParsedReplay parsed = ParseReplay(*text.text);
     if (!parsed.replay) return Refuse(parsed.error);
     const ReplayFile& replay = *parsed.replay;
     const ReplayHeader& header = replay.header;

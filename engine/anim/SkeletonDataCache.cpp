@@ -17,13 +17,18 @@ std::shared_ptr<const SkeletonData> SkeletonDataCache::Get(std::string_view asse
 
 std::shared_ptr<const SkeletonData> SkeletonDataCache::Load(std::string_view assetName,
                                                             const Resources& resources) {
-    std::optional<std::string> text = resources.ReadText(assetName);
+    const std::optional<std::filesystem::path> file =
+        resources.ResolveFile(assetName, Resources::TEXT_EXTENSIONS);
+    std::optional<std::string> text = file ? resources.ReadText(assetName) : std::nullopt;
     if (!text) {
         Log::Error("Skeleton data not found: " + std::string(assetName));
         return nullptr;
     }
+    // Errors name the file as it lies in the content folder: "Skeletons/cat.json".
+    const std::string source = (std::filesystem::path(assetName).parent_path() / file->filename()).string();
     std::string error;
-    std::shared_ptr<const SkeletonData> data = SkeletonJson::Read(*text, std::string(assetName), error);
+    std::shared_ptr<const SkeletonData> data =
+        SkeletonJson::Read(*text, std::string(assetName), error, source);
     if (!data) Log::Error(error);
     return data;
 }

@@ -1,5 +1,7 @@
 #include "engine/anim/SkeletonJson.h"
 
+#include "engine/platform/Printable.h"
+
 #include <cmath>
 #include <limits>
 
@@ -20,11 +22,11 @@ struct ParseError {
 }
 
 std::string Quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
+    return "\"" + Printable(text) + "\"";
 }
 
 std::string Key(const std::string& path, std::string_view key) {
-    return path.empty() ? std::string(key) : path + "." + std::string(key);
+    return path.empty() ? Printable(key) : path + "." + Printable(key);
 }
 
 std::string Index(const std::string& path, size_t i) {
@@ -369,12 +371,21 @@ private:
 }  // namespace
 
 std::shared_ptr<const SkeletonData> SkeletonJson::Read(std::string_view text, std::string name,
-                                                       std::string& error) {
+                                                       std::string& error, std::string_view source) {
+    const std::string file = source.empty() ? name : std::string(source);
+    if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) {
+        error = file + ": the file is empty";
+        return nullptr;
+    }
     Json root;
     try {
         root = Json::parse(text.begin(), text.end());
     } catch (const Json::parse_error& e) {
-        error = name + ": not valid JSON near byte " + std::to_string(e.byte);
+        error = file + ": not valid JSON near byte " + std::to_string(e.byte);
+        return nullptr;
+    } catch (const Json::exception&) {
+        // The parser throws out_of_range for a number beyond any double (1e999).
+        error = file + ": not valid JSON: a number out of range";
         return nullptr;
     }
     auto data = std::make_shared<SkeletonData>();
@@ -382,10 +393,10 @@ std::shared_ptr<const SkeletonData> SkeletonJson::Read(std::string_view text, st
     try {
         Reader(*data).Read(root);
     } catch (const ParseError& e) {
-        error = data->name + ": " + e.message;
+        error = file + ": " + e.message;
         return nullptr;
     } catch (const Json::exception& e) {
-        error = data->name + ": " + e.what();
+        error = file + ": " + e.what();
         return nullptr;
     }
     error.clear();

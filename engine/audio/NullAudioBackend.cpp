@@ -74,6 +74,7 @@ void NullAudioBackend::Remove(VoiceId voice, AudioEvent::Kind kind) {
 
 void NullAudioBackend::Record(AudioEvent::Kind kind, const Voice& voice) {
     const int64_t frame = Engine::Exists() ? Engine::Get().timer().frameCount : 0;
+    if (events_.size() == MAX_EVENTS) events_.pop_front();
     events_.push_back({frame, kind, voice.id, voice.clip, voice.loop, voice.volume});
 }
 

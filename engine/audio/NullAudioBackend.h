@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -23,9 +25,13 @@ struct AudioEvent {
 
 /// A backend that plays nothing and records what would have been heard, for headless runs
 /// and tests. Clip lengths come from the files' headers, or from SetClipLength for clips
-/// that have no file.
+/// that have no file. The record keeps the latest MAX_EVENTS events, so a long headless run
+/// holds a bounded amount of it.
 class NullAudioBackend final : public AudioBackend {
 public:
+    /// Events kept; older ones are dropped first. Far more than a test reads between clears.
+    static constexpr std::size_t MAX_EVENTS = 4096;
+
     /// A sound that has started and has neither ended nor been stopped.
     struct Voice {
         VoiceId id = 0;
@@ -38,7 +44,8 @@ public:
     /// Clips called `name` load with this length in seconds, whether or not a file exists.
     void SetClipLength(std::string name, double seconds);
 
-    const std::vector<AudioEvent>& events() const { return events_; }
+    /// The latest events, oldest first.
+    const std::deque<AudioEvent>& events() const { return events_; }
     void ClearEvents() { events_.clear(); }
     /// What is sounding or paused now, oldest first.
     const std::vector<Voice>& voices() const { return voices_; }
@@ -57,7 +64,7 @@ private:
     void Remove(VoiceId voice, AudioEvent::Kind kind);
 
     std::unordered_map<std::string, double> lengths_;
-    std::vector<AudioEvent> events_;
+    std::deque<AudioEvent> events_;
     std::vector<Voice> voices_;
     VoiceId lastId_ = 0;
 };

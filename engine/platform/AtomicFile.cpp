@@ -5,8 +5,9 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
+#include <limits>
+
+#include "engine/platform/FileRead.h"
 
 namespace engine {
 
@@ -61,7 +62,7 @@ fs::path AtomicFile::TempPath() const {
     return fs::path(path) += ".tmp";
 }
 
-WriteResult AtomicFile::Write(std::string_view contents, SaveFault fault) const {
+WriteResult AtomicFile::Write(std::string_view contents, SaveFault fault, bool replaceBackup) const {
     WriteResult result;
     std::error_code folderError;
     fs::create_directories(path.parent_path(), folderError);
@@ -77,7 +78,7 @@ WriteResult AtomicFile::Write(std::string_view contents, SaveFault fault) const 
         if (writeFault == SaveFault::None) ::unlink(temp.c_str());
         return result;
     }
-    result.backupError = KeepBackup();
+    if (replaceBackup) result.backupError = KeepBackup();
     if (fault == SaveFault::BeforeRename) {
         result.error = "stopped before renaming";
         return result;
@@ -103,10 +104,9 @@ std::string AtomicFile::KeepBackup() const {
     const fs::path staging = fs::path(backup) += ".tmp";
     ::unlink(staging.c_str());
     if (::link(path.c_str(), staging.c_str()) != 0) {
-        std::ifstream in(path, std::ios::binary);
-        const std::string current(std::istreambuf_iterator<char>(in), {});
-        if (!in.is_open() || in.bad()) return Describe("cannot read", path);
-        if (std::string error = WriteSynced(staging, current, SaveFault::None); !error.empty()) {
+        const FileText current = ReadRegularFile(path, std::numeric_limits<std::size_t>::max());
+        if (!current.text) return "cannot read " + current.error;
+        if (std::string error = WriteSynced(staging, *current.text, SaveFault::None); !error.empty()) {
             ::unlink(staging.c_str());
             return error;
         }

@@ -32,8 +32,10 @@ public:
     std::filesystem::path TempPath() const;
 
     /// Replaces the file with `contents`, creating the folder if needed. With a fault other than None
-    /// it stops at that step and reports failure, leaving every file as it is.
-    WriteResult Write(std::string_view contents, SaveFault fault = SaveFault::None) const;
+    /// it stops at that step and reports failure, leaving every file as it is. `replaceBackup` false
+    /// leaves the backup as it stands (the current content is not worth keeping).
+    WriteResult Write(std::string_view contents, SaveFault fault = SaveFault::None,
+                      bool replaceBackup = true) const;
 
 private:
     std::string KeepBackup() const;

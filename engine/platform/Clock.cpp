@@ -1,6 +1,7 @@
 #include "engine/platform/Clock.h"
 
 #include <chrono>
+#include <algorithm>
 #include <ctime>
 
 namespace engine {
@@ -34,11 +35,13 @@ LocalTime Clock::Now() const {
 }
 
 void Clock::Advance(std::int64_t seconds) {
-    if (manual) {
-        manualSeconds += seconds;
-    } else {
-        systemShift += seconds;
-    }
+    // A jump past the ends of time stops there instead of wrapping round; the ends leave room for
+    // the real time on top of a shift.
+    constexpr std::int64_t END = std::int64_t{1} << 40;  // about 35,000 years
+    std::int64_t& moved = manual ? manualSeconds : systemShift;
+    std::int64_t sum = 0;
+    if (__builtin_add_overflow(moved, seconds, &sum)) sum = seconds > 0 ? END : -END;
+    moved = std::clamp(sum, -END, END);
 }
 
 void Clock::Set(const LocalTime& time) {

@@ -39,7 +39,8 @@ public:
     LocalTime Now() const;
 
     /// Moves the clock forward (or back, if negative). In system mode the shift stays on top of the
-    /// real time, so a jump made by a script holds while the real clock runs on.
+    /// real time, so a jump made by a script holds while the real clock runs on. A jump beyond about
+    /// 35,000 years either way stops there.
     void Advance(std::int64_t seconds);
 
     /// Switches to manual mode at `time` (local; dayOfWeek and dayOfYear are ignored). A time that the

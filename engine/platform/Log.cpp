@@ -1,5 +1,7 @@
 #include "engine/platform/Log.h"
 
+#include "engine/platform/Printable.h"
+
 #include <cstdio>
 #include <mutex>
 
@@ -34,7 +36,11 @@ void Log::Error(std::string_view text) {
     Write(LogLevel::Error, text);
 }
 
-void Log::Write(LogLevel level, std::string_view text) {
+void Log::Write(LogLevel level, std::string_view raw) {
+    // One call, one line, whatever the text quotes from outside.
+    const std::string printable =
+        raw.find_first_of("\n\r") == std::string_view::npos ? std::string() : Printable(raw);
+    const std::string_view text = printable.empty() ? raw : std::string_view(printable);
     LogState& state = State();
     state.history.Add(level, text);
     std::lock_guard lock(state.mutex);

@@ -7,7 +7,8 @@
 
 namespace engine {
 
-/// The engine's one log. Each call writes one line: to stderr as "[info] text" / "[error] text" unless
+/// The engine's one log. Each call writes one line (line breaks in the text are written as escapes):
+/// to stderr as "[info] text" / "[error] text" unless
 /// a sink is installed, and always into the history ring. Safe to call from any thread.
 class Log {
 public:

@@ -1,5 +1,7 @@
 #include "engine/platform/PreferenceStore.h"
 
+#include "engine/platform/Fnv1a.h"
+#include "engine/platform/FileRead.h"
 #include "engine/platform/Log.h"
 
 #include <SDL_filesystem.h>
@@ -8,8 +10,6 @@
 #include <nlohmann/json.hpp>
 
 #include <ctime>
-#include <fstream>
-#include <iterator>
 
 namespace engine {
 
@@ -17,23 +17,32 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using Values = std::map<std::string, std::string, std::less<>>;
+using Values = PreferenceStore::Values;
 
-// The values stored in `file`, or nullopt when it is missing, unreadable, not JSON, not an object,
-// or holds anything but strings.
-std::optional<Values> ReadValues(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in.is_open()) return std::nullopt;
-    const std::string text(std::istreambuf_iterator<char>(in), {});
-    if (in.bad()) return std::nullopt;
-    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
-    if (!json.is_object()) return std::nullopt;
-    Values values;
-    for (const auto& [key, value] : json.items()) {
-        if (!value.is_string()) return std::nullopt;
-        values.emplace(key, value.get<std::string>());
-    }
-    return values;
+// What the checksum covers: the values as one compact JSON object, keys sorted, so the layout of
+// the file (indents, key order) does not matter, only what it holds. Throws on a value that is not
+// UTF-8, which no file can hold as it is.
+std::string CanonicalText(const Values& values) { return nlohmann::json(values).dump(); }
+
+std::string ChecksumOf(const Values& values) {
+    Fnv1a hash;
+    hash.Add(CanonicalText(values));
+    return hash.Hex();
+}
+
+struct StoreFile {
+    std::optional<Values> values;
+    std::string error;  ///< "<path>: why", when there are no values
+    bool missing = false;
+};
+
+StoreFile ReadStoreFile(const fs::path& path) {
+    FileText file = ReadRegularFile(path, PreferenceStore::MAX_FILE_BYTES);
+    if (!file.text) return {std::nullopt, file.error, file.missing};
+    std::string why;
+    std::optional<Values> values = PreferenceStore::ParseText(*file.text, &why);
+    if (!values) return {std::nullopt, path.string() + ": " + why, false};
+    return {std::move(values), "", false};
 }
 
 bool Exists(const fs::path& file) {
@@ -42,6 +51,33 @@ bool Exists(const fs::path& file) {
 }
 
 }  // namespace
+
+std::optional<Values> PreferenceStore::ParseText(std::string_view text, std::string* error) {
+    const auto fail = [error](const char* why) -> std::optional<Values> {
+        if (error) *error = why;
+        return std::nullopt;
+    };
+    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+    if (!json.is_object()) return fail(json.is_discarded() ? "not JSON" : "not a JSON object");
+    Values values;
+    std::optional<std::string> checksum;
+    for (const auto& [key, value] : json.items()) {
+        if (!value.is_string()) return fail("holds a value that is not a string");
+        if (key == CHECKSUM_KEY) {
+            checksum = value.get<std::string>();
+        } else {
+            values.emplace(key, value.get<std::string>());
+        }
+    }
+    if (checksum && *checksum != ChecksumOf(values)) return fail("checksum does not match");
+    return values;
+}
+
+std::string PreferenceStore::FormatText(const Values& values) {
+    nlohmann::json json(values);
+    json[std::string(CHECKSUM_KEY)] = ChecksumOf(values);
+    return json.dump(2);
+}
 
 PreferenceStore::PreferenceStore(fs::path folder)
     : folder(std::move(folder)), file(this->folder / FILE_NAME) {
@@ -83,22 +119,27 @@ void PreferenceStore::DeleteAll() {
     values.clear();
 }
 
+std::optional<std::string> PreferenceStore::GetBackupString(std::string_view key) const {
+    const StoreFile backup = ReadStoreFile(file.BackupPath());
+    if (!backup.values) return std::nullopt;
+    const auto found = backup.values->find(key);
+    if (found == backup.values->end()) return std::nullopt;
+    return found->second;
+}
+
 bool PreferenceStore::Save() {
     std::string text;
     try {
-        text = nlohmann::json(values).dump(2);
+        text = FormatText(values);
     } catch (const nlohmann::json::exception& error) {
-        Log::Error("Could not save preferences to " + file.Path().string() + ": " + error.what());
-        return false;
+        return SaveFailed(error.what());
     }
-    const WriteResult result = file.Write(text, saveFault);
+    const WriteResult result = file.Write(text, saveFault, !keepBackup);
     const std::string backupNote =
         result.backupError.empty() ? "" : " (and could not keep the backup: " + result.backupError + ")";
-    if (!result.Ok()) {
-        Log::Error("Could not save preferences to " + file.Path().string() + ": " + result.error +
-                   backupNote);
-        return false;
-    }
+    if (!result.Ok()) return SaveFailed(result.error + backupNote);
+    lastSaveError.clear();
+    keepBackup = false;
     if (!backupNote.empty()) Log::Error("Saved preferences to " + file.Path().string() + backupNote);
     return true;
 }
@@ -106,27 +147,36 @@ bool PreferenceStore::Save() {
 void PreferenceStore::Load() {
     const fs::path current = file.Path();
     const fs::path backup = file.BackupPath();
-    if (std::optional<Values> loaded = ReadValues(current)) {
-        values = std::move(*loaded);
+    StoreFile read = ReadStoreFile(current);
+    if (read.values) {
+        values = std::move(*read.values);
         return;
     }
-    const bool currentExists = Exists(current);
-    std::optional<Values> fallback = ReadValues(backup);
-    if (fallback) {
-        values = std::move(*fallback);
-        if (currentExists) {
-            Log::Error("Could not read preferences " + current.string() + " (" + MoveAside(current) +
-                       "); using " + backup.string());
+    StoreFile fallback = ReadStoreFile(backup);
+    if (fallback.values) {
+        values = std::move(*fallback.values);
+        if (!read.missing) {
+            Log::Error("Could not read preferences " + read.error + " (" + MoveAside(current) + "); using " +
+                       backup.string());
         }
         return;
     }
-    const bool backupExists = Exists(backup);
-    if (!currentExists && !backupExists) return;
+    if (read.missing && fallback.missing) return;
     std::string kept;
-    if (currentExists) kept = MoveAside(current);
-    if (backupExists) kept += (kept.empty() ? "" : ", ") + MoveAside(backup);
-    Log::Error("Could not read preferences " + current.string() + " or its backup (" + kept +
+    if (!read.missing) kept = MoveAside(current);
+    if (!fallback.missing) kept += (kept.empty() ? "" : ", ") + MoveAside(backup);
+    const std::string why = read.missing ? current.string() + ": missing" : read.error;
+    const std::string backupWhy = fallback.missing ? "no backup" : "backup " + fallback.error;
+    Log::Error("Could not read preferences " + why + "; " + backupWhy + " (" + kept +
                "); starting from defaults");
+}
+
+// A folder that stays unwritable fails every save the same way: one line says it.
+bool PreferenceStore::SaveFailed(const std::string& why) {
+    const std::string line = "Could not save preferences to " + file.Path().string() + ": " + why;
+    if (line != lastSaveError) Log::Error(line);
+    lastSaveError = line;
+    return false;
 }
 
 // Renames an unreadable file out of the way so the next save cannot overwrite it, and says where it went.

@@ -2,6 +2,7 @@
 
 #include "engine/platform/AtomicFile.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -12,13 +13,26 @@
 namespace engine {
 
 /// String values by key, kept in memory and written to "prefs.json" in one folder by Save().
-/// Writes are atomic and keep the previous file as "prefs.json.bak" (see AtomicFile). Loading falls
-/// back to the backup when the current file cannot be read; when nothing can be read, the unreadable
-/// files are moved aside as "<name>.unreadable-<unix seconds>", one error line is logged, and the
-/// store starts empty.
+/// Writes are atomic and keep the previous file as "prefs.json.bak" (see AtomicFile). Each file
+/// carries a checksum of its values under CHECKSUM_KEY; a file that is missing one (written before
+/// checksums) is read as it stands and gains one at the next save. Loading falls back to the backup
+/// when the current file cannot be read (not a regular file, larger than MAX_FILE_BYTES, not JSON,
+/// or a checksum that does not match); when nothing can be read, the unreadable files are moved
+/// aside as "<name>.unreadable-<unix seconds>", one error line is logged, and the store starts empty.
 class PreferenceStore {
 public:
     static constexpr std::string_view FILE_NAME = "prefs.json";
+    /// The reserved key of the checksum in a stored file; never a value of the store.
+    static constexpr std::string_view CHECKSUM_KEY = "$checksum";
+    /// Larger files are damage, not a record: nothing the game stores comes near.
+    static constexpr std::size_t MAX_FILE_BYTES = 16u << 20;
+
+    using Values = std::map<std::string, std::string, std::less<>>;
+
+    /// The values of a stored file's text, or nullopt with `*error` saying why it does not read.
+    static std::optional<Values> ParseText(std::string_view text, std::string* error);
+    /// The text a store file holds for `values`, checksum included.
+    static std::string FormatText(const Values& values);
 
     /// Loads "prefs.json" from `folder`, which need not exist yet.
     explicit PreferenceStore(std::filesystem::path folder);
@@ -38,7 +52,16 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    /// Writes every value. On failure logs one error line, returns false and keeps memory as it is.
+    /// The value of `key` in the backup file, when that file reads and holds one. For a caller that
+    /// finds the current value damaged.
+    std::optional<std::string> GetBackupString(std::string_view key) const;
+
+    /// The next successful save leaves the backup as it is instead of replacing it with the current
+    /// file: a caller that found damage in the current file keeps the last good copy that way.
+    void KeepBackupAtNextSave() { keepBackup = true; }
+
+    /// Writes every value. On failure returns false, keeps memory as it is and logs one error line,
+    /// unless the previous save failed with the same line.
     bool Save();
 
     /// Test hook: later saves stop at `fault` as a crash would (and return false).
@@ -46,12 +69,15 @@ public:
 
 private:
     void Load();
+    bool SaveFailed(const std::string& why);
     std::string MoveAside(const std::filesystem::path& file) const;
 
     std::filesystem::path folder;
     AtomicFile file;
-    std::map<std::string, std::string, std::less<>> values;
+    Values values;
     SaveFault saveFault = SaveFault::None;
+    bool keepBackup = false;
+    std::string lastSaveError;
 };
 
 }  // namespace engine

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/core/Fnv1a.h"
+#include "engine/platform/Fnv1a.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {

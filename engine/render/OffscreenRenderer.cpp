@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/platform/FileWrite.h"
 #include "engine/platform/Log.h"
 #include "engine/render/TriangleFill.h"
 
@@ -76,8 +77,30 @@ OffscreenRenderer::~OffscreenRenderer() {
 
 bool OffscreenRenderer::SavePng(const std::filesystem::path& file) const {
     SDL_RenderFlush(sdl());
-    if (IMG_SavePNG(surface_, file.string().c_str()) != 0) {
+    // Encoded in memory and written here, since SDL_image does not report a write that fails
+    // when the file is closed (a full disk).
+    std::string png;
+    SDL_RWops* memory = SDL_AllocRW();
+    if (!memory) {
+        Log::Error("cannot write " + file.string() + ": " + SDL_GetError());
+        return false;
+    }
+    memory->hidden.unknown.data1 = &png;
+    memory->write = [](SDL_RWops* rw, const void* data, size_t size, size_t count) -> size_t {
+        auto* out = static_cast<std::string*>(rw->hidden.unknown.data1);
+        out->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    memory->close = [](SDL_RWops* rw) {
+        SDL_FreeRW(rw);
+        return 0;
+    };
+    if (IMG_SavePNG_RW(surface_, memory, 1) != 0) {
         Log::Error("cannot write " + file.string() + ": " + IMG_GetError());
+        return false;
+    }
+    if (std::string error = WriteWholeFile(file, png); !error.empty()) {
+        Log::Error("cannot write " + error);
         return false;
     }
     return true;

@@ -54,7 +54,12 @@ namespace detail {
 bool ReadJsonText(std::string_view text, const FieldVisitor::ValueRef& target, const JsonReadOptions& options,
                   std::string* error) {
     Json tree;
-    return ParseTree(text, tree, error) && ReadTree(tree, target, options, error);
+    if (!ParseTree(text, tree, error)) return false;
+    if (tree.is_null()) {
+        if (error) *error = "top level: the document is null";
+        return false;
+    }
+    return ReadTree(tree, target, options, error);
 }
 
 bool ReadJsonTree(const JsonValue& value, const FieldVisitor::ValueRef& target, const JsonReadOptions& options,

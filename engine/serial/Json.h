@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -13,6 +14,11 @@ struct JsonReadOptions {
     /// False: unknown keys are ignored (records written by other versions). True: the first
     /// unknown key is an error naming it (object templates, where a typo must not pass).
     bool strict = false;
+    /// When set, a value of the wrong type or out of range below the top level is no error: the
+    /// field keeps what it held, one line naming its key path is appended here, and reading goes
+    /// on (a stored record that keeps what is sound). Malformed JSON and a top level of the wrong
+    /// kind still fail.
+    std::vector<std::string>* skipped = nullptr;
 };
 
 /// Reading rules, for every record, vector and value:
@@ -23,6 +29,7 @@ struct JsonReadOptions {
 ///   range, is an error; floats and doubles accept any JSON number in range;
 /// - a value of the wrong JSON type is an error naming the key path (`collections[3].status`);
 /// - a JSON array replaces the vector's contents; each element starts from its defaults.
+/// - a text whose whole document is null is an error (a table or record is never null).
 /// Reading stops at the first error. The target may then be partly filled: read into a
 /// fresh record and keep it only when the call succeeds.
 ///

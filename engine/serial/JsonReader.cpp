@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/platform/Printable.h"
+
 namespace engine {
 namespace {
 
@@ -35,7 +37,7 @@ std::string JsonReader::Location::Path() const {
         path += ']';
     } else if (!key.empty()) {
         if (!path.empty()) path += '.';
-        path += key;
+        path += Printable(key);
     }
     return path;
 }
@@ -96,11 +98,16 @@ void JsonReader::ReportUnknownKeys() {
 
 void JsonReader::Fail(const Location& location, std::string_view message) {
     if (session.failed) return;
-    session.failed = true;
     const std::string path = location.Path();
-    session.error = path.empty() ? "top level" : "key \"" + path + "\"";
-    session.error += ": ";
-    session.error += message;
+    std::string line = path.empty() ? "top level" : "key \"" + path + "\"";
+    line += ": ";
+    line += message;
+    if (session.options.skipped && location.parent) {
+        session.options.skipped->push_back(std::move(line));
+        return;
+    }
+    session.failed = true;
+    session.error = std::move(line);
 }
 
 void JsonReader::ExpectedType(const Location& location, std::string_view expected, const Json& got) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/platform/Printable.h"
 #include "engine/platform/Resources.h"
 #include "engine/serial/Json.h"
 
@@ -126,12 +127,12 @@ bool TemplateBuilder::Build(ObjectNode& node, const std::string& where, GameObje
         std::string at = where + ".components[" + std::to_string(i) + "]";
         std::unique_ptr<Component> component = ComponentTypes::Create(c.type);
         if (!component) {
-            if (error) *error = at + ": unknown component type '" + c.type + "'";
+            if (error) *error = at + ": unknown component type '" + Printable(c.type) + "'";
             return false;
         }
         std::string why;
         if (!c.fields.IsNull() && !ReadJson(c.fields, *component, &why, STRICT)) {
-            if (error) *error = at + " (" + c.type + "): " + why;
+            if (error) *error = at + " (" + Printable(c.type) + "): " + why;
             return false;
         }
         component->SetEnabled(c.enabled);

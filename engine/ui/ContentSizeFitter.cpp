@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/serial/FieldVisitor.h"
 #include "engine/ui/GridLayoutGroup.h"
 
 namespace engine {
@@ -15,6 +16,11 @@ void ContentSizeFitter::SetLayout() {
     if (horizontalFit == FitMode::PreferredSize) size.x = preferred.x;
     if (verticalFit == FitMode::PreferredSize) size.y = preferred.y;
     self->SetSize(size);
+}
+
+void ContentSizeFitter::VisitFields(FieldVisitor& v) {
+    v.Field("horizontalFit", horizontalFit);
+    v.Field("verticalFit", verticalFit);
 }
 
 }  // namespace engine

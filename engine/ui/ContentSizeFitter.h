@@ -16,6 +16,8 @@ public:
 
     Role layoutRole() const override { return Role::SizesSelf; }
     void SetLayout() override;
+    /// Template fields: "horizontalFit", "verticalFit" (0 unconstrained, 1 preferred size).
+    void VisitFields(FieldVisitor& v) override;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/serial/FieldVisitor.h"
 
 namespace engine {
 
@@ -60,6 +61,21 @@ void GridLayoutGroup::SetLayout() {
         cell->anchoredPosition = {left + cell->pivot.x * cellSize.x,
                                   -(top + (1 - cell->pivot.y) * cellSize.y)};
     }
+}
+
+void RectOffset::VisitFields(FieldVisitor& v) {
+    v.Field("left", left);
+    v.Field("right", right);
+    v.Field("top", top);
+    v.Field("bottom", bottom);
+}
+
+void GridLayoutGroup::VisitFields(FieldVisitor& v) {
+    v.Field("cellSize", cellSize);
+    v.Field("spacing", spacing);
+    v.Field("padding", padding);
+    v.Field("constraintCount", constraintCount);
+    v.Field("childAlignment", childAlignment);
 }
 
 }  // namespace engine

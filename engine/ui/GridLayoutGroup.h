@@ -12,6 +12,7 @@ class RectTransform;
 /// Space kept free inside an element's edges, in canvas units.
 struct RectOffset {
     float left = 0, right = 0, top = 0, bottom = 0;
+    void VisitFields(FieldVisitor& v);
 };
 
 /// Places the element's active children in a grid of equal cells, row by row from the
@@ -33,6 +34,9 @@ public:
 
     Role layoutRole() const override { return Role::PlacesChildren; }
     void SetLayout() override;
+    /// Template fields: "cellSize", "spacing", "padding" (left, right, top, bottom),
+    /// "constraintCount", "childAlignment".
+    void VisitFields(FieldVisitor& v) override;
 
 private:
     int ActiveChildCount() const;

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/serial/FieldVisitor.h"
 
 namespace engine {
 namespace {
@@ -204,6 +205,15 @@ void ScrollRect::UpdateScrollbars() {
         lastNormalized_ = position;
         onValueChanged.Invoke(position);
     }
+}
+
+void ScrollRect::VisitFields(FieldVisitor& v) {
+    v.Field("horizontal", horizontal);
+    v.Field("vertical", vertical);
+    v.Field("contentPath", contentPath);
+    v.Field("viewportPath", viewportPath);
+    v.Field("horizontalScrollbarPath", horizontalScrollbarPath);
+    v.Field("verticalScrollbarPath", verticalScrollbarPath);
 }
 
 }  // namespace engine

@@ -32,6 +32,9 @@ public:
     /// Raised with the normalized position when the content moves.
     Signal<Vec2> onValueChanged;
 
+    /// Template fields: "horizontal", "vertical" and the four paths.
+    void VisitFields(FieldVisitor& v) override;
+
     RectTransform* content() const;
     RectTransform* viewport() const;
     Scrollbar* horizontalScrollbar() const { return horizontalBar_.Get(); }

@@ -1,6 +1,7 @@
 #include "game/data/Catalogue.h"
 
 #include "engine/serial/Json.h"
+#include "game/data/LevelLimits.h"
 
 #include <algorithm>
 
@@ -21,9 +22,19 @@ bool ReadTable(const ContentSource& source, std::string_view table, std::vector<
     return true;
 }
 
+bool CheckLevels(std::vector<Level>& list, std::string_view table, std::string* error) {
+    for (Level& level : list) {
+        std::string problem = CheckLevelLimits(level);
+        if (!problem.empty()) return Fail(error, table, problem);
+    }
+    return true;
+}
+
+// A region's levels: at least one (an empty street would be won at once), each within the limits.
 bool ReadLevels(const ContentSource& source, std::string_view table, LevelTable& out, std::string* error) {
     std::vector<Level> list;
-    if (!ReadTable(source, table, list, error)) return false;
+    if (!ReadTable(source, table, list, error) || !CheckLevels(list, table, error)) return false;
+    if (list.empty()) return Fail(error, table, "no levels");
     for (Level& level : list) {
         const std::int32_t number = level.level;
         if (!out.Add(std::move(level))) return Fail(error, table, "level " + std::to_string(number) + " appears twice");
@@ -50,6 +61,7 @@ bool Catalogue::LoadTables(const ContentSource& source, std::string* error) {
     if (!ReadTable(source, WIN_REWARD_TABLE, staged.windRewardDatas, error)) return false;
     if (!ReadTable(source, EVENT_TABLE, staged.eventsData, error)) return false;
     if (!ReadTable(source, BONUS_LEVEL_TABLE, staged.bonusLv, error)) return false;
+    if (!CheckLevels(staged.bonusLv, BONUS_LEVEL_TABLE, error)) return false;
     if (!ReadTable(source, ACHIEVEMENT_TABLE, staged.achievements, error)) return false;
     // The win reward of a level falls back to its region's last entry, so a region that has
     // levels needs at least one.

@@ -47,8 +47,8 @@ public:
 
     /// Reads every table from `source`. All or nothing: on failure the catalogue is left as it
     /// was, and `*error` gets one line naming the resource and the fault (missing, malformed
-    /// JSON, a mismatched field, a level number used twice in a region, a region with levels
-    /// but no win reward).
+    /// JSON, a table that is null, a mismatched field, a region without levels, a level number
+    /// used twice in a region, a level beyond LevelLimits, a region with levels but no win reward).
     bool LoadTables(const ContentSource& source, std::string* error);
 
     /// The levels of `map`, or nullptr for a value that is no loaded region.

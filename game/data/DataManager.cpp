@@ -6,13 +6,13 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/Resources.h"
+#include "game/foundation/BrokenContent.h"
 #include "game/foundation/PersistentManager.h"
+#include "game/ui/UIController.h"
+#include "game/ui/panels/HomeScreenPanel.h"
 
 namespace game {
 namespace {
-
-/// Exit status of an app stopped by broken content.
-constexpr int BROKEN_CONTENT = 4;
 
 /// "ItemData: key ..." becomes "Data/ItemData.json: key ...", so the line names the file.
 std::string NameTheFile(const std::string& error) {
@@ -48,6 +48,18 @@ void DataManager::OnApplicationQuit() {
     Save();
 }
 
+void DataManager::UpdateLevelUnlockItem() {
+    DataModel::UpdateLevelUnlockItem();
+    if (UIController* ui = UIController::Find()) ui->SetNotifiCollectionBtn();
+}
+
+const ItemData* DataManager::UpdateDailyRewardItem() {
+    const ItemData* granted = DataModel::UpdateDailyRewardItem();
+    UIController* ui = UIController::Find();
+    if (HomeScreenPanel* home = ui ? ui->homeScreenPanel.Get() : nullptr) home->SetNotifiDailyBtn();
+    return granted;
+}
+
 void DataManager::LoadData() {
     LoadRecord();
     if (!LoadContent()) return;
@@ -60,23 +72,34 @@ void DataManager::LoadRecord() {
     engine::PreferenceStore* store = engine::Engine::Get().preferences();
     std::optional<std::string> stored;
     if (store && store->HasKey(PLAYER_DATA_KEY)) stored = store->GetString(PLAYER_DATA_KEY);
-    std::string error;
-    switch (LoadPlayerRecord(stored, &error)) {
-        case RecordStatus::Loaded:
-            break;
-        case RecordStatus::FirstRun:
-            Save();
-            break;
-        case RecordStatus::Unreadable: {
-            // Never lose what the player had: the text stays in the store for a later look.
-            std::string aside = std::string(PLAYER_DATA_KEY) + ".unreadable-" +
-                                std::to_string(engine::Engine::Get().clock().UnixSeconds());
-            store->SetString(aside, *stored);
-            engine::Log::Error(error + " (kept as " + aside + ", starting from the defaults)");
-            Save();
-            break;
-        }
+    std::vector<std::string> problems;
+    const RecordStatus status = LoadPlayerRecord(stored, problems);
+    if (status == RecordStatus::Unreadable) {
+        ReadRecordFromBackup(*store, *stored, problems.front());
+    } else {
+        for (const std::string& problem : problems) engine::Log::Error(problem);
     }
+    if (status == RecordStatus::FirstRun) Save();
+}
+
+// Never lose what the player had: the damaged text stays in the store for a later look, the
+// record comes from the backup when that reads, and the backup, the last good copy, is not
+// replaced by the damaged file at the next save.
+void DataManager::ReadRecordFromBackup(engine::PreferenceStore& store, const std::string& damaged,
+                                       const std::string& why) {
+    const std::string aside = std::string(PLAYER_DATA_KEY) + ".unreadable-" +
+                              std::to_string(engine::Engine::Get().clock().UnixSeconds());
+    store.SetString(aside, damaged);
+    store.KeepBackupAtNextSave();
+    std::vector<std::string> problems;
+    if (LoadPlayerRecord(store.GetBackupString(PLAYER_DATA_KEY), problems) == RecordStatus::Loaded) {
+        engine::Log::Error(why + " (kept as " + aside + ", read from the backup)");
+        for (const std::string& problem : problems) engine::Log::Error(problem);
+        return;
+    }
+    playerData = PlayerData();
+    engine::Log::Error(why + " (kept as " + aside + ", starting from the defaults)");
+    Save();
 }
 
 bool DataManager::LoadContent() {
@@ -86,8 +109,7 @@ bool DataManager::LoadContent() {
     };
     std::string error;
     if (!LoadTables(source, &error)) {
-        engine::Log::Error(NameTheFile(error));
-        engine::Engine::Get().RequestQuit(BROKEN_CONTENT);
+        StopForBrokenContent(NameTheFile(error));
         return false;
     }
     return true;

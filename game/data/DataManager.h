@@ -8,6 +8,10 @@
 #include "game/art/ArtTables.h"
 #include "game/data/DataModel.h"
 
+namespace engine {
+class PreferenceStore;
+}
+
 namespace game {
 
 /// The persistent data hub, living for the whole app: the content catalogue, the player
@@ -29,10 +33,18 @@ public:
 
     /// Reads the player record and every content table. Broken content stops the app with
     /// one error line naming the file; a record that cannot be read is kept aside under
-    /// another key and the game starts from the defaults.
+    /// another key and read from the store's backup, or failing that the game starts from the
+    /// defaults. Damaged fields of a record that reads are logged a line each.
     void LoadData();
     /// Writes the player record to the preference store.
     void Save();
+
+    /// Grants the level items the completed levels have reached, then refreshes the skin
+    /// tab's badge when the screens are up.
+    void UpdateLevelUnlockItem();
+    /// Grants the daily-login item the login days have reached, if any, then refreshes the
+    /// daily rewards button's badge when the home screen is up.
+    const ItemData* UpdateDailyRewardItem();
 
     /// The icon of catalogue item `id`, or nullptr after "Item id {id} do not exist icon".
     std::shared_ptr<const engine::Sprite> GetSprite(std::int32_t id) const;
@@ -45,6 +57,8 @@ protected:
 
 private:
     void LoadRecord();
+    void ReadRecordFromBackup(engine::PreferenceStore& store, const std::string& damaged,
+                              const std::string& why);
     bool LoadContent();
 
     static inline engine::Ref<DataManager> instance;

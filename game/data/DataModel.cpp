@@ -1,6 +1,7 @@
 #include "game/data/DataModel.h"
 
 #include "engine/serial/Json.h"
+#include "game/data/PlayerRecord.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -34,16 +35,15 @@ std::vector<const ItemData*> ItemsByCount(const std::vector<ItemData>& items, It
 
 }  // namespace
 
-DataModel::RecordStatus DataModel::LoadPlayerRecord(const std::optional<std::string>& stored, std::string* error) {
+DataModel::RecordStatus DataModel::LoadPlayerRecord(const std::optional<std::string>& stored,
+                                                    std::vector<std::string>& problems) {
     playerData = PlayerData();
     if (!stored) return RecordStatus::FirstRun;
-    PlayerData read;
-    std::string reason;
-    if (!engine::ReadJson(*stored, read, &reason)) {
-        if (error) *error = "PlayerData: " + reason;
-        return RecordStatus::Unreadable;
-    }
-    playerData = std::move(read);
+    const std::size_t first = problems.size();
+    std::optional<PlayerData> read = ReadPlayerRecord(*stored, problems);
+    for (std::size_t i = first; i < problems.size(); ++i) problems[i].insert(0, "PlayerData: ");
+    if (!read) return RecordStatus::Unreadable;
+    playerData = std::move(*read);
     return RecordStatus::Loaded;
 }
 
@@ -219,6 +219,10 @@ std::int32_t DataModel::GetWindRewardData(const BaseLevel& level) const {
         last = &reward;
     }
     return last ? last->gold : 0;
+}
+
+void DataModel::CountMapUnlockAdvert() {
+    playerData.watchAddsUnlockMapCount = std::min(playerData.watchAddsUnlockMapCount + 1, JAPAN_UNLOCK_ADS);
 }
 
 void DataModel::AddLevelCollectedGift(const BaseLevel& level) {

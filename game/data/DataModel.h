@@ -27,7 +27,7 @@ public:
     enum class RecordStatus {
         Loaded,      ///< the stored record was read
         FirstRun,    ///< nothing stored: defaults, to be stored at once
-        Unreadable,  ///< stored text that is no record: defaults; keep the text aside
+        Unreadable,  ///< stored text that is no record (not JSON, no object): defaults; keep the text aside
     };
 
     /// The live player record.
@@ -40,9 +40,11 @@ public:
     bool canShowRatePopup = false;
     GameplayMode gameplayMode = GameplayMode::Normal;
 
-    /// Reads the stored record text (nothing on the first run). An unreadable text leaves the
-    /// defaults in `playerData` and sets `*error` to one line saying why.
-    RecordStatus LoadPlayerRecord(const std::optional<std::string>& stored, std::string* error);
+    /// Reads the stored record text (nothing on the first run) by the rules of ReadPlayerRecord.
+    /// `problems` gets one line ("PlayerData: ...") per damaged field of a record that loaded, or
+    /// the one line saying why an unreadable text left the defaults in `playerData`.
+    RecordStatus LoadPlayerRecord(const std::optional<std::string>& stored,
+                                  std::vector<std::string>& problems);
     /// The JSON text of `playerData`, to store under "PlayerData".
     std::string PlayerRecordText() const;
 
@@ -118,6 +120,8 @@ public:
     /// Gold for a win of `level`: the first reward entry of its region with its number, else the
     /// region's last entry; 0 when the region has none.
     std::int32_t GetWindRewardData(const BaseLevel& level) const;
+    /// Counts one advert watched toward opening Japan (never past JAPAN_UNLOCK_ADS).
+    void CountMapUnlockAdvert();
     /// Remembers that the gift of `level` has been collected (once per level).
     void AddLevelCollectedGift(const BaseLevel& level);
     /// True when the gift of `level` has been collected; levels are matched by region and

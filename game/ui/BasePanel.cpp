@@ -27,12 +27,8 @@ void BasePanel::Awake() {
     if (fxShow == FxShow::MoveUp && targetFx) startRect = targetFx->anchoredPosition;
 }
 
-void BasePanel::BindButton(std::string_view name, engine::Ref<engine::Button>& field, std::function<void()> handler,
-                           ButtonSound sound) {
-    Bind(name, field);
-    engine::Button* button = field.Get();
-    if (!button) return;
-    button->onClick.AddListener([handler = std::move(handler), sound] {
+void BasePanel::ListenClick(engine::Button& button, std::function<void()> handler, ButtonSound sound) {
+    button.onClick.AddListener([handler = std::move(handler), sound] {
         if (sound == ButtonSound::Tap) SoundController::Instance()->PlayOneShotClipByName(SoundController::BTN_TAP);
         handler();
     });

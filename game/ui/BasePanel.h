@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 #include <string_view>
 
 #include "engine/core/Behaviour.h"
@@ -73,10 +74,16 @@ protected:
         engine::BindChild(*gameObject(), name, field);
     }
     /// Bind, then clicks run `handler`, after the button tap sound unless `sound` is Silent.
-    void BindButton(std::string_view name, engine::Ref<engine::Button>& field, std::function<void()> handler,
-                    ButtonSound sound = ButtonSound::Tap);
+    /// `field` is a Ref to engine::Button or to a button kind derived from it.
+    template <class ButtonKind>
+    void BindButton(std::string_view name, engine::Ref<ButtonKind>& field, std::function<void()> handler,
+                    ButtonSound sound = ButtonSound::Tap) {
+        Bind(name, field);
+        if (ButtonKind* button = field.Get()) ListenClick(*button, std::move(handler), sound);
+    }
 
 private:
+    static void ListenClick(engine::Button& button, std::function<void()> handler, ButtonSound sound);
     /// Deactivates the panel, then runs OnEndShow.
     void EndHide();
 };

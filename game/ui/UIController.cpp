@@ -1,22 +1,40 @@
 #include "game/ui/UIController.h"
 
+#include <algorithm>
+
 #include "engine/core/BindChild.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Input.h"
 #include "engine/serial/FieldVisitor.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/DataManager.h"
 #include "game/foundation/Scenes.h"
 #include "game/play/SoundController.h"
 #include "game/play/objects/HiddenObject.h"
+#include "game/ui/panels/AchievementPanel.h"
+#include "game/ui/panels/CatHousePanel.h"
+#include "game/ui/panels/DailyRewardPopup.h"
+#include "game/ui/panels/DecoCollectionPopup.h"
+#include "game/ui/panels/EndlessModePanel.h"
+#include "game/ui/panels/EventPanel.h"
 #include "game/ui/panels/FailPopup.h"
 #include "game/ui/panels/GameplayBtnPanel.h"
 #include "game/ui/panels/HomeScreenPanel.h"
-#include "game/ui/panels/RewardPanel.h"
+#include "game/ui/panels/HomeTabBtn.h"
+#include "game/ui/panels/HomeTabGroup.h"
+#include "game/ui/panels/MapPanel.h"
 #include "game/ui/panels/QuitPopup.h"
+#include "game/ui/panels/RateUsPopup.h"
+#include "game/ui/panels/RewardPanel.h"
+#include "game/ui/panels/SelectLevelPanel.h"
+#include "game/ui/panels/SettingPopup.h"
+#include "game/ui/panels/SkinPanel.h"
+#include "game/ui/panels/StartUnlockDailyPopup.h"
+#include "game/ui/panels/StorePanel.h"
 #include "game/ui/panels/TopbarPanel.h"
 #include "game/ui/panels/TutPanel.h"
 #include "game/ui/panels/UnlockItemPopup.h"
@@ -31,43 +49,79 @@ void UIController::VisitFields(engine::FieldVisitor& v) {
 
 void UIController::Awake() {
     Singleton::Awake();
-    // The hub sits on a child of the canvas; its panels are its siblings.
+    // The hub sits on a child of the canvas; its panels are below the canvas too.
     const engine::GameObject& root = gameObject()->parent() ? *gameObject()->parent() : *gameObject();
+    canvasScaler = root.GetComponent<engine::Canvas>();
     engine::BindChild(root, "screenRect", screenRect);
     engine::BindChild(root, "topbarPanel", topbarPanel);
     engine::BindChild(root, "homeScreenPanel", homeScreenPanel);
     engine::BindChild(root, "rewardPanel", rewardPanel);
+    engine::BindChild(root, "storePanel", storePanel);
     engine::BindChild(root, "winPanel", winPanel);
+    engine::BindChild(root, "skinPanel", skinPanel);
     engine::BindChild(root, "tutPanel", tutPanel);
+    engine::BindChild(root, "eventPanel", eventPanel);
+    engine::BindChild(root, "endlessModePanel", endlessModePanel);
+    engine::BindChild(root, "mapPanel", mapPanel);
+    engine::BindChild(root, "selectLevelPanel", selectLevelPanel);
+    engine::BindChild(root, "achievementPanel", achievementPanel);
+    engine::BindChild(root, "catHousePanel", catHousePanel);
     engine::BindChild(root, "gameplayBtnPanel", gameplayBtnPanel);
     engine::BindChild(root, "failPopup", failPopup);
+    engine::BindChild(root, "dailyRewardPopup", dailyRewardPopup);
     engine::BindChild(root, "unlockItemPopup", unlockItemPopup);
+    engine::BindChild(root, "startUnlockDailyPopup", startUnlockDailyPopup);
+    engine::BindChild(root, "settingPopup", settingPopup);
+    engine::BindChild(root, "rateUsPopup", rateUsPopup);
+    engine::BindChild(root, "failEndlessPopup", failEndlessPopup);
+    engine::BindChild(root, "decoCollectionPopup", decoCollectionPopup);
     engine::BindChild(root, "quitPopup", quitPopup);
-    engine::BindChild(root, "changeScenceVfx", changeScenceVfx);
-    engine::BindChild(root, "continueTxtIcon", continueTxtIcon);
-    engine::BindChild(root, "startIcon", startIcon);
     engine::BindChild(root, "hiddenObject", hiddenObject);
-    // The endless result and the home tabs come with their screens; until then the
-    // canvas has neither and the fields stay empty.
-    failEndlessPopup = root.FindDeepComponent<BasePanel>("failEndlessPopup");
-    homeTabGroup = root.FindDeep("homeTabGroup");
+    engine::BindChild(root, "changeScenceVfx", changeScenceVfx);
+    engine::BindChild(root, "homeTabGroup", homeTabGroup);
+    engine::BindChild(root, "startIcon", startIcon);
+    engine::BindChild(root, "continueTxtIcon", continueTxtIcon);
 }
 
 void UIController::Start() {
     if (HomeScreenPanel* home = homeScreenPanel.Get()) home->Show();
-    if (TopbarPanel* topbar = topbarPanel.Get()) topbar->Show();
     DataManager::Instance()->UpdateLevelUnlockItem();
+    ShowRate();
+}
+
+void UIController::ShowRate() {
+    DataManager* data = DataManager::Instance();
+    if (data->playerData.hasRated || !data->canShowRatePopup) return;
+    const std::int32_t completed = data->LevelHasCompeted();
+    const bool due = completed <= 5 ? completed == 2 || completed == 5 : completed % 10 == 0;
+    if (RateUsPopup* popup = rateUsPopup.Get(); popup && due) popup->Show();
+}
+
+void UIController::SetNotifiCollectionBtn() {
+    HomeTabGroup* tabs = homeTabGroup.Get();
+    HomeTabBtn* skinTab = tabs ? tabs->skinBtn.Get() : nullptr;
+    if (!skinTab) return;
+    const auto& collection = DataManager::Instance()->playerData.collections;
+    skinTab->SetNotifi(std::any_of(collection.begin(), collection.end(), [](const SaveDataItem& item) {
+        return item.status == ItemStatus::HasUnlocked || item.status == ItemStatus::HasClaim;
+    }));
 }
 
 void UIController::Update() {
     if (!engine::Engine::Get().input().GetAction(engine::KeyAction::Back)) return;
-    // Panels drawn later sit on top: the key goes down the stack until one takes it.
-    engine::GameObject* root = gameObject()->parent() ? gameObject()->parent() : gameObject();
-    for (size_t i = root->childCount(); i-- > 0;) {
-        engine::GameObject* child = root->GetChild(i);
-        BasePanel* panel = child->activeInHierarchy() ? child->GetComponent<BasePanel>() : nullptr;
-        if (panel && panel->OnBack()) return;
+    OfferBack(gameObject()->parent() ? *gameObject()->parent() : *gameObject());
+}
+
+bool UIController::OfferBack(engine::GameObject& layer) {
+    // Panels drawn later sit on top: the key goes down the stack until one takes it, and
+    // into the layers (the safe area) that hold panels.
+    for (size_t i = layer.childCount(); i-- > 0;) {
+        engine::GameObject* child = layer.GetChild(i);
+        if (!child->activeInHierarchy()) continue;
+        BasePanel* panel = child->GetComponent<BasePanel>();
+        if (panel ? panel->OnBack() : OfferBack(*child)) return true;
     }
+    return false;
 }
 
 void UIController::ReturnHome() {

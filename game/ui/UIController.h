@@ -8,6 +8,7 @@
 #include "game/foundation/Singleton.h"
 
 namespace engine {
+class Canvas;
 class GameObject;
 class Image;
 class RectTransform;
@@ -17,39 +18,70 @@ class Transform;
 
 namespace game {
 
+class AchievementPanel;
 class BasePanel;
+class CatHousePanel;
+class DailyRewardPopup;
+class DecoCollectionPopup;
+class EndlessModePanel;
+class EventPanel;
 class FailPopup;
 class GameplayBtnPanel;
 class HiddenObject;
 class HomeScreenPanel;
+class HomeTabGroup;
+class MapPanel;
+class RateUsPopup;
 class RewardPanel;
+class SelectLevelPanel;
+class SettingPopup;
+class SkinPanel;
+class StartUnlockDailyPopup;
+class StorePanel;
 class QuitPopup;
+class SelectLevelPanel;
 class TopbarPanel;
 class TutPanel;
 class UnlockItemPopup;
 class WinPanel;
 
 /// The UI hub of the scene "Gameplay": holds every panel and popup and a few shared UI
-/// objects, opens the home screen when the scene starts, and runs the two gold effects
+/// objects, opens the home screen (and perhaps the rating prompt) when the scene starts,
+/// keeps the skin tab's badge, and runs the two gold effects
 /// of the reward screens. It owns none of them: each field is bound in Awake to the child
 /// of the canvas with the field's name (a missing one is logged and reads empty).
 /// Include a panel's header (game/ui/panels/...) to call into it.
 class UIController : public Singleton<UIController> {
 public:
+    /// The canvas the hub lives in; its scaling is the canvas's own.
+    engine::Ref<engine::Canvas> canvasScaler;
     /// A rectangle covering the screen.
     engine::RectTransform* screenRect = nullptr;
     engine::Ref<TopbarPanel> topbarPanel;
     engine::Ref<HomeScreenPanel> homeScreenPanel;
     engine::Ref<RewardPanel> rewardPanel;
+    engine::Ref<StorePanel> storePanel;
     engine::Ref<WinPanel> winPanel;
+    engine::Ref<SkinPanel> skinPanel;
     engine::Ref<TutPanel> tutPanel;
+    engine::Ref<EventPanel> eventPanel;
+    engine::Ref<EndlessModePanel> endlessModePanel;
+    engine::Ref<MapPanel> mapPanel;
+    engine::Ref<SelectLevelPanel> selectLevelPanel;
+    engine::Ref<AchievementPanel> achievementPanel;
+    engine::Ref<CatHousePanel> catHousePanel;
     engine::Ref<GameplayBtnPanel> gameplayBtnPanel;
     engine::Ref<FailPopup> failPopup;
+    engine::Ref<DailyRewardPopup> dailyRewardPopup;
     engine::Ref<UnlockItemPopup> unlockItemPopup;
+    engine::Ref<StartUnlockDailyPopup> startUnlockDailyPopup;
+    engine::Ref<SettingPopup> settingPopup;
+    engine::Ref<RateUsPopup> rateUsPopup;
+    /// The endless run's result; the run picks it or `failPopup` as one BasePanel.
+    engine::Ref<BasePanel> failEndlessPopup;
+    engine::Ref<DecoCollectionPopup> decoCollectionPopup;
     /// Asks before the game closes.
     engine::Ref<QuitPopup> quitPopup;
-    /// The endless run's result popup; a plain panel until endless mode has its screens.
-    engine::Ref<BasePanel> failEndlessPopup;
     /// Template name (under the UI templates) of one flying coin, spawned through SmartPool.
     std::string goldPrefab = "UI/Gold";
     /// The overlay that hides part of the street for a stretch of the run.
@@ -57,11 +89,18 @@ public:
     /// Full-screen image the run fades to black and back between runs.
     engine::Ref<engine::Image> changeScenceVfx;
     /// The home screen's bottom tab bar; inactive during a run.
-    engine::Ref<engine::GameObject> homeTabGroup;
+    engine::Ref<HomeTabGroup> homeTabGroup;
     /// Icon popped in and out when a run starts.
     engine::Ref<engine::GameObject> startIcon;
     /// The continue hint that blinks while a run waits for the tap that resumes it.
     engine::Ref<engine::Text> continueTxtIcon;
+
+    /// Offers the rating prompt at 2 and 5 completed levels, then at every tenth, while a
+    /// level has just been finished and the player has not rated yet.
+    void ShowRate();
+    /// The skin tab's badge is on while the collection holds an item owned but not yet
+    /// used, or one to claim.
+    void SetNotifiCollectionBtn();
 
     // --- the gold effects of the reward screens (GoldEffects.cpp) ---
     /// Counts `txtGold` from DataManager's GoldBefore to Gold in about half a second,
@@ -87,6 +126,10 @@ protected:
     void Start() override;
     /// The back key goes to the top panel with a way out.
     void Update() override;
+
+private:
+    /// Gives the back key to the top panel of `layer` that takes it; false when none does.
+    bool OfferBack(engine::GameObject& layer);
 };
 
 }  // namespace game

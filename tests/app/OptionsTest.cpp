@@ -15,7 +15,8 @@ TEST(OptionsTest, ReadsEveryOptionAndItsValue) {
     app::ParseResult r = Parse({"--headless", "--frames", "120", "--seed", "7", "--clock", "2026-12-31T23:59:30",
                                 "--data-dir", "/tmp/d", "--assets", "/tmp/a", "--mute", "--size", "720x1280",
                                 "--script", "s.txt", "--screenshot", "out.png", "--demo", "engine", "--ads", "nofill",
-                                "--ad-seconds", "2.5", "--ad-latency", "0", "--remote-config", "remote.json", "--jobs", "3"});
+                                "--ad-seconds", "2.5", "--ad-latency", "0", "--remote-config", "remote.json", "--jobs", "3",
+                                "--safe-area", "90,60"});
     ASSERT_TRUE(r.options) << r.error;
     EXPECT_EQ(r.options->clock, "2026-12-31T23:59:30");
     EXPECT_EQ(r.options->dataDir, "/tmp/d");
@@ -33,6 +34,8 @@ TEST(OptionsTest, ReadsEveryOptionAndItsValue) {
     EXPECT_FLOAT_EQ(r.options->adSeconds, 2.5f);
     EXPECT_FLOAT_EQ(r.options->adLatency, 0);
     EXPECT_EQ(r.options->remoteConfig, "remote.json");
+    EXPECT_EQ(r.options->safeTop, 90);
+    EXPECT_EQ(r.options->safeBottom, 60);
     EXPECT_EQ(r.options->jobs, 3);
 }
 
@@ -61,6 +64,9 @@ TEST(OptionsTest, RefusesBadCommandLinesWithOneLineNamingTheOption) {
         {{"--ad-seconds", "5s"}, "bad value for --ad-seconds: 5s"},
         {{"--ad-latency", "nan"}, "bad value for --ad-latency: nan"},
         {{"--remote-config", ""}, "bad value for --remote-config: "},
+        {{"--safe-area", "90"}, "bad value for --safe-area: 90"},
+        {{"--safe-area", "-1,0"}, "bad value for --safe-area: -1,0"},
+        {{"--safe-area", "500,460"}, "--safe-area leaves no screen of height 960"},
         {{"--jobs", "0"}, "bad value for --jobs: 0"},
         {{"--jobs", "many"}, "bad value for --jobs: many"},
     };

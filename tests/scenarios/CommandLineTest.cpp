@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
 
 #include <filesystem>
 #include <fstream>
@@ -25,6 +28,14 @@ std::string WithoutLogLines(const std::string& output) {
     return kept;
 }
 
+/// How many lines of the output contain `text`.
+int LinesWith(const std::string& output, const std::string& text) {
+    std::istringstream in(output);
+    int count = 0;
+    for (std::string line; std::getline(in, line);) count += line.find(text) != std::string::npos;
+    return count;
+}
+
 class CommandLineTest : public ::testing::Test {
 protected:
     std::string Script(const std::string& name, const std::string& text) {
@@ -43,11 +54,22 @@ TEST_F(CommandLineTest, HeadlessRunForAFixedNumberOfFramesExitsCleanly) {
     EXPECT_TRUE(std::filesystem::exists(folder.Path() / "data" / "prefs.json"));
 }
 
-TEST_F(CommandLineTest, BadOptionsAndScriptsExitNonZeroWithOneLine) {
+// Bad options, scripts and script files, data folders that cannot be used, and content folders
+// that hold no game.
+TEST_F(CommandLineTest, BadInputExitsNonZeroWithOneLine) {
+    const std::filesystem::path file = folder.Path() / "a-file";
+    std::ofstream(file) << "x";
+    const std::filesystem::path fifo = folder.Path() / "fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    const std::string longName = (folder.Path() / std::string(300, 'x')).string();
+    const std::filesystem::path empty = folder.Path() / "empty";
+    std::filesystem::create_directory(empty);
+    const std::string missingTemplate = "[error] UI/LoadingScence.json: no such template";
     struct Case {
         std::string args;
         int status;
-        std::string line;
+        std::string line;   ///< the output less the game's log lines
+        std::string error = {};  ///< an error line of the game's that tells what was refused
     };
     const Case cases[] = {
         {"--bogus", 2, "tiptoe: unknown option: --bogus (try --help)\n"},
@@ -55,13 +77,86 @@ TEST_F(CommandLineTest, BadOptionsAndScriptsExitNonZeroWithOneLine) {
         {Common() + " --script " + Script("missing.txt", "wait 0.1\nexpect nowhere active\n"), 3,
          "script:2: no object at nowhere\n"},
         {Common() + " --script " + Script("unknown.txt", "fly away\n"), 3, "script:1: unknown command 'fly'\n"},
-        {Common() + " --script /nonexistent/script.txt", 2, "tiptoe: cannot read the script /nonexistent/script.txt\n"},
+        {Common() + " --script /nonexistent/script.txt", 2,
+         "tiptoe: cannot read the script /nonexistent/script.txt: No such file or directory\n"},
+        {Common() + " --script " + Script("nan.txt", "wait 0.1\nwait nan\n"), 3, "script:2: wait: bad seconds 'nan'\n"},
+        {Common() + " --frames 2 --screenshot /dev/full", 1,
+         "tiptoe: screenshot: cannot write /dev/full\n"},
+        {"--headless --frames 5 --data-dir " + file.string(), 2,
+         "tiptoe: cannot use the data folder " + file.string() + ": Not a directory\n"},
+        {"--headless --frames 5 --data-dir " + longName, 2,
+         "tiptoe: cannot use the data folder " + longName + ": File name too long\n"},
+        {Common() + " --script " + folder.Path().string(), 2,
+         "tiptoe: cannot read the script " + folder.Path().string() + ": is a folder, not a file\n"},
+        {Common() + " --script /dev/zero", 2, "tiptoe: cannot read the script /dev/zero: is not a regular file\n"},
+        {Common() + " --replay " + fifo.string(), 2,
+         "tiptoe: cannot read the replay " + fifo.string() + ": is not a regular file\n"},
+        {Common() + " --replay " + folder.Path().string(), 2,
+         "tiptoe: cannot read the replay " + folder.Path().string() + ": is a folder, not a file\n"},
+        {Common() + " --script " + fifo.string(), 2,
+         "tiptoe: cannot read the script " + fifo.string() + ": is not a regular file\n"},
+        {Common() + " --frames 30 --assets " + (folder.Path() / "nothing").string(), 4, "", missingTemplate},
+        {Common() + " --frames 30 --assets " + file.string(), 4, "", missingTemplate},
+        {Common() + " --frames 30 --assets " + empty.string(), 4, "", missingTemplate},
+        {Common() + " --frames 30 --assets /", 4, "", missingTemplate},
     };
     for (const Case& c : cases) {
         RunResult r = RunGame(c.args);
         EXPECT_EQ(r.status, c.status) << c.args;
         EXPECT_EQ(WithoutLogLines(r.output), c.line) << c.args;
+        if (!c.error.empty()) {
+            EXPECT_EQ(LinesWith(r.output, "[error] "), 1) << r.output;
+            EXPECT_EQ(LinesWith(r.output, c.error), 1) << r.output;
+        }
     }
+}
+
+TEST_F(CommandLineTest, BrokenInterfaceTemplatesStopTheGameAtOnceNamingTheFile) {
+    const std::filesystem::path assets = folder.Path() / "assets";
+    std::filesystem::copy(TIPTOE_ASSETS_DIR, assets, std::filesystem::copy_options::recursive);
+    struct Case {
+        const char* file;
+        const char* text;  // nullptr: the file is missing
+    };
+    for (const Case& c : {Case{"UI/Canvas.json", nullptr}, Case{"UI/Canvas.json", "{\"name\": "},
+                          Case{"UI/LoadingScence.json", "null"}, Case{"UI/HiddenObject.json", nullptr}}) {
+        SCOPED_TRACE(std::string(c.file) + (c.text ? c.text : " missing"));
+        const std::filesystem::path target = assets / c.file;
+        const std::string original = [&] {
+            std::ifstream in(target);
+            return std::string(std::istreambuf_iterator<char>(in), {});
+        }();
+        if (c.text) {
+            std::ofstream(target) << c.text;
+        } else {
+            std::filesystem::remove(target);
+        }
+        RunResult r = RunGame(Common() + " --frames 300 --assets " + assets.string());
+        EXPECT_EQ(r.status, 4);
+        EXPECT_EQ(LinesWith(r.output, "[error] "), 1) << r.output;
+        // A template inside another is named after the one that holds it.
+        EXPECT_EQ(LinesWith(r.output, "[error] UI/"), 1) << r.output;
+        EXPECT_EQ(LinesWith(r.output, std::string(c.file) + ": "), 1) << r.output;
+        std::ofstream(target) << original;
+    }
+}
+
+TEST_F(CommandLineTest, ADamagedStoreFileStartsTheGameFromItsBackupAndAFailingSaveIsLoggedOnce) {
+    const std::filesystem::path data = folder.Path() / "data";
+    ASSERT_EQ(RunGame(Common() + " --frames 5").status, 0);
+    ASSERT_EQ(RunGame(Common() + " --frames 5").status, 0);
+    std::filesystem::remove(data / "prefs.json");
+    std::filesystem::create_directory(data / "prefs.json");
+    RunResult r = RunGame(Common() + " --frames 5");
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(LinesWith(r.output, "[error] Could not read preferences"), 1) << r.output;
+    EXPECT_EQ(LinesWith(r.output, "is a folder, not a file"), 1) << r.output;
+
+    // Every save of the run fails the same way: one line says so, and the run ends non-zero.
+    std::filesystem::create_directory(data / "prefs.json.tmp");
+    r = RunGame(Common() + " --script " + Script("pauses.txt", "wait 0.2\npause\nresume\npause\nresume\n"));
+    EXPECT_NE(r.status, 0);
+    EXPECT_EQ(LinesWith(r.output, "[error] Could not save preferences"), 1) << r.output;
 }
 
 TEST_F(CommandLineTest, TheSameSeedClockAndScriptGiveTheSameOutputAndRecord) {

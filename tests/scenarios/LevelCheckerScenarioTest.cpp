@@ -28,10 +28,20 @@ protected:
     tiptoe_test::TempFolder folder;
 };
 
+/// The report without the game's error lines, which stand indented under their level's line.
+std::string WithoutGameLines(const std::string& report) {
+    std::string kept;
+    std::size_t start = 0;
+    for (std::size_t end; (end = report.find('\n', start)) != std::string::npos; start = end + 1) {
+        if (report.compare(start, 2, "  ") != 0) kept += report.substr(start, end + 1 - start);
+    }
+    return kept;
+}
+
 TEST_F(LevelCheckerScenarioTest, ShippedStreetsArePlayedOneLineEachAndAllWon) {
     testsupport::GameRun run = testsupport::RunGameBinary("--check-levels USA:1-2,Japan:60");
     EXPECT_EQ(run.status, 0) << run.output;
-    EXPECT_EQ(run.output,
+    EXPECT_EQ(WithoutGameLines(run.output),
               "USA 1 passed: won at 100.1 of 100.0\n"
               "USA 2 passed: won at 110.1 of 110.0\n"
               "JAPAN 60 passed: won at 361.0 of 361.0\n"
@@ -45,16 +55,17 @@ TEST_F(LevelCheckerScenarioTest, LevelsPlayedAtOnceAreReportedInLevelOrderAsOneA
     EXPECT_EQ(alone.status, 1);
     EXPECT_EQ(together.status, alone.status);
     EXPECT_EQ(together.output, alone.output);
-    EXPECT_TRUE(alone.output.starts_with("FRANCE 1 passed: ")) << alone.output;
-    EXPECT_TRUE(alone.output.ends_with("JAPAN: no such levels\nUSA 3 passed: won at 125.1 of 125.0\n"
-                                       "5 passed, 1 failed\n"))
+    const std::string report = WithoutGameLines(alone.output);
+    EXPECT_TRUE(report.starts_with("FRANCE 1 passed: ")) << alone.output;
+    EXPECT_TRUE(report.ends_with("JAPAN: no such levels\nUSA 3 passed: won at 125.1 of 125.0\n"
+                                 "5 passed, 1 failed\n"))
         << alone.output;
 }
 
 TEST_F(LevelCheckerScenarioTest, PortalLevelsSayTheirBonusRunsAndBonusStreetsArePlayedOnTheirOwn) {
     testsupport::GameRun run = testsupport::RunGameBinary("--check-levels USA:6,bonus:3");
     EXPECT_EQ(run.status, 0) << run.output;
-    EXPECT_EQ(run.output,
+    EXPECT_EQ(WithoutGameLines(run.output),
               "USA 6 passed: won at 160.1 of 160.0, bonus run 1 of 1\n"
               "BONUS 3 passed: reached the exit at 100.0 of 100.0 in 19.8 s\n"
               "2 passed, 0 failed\n");
@@ -69,6 +80,7 @@ TEST_F(LevelCheckerScenarioTest, AStreetNobodyCanWinFailsTheCheckAndSaysWhy) {
                {"40_3_3"}),
         Street(4, {"30_11", "60_0"}, {"15_3_3"}),
         Street(5, {"20_100", "30_200", "60_0"}, {"26_3_3"}),
+        Street(6, {"30_9999", "60_0"}, {}),
     });
     fs::path content = ContentWithUsaLevels(levels);
     testsupport::GameRun run = testsupport::RunGameBinary("--assets " + content.string() + " --check-levels USA");
@@ -76,7 +88,11 @@ TEST_F(LevelCheckerScenarioTest, AStreetNobodyCanWinFailsTheCheckAndSaysWhy) {
     EXPECT_NE(run.output.find("USA 3 failed: ran into an obstacle at "), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("USA 4 failed: seen by the watcher at "), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("USA 5 passed: "), std::string::npos) << run.output;
-    EXPECT_TRUE(run.output.ends_with("\n1 passed, 2 failed\n")) << run.output;
+    // The game's error lines stand under the line of the level they came from.
+    const std::size_t sixth = run.output.find("USA 6 passed: ");
+    EXPECT_NE(sixth, std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("\n  [error] dont exist npc id 9999\n", sixth), std::string::npos) << run.output;
+    EXPECT_TRUE(run.output.ends_with("\n2 passed, 2 failed\n")) << run.output;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "support/GameProcess.h"
+#include "support/PrintedRecords.h"
 #include "support/TempFolder.h"
 #include "support/WinningRuns.h"
 
@@ -32,15 +33,6 @@ protected:
         text << std::ifstream(data / "analytics.jsonl").rdbuf();
         return text.str();
     }
-    /// The record the script's last "record" command printed.
-    static nlohmann::json PrintedRecord(const std::string& output) {
-        std::istringstream lines(output);
-        nlohmann::json record;
-        for (std::string line; std::getline(lines, line);) {
-            if (line.rfind("{\"gold\":", 0) == 0) record = nlohmann::json::parse(line);
-        }
-        return record;
-    }
     static bool Reported(const std::string& analytics, const std::string& event, const std::string& level) {
         return analytics.find(R"("event":")" + event + R"(","params":{"level":")" + level + R"("})") !=
                std::string::npos;
@@ -57,7 +49,7 @@ TEST_F(LevelRunScenarioTest, UsaLevelOneIsWonBySittingBehindTheCoverAtEachScan) 
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_TRUE(Reported(Analytics(), "level_win", "0_1")) << Analytics();
     EXPECT_FALSE(Reported(Analytics(), "level_lose", "0_1")) << Analytics();
-    EXPECT_GT(PrintedRecord(run.output)["gold"].get<int>(), 30) << "the coins on the way";
+    EXPECT_GT(testsupport::PrintedRecord(run.output)["gold"].get<int>(), 30) << "the coins on the way";
 }
 
 TEST_F(LevelRunScenarioTest, UsaLevelTwoIsWonByJumpingEveryObstacle) {
@@ -66,7 +58,7 @@ TEST_F(LevelRunScenarioTest, UsaLevelTwoIsWonByJumpingEveryObstacle) {
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_TRUE(Reported(Analytics(), "level_win", "0_2")) << Analytics();
     EXPECT_FALSE(Reported(Analytics(), "level_lose", "0_2")) << Analytics();
-    EXPECT_GT(PrintedRecord(run.output)["gold"].get<int>(), 30) << "the coin arcs over the obstacles";
+    EXPECT_GT(testsupport::PrintedRecord(run.output)["gold"].get<int>(), 30) << "the coin arcs over the obstacles";
 }
 
 TEST_F(LevelRunScenarioTest, UsaLevelThreeIsLostToItsFirstObstacleWithoutATap) {

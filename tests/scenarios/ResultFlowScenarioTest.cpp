@@ -7,6 +7,7 @@
 
 #include "support/ContentFolder.h"
 #include "support/GameProcess.h"
+#include "support/PrintedRecords.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -27,15 +28,6 @@ protected:
     testsupport::GameRun PlayShipped(const nlohmann::json& record, const std::string& script,
                                      const std::string& options = "") {
         return PlayOn(TIPTOE_ASSETS_DIR, record, script, options);
-    }
-    /// Every record the script printed, in order.
-    static std::vector<nlohmann::json> PrintedRecords(const std::string& output) {
-        std::istringstream lines(output);
-        std::vector<nlohmann::json> records;
-        for (std::string line; std::getline(lines, line);) {
-            if (line.rfind("{\"gold\":", 0) == 0) records.push_back(nlohmann::json::parse(line));
-        }
-        return records;
     }
     /// The status of item `id` in `record`'s collection; -1 when it has none.
     static int Status(const nlohmann::json& record, int id) {
@@ -122,7 +114,7 @@ TEST_F(ResultFlowScenarioTest, AWinThatReachesALevelItemHandsItOverThenOffersThe
                                         CLAIM,
                                     "--ads complete");
     ASSERT_EQ(run.status, 0) << run.output;
-    const std::vector<nlohmann::json> records = PrintedRecords(run.output);
+    const std::vector<nlohmann::json> records = testsupport::PrintedRecords(run.output);
     ASSERT_EQ(records.size(), 1u) << run.output;
     const nlohmann::json& record = records[0];
     EXPECT_EQ(record["franceLevel"], 2);
@@ -147,7 +139,7 @@ TEST_F(ResultFlowScenarioTest, DecliningTheLevelItemStillOffersTheGiftBoxFound) 
                                                 "expect rewardPanel/noThanksBtn inactive\n" +
                                                 DECLINE + CLAIM);
     ASSERT_EQ(run.status, 0) << run.output;
-    const std::vector<nlohmann::json> records = PrintedRecords(run.output);
+    const std::vector<nlohmann::json> records = testsupport::PrintedRecords(run.output);
     ASSERT_EQ(records.size(), 1u) << run.output;
     EXPECT_EQ(Status(records[0], 102), 1) << "declined: unlocked, waiting in the collection";
     EXPECT_EQ(GiftItems(records[0], 1), 1) << "the gift box's item was offered too";
@@ -165,10 +157,10 @@ TEST_F(ResultFlowScenarioTest, ARegionMovesOnOnlyOnceItsLastLevelIsWonAndOnlyInt
         nlohmann::json record = France(2, 30);
         record["watchAddsUnlockMapCount"] = c.adverts;
         std::string script = std::string(WIN) + CLAIM + WIN + CLAIM;
-        if (c.mapAfter == 1) script += std::string("expect topbarPanel/curLevelTxt text=3\n") + WIN + CLAIM;
+        if (c.mapAfter == 1) script += std::string("wait 0.1\nexpect topbarPanel/curLevelTxt text=3\n") + WIN + CLAIM;
         testsupport::GameRun run = Play(record, script);
         ASSERT_EQ(run.status, 0) << run.output;
-        const std::vector<nlohmann::json> records = PrintedRecords(run.output);
+        const std::vector<nlohmann::json> records = testsupport::PrintedRecords(run.output);
         ASSERT_EQ(records.size(), c.mapAfter == 1 ? 3u : 2u) << run.output;
         EXPECT_EQ(records[0]["franceLevel"], 3) << "France 2 of 3 won";
         EXPECT_EQ(records[0]["map"], 1) << "the last level is still to play";
@@ -195,7 +187,7 @@ TEST_F(ResultFlowScenarioTest, AClaimsGoldIsInTheRecordBeforeItsCoinsLand) {
                                                        "wait-until homeScreenPanel active 10\n"
                                                        "record\n");
     ASSERT_EQ(run.status, 0) << run.output;
-    const std::vector<nlohmann::json> records = PrintedRecords(run.output);
+    const std::vector<nlohmann::json> records = testsupport::PrintedRecords(run.output);
     ASSERT_EQ(records.size(), 2u) << run.output;
     EXPECT_EQ(records[0]["gold"], 120);
     EXPECT_EQ(records[1]["gold"], 120);
@@ -221,7 +213,7 @@ TEST_F(ResultFlowScenarioTest, TheBonusBeyondTheFirstLevelPaysThreefoldOnlyForAW
                                             c.then + "wait-until homeScreenPanel active 10\nrecord\n",
                                         std::string("--ads ") + c.ads);
         ASSERT_EQ(run.status, 0) << run.output;
-        const std::vector<nlohmann::json> records = PrintedRecords(run.output);
+        const std::vector<nlohmann::json> records = testsupport::PrintedRecords(run.output);
         ASSERT_EQ(records.size(), 2u) << run.output;
         EXPECT_EQ(records[0]["gold"], c.goldAfterAdvert);
         EXPECT_EQ(records[1]["gold"], c.goldAfter);
@@ -274,7 +266,7 @@ TEST_F(ResultFlowScenarioTest, ABoughtContinueCosts200ThenDoublesAndNeedsTheGold
                                                "wait 0.5\n"
                                                "expect failPopup/closeBtn active\n");
     ASSERT_EQ(run.status, 0) << run.output;
-    const std::vector<nlohmann::json> records = PrintedRecords(run.output);
+    const std::vector<nlohmann::json> records = testsupport::PrintedRecords(run.output);
     ASSERT_EQ(records.size(), 6u) << run.output;
     const int paid[] = {200, 400, 0};
     for (int i = 0; i < 3; ++i) {

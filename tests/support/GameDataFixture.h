@@ -21,7 +21,7 @@ protected:
     void SetUp() override {
         game::RegisterGameComponents();
         content.Write("DataManager.json", R"({"name": "DataManager", "components": [{"type": "DataManager"}]})");
-        tests::ContentTexts texts = tests::EmptyContent();
+        tests::ContentTexts texts = tests::MinimalContent();
         texts["ItemData"] = R"([{"id":1,"name":"cat_1","type":1,"unlocktype":5}])";
         texts["Achievement"] = R"([{"id":9,"eventType":-13,"value":5,"rewardType":1,"reward":300}])";
         for (auto& [name, text] : texts) content.Write("Data/" + name + ".json", text);

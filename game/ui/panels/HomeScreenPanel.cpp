@@ -1,42 +1,270 @@
 #include "game/ui/panels/HomeScreenPanel.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Random.h"
 #include "engine/render/Camera.h"
+#include "engine/routine/Waits.h"
+#include "engine/serial/FieldVisitor.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/data/DataManager.h"
 #include "game/play/Enermy.h"
 #include "game/play/GameplayController.h"
+#include "game/play/SoundController.h"
 #include "game/play/StreetLayout.h"
 #include "game/services/Ultils.h"
+#include "game/ui/NotifiBtn.h"
 #include "game/ui/UIController.h"
+#include "game/ui/panels/AchievementPanel.h"
+#include "game/ui/panels/DailyRewardPopup.h"
+#include "game/ui/panels/EndlessModePanel.h"
+#include "game/ui/panels/EventPanel.h"
 #include "game/ui/panels/GameplayBtnPanel.h"
+#include "game/ui/panels/HomeTabGroup.h"
 #include "game/ui/panels/QuitPopup.h"
+#include "game/ui/panels/SettingPopup.h"
+#include "game/ui/panels/TopbarPanel.h"
 
 namespace game {
 namespace {
 
 /// Seconds the camera takes to settle at the run's height.
 constexpr float CAMERA_MOVE_TIME = 0.5f;
+/// After an endless run the scene reloads; this long after it starts, the endless screen opens.
+constexpr float ENDLESS_RETURN_DELAY = 0.02f;
+/// Real seconds between two redraws of the event countdown.
+constexpr float COUNTDOWN_REFRESH = 1;
+/// The difficulties of one event set, one event each, in this order.
+constexpr std::int32_t EVENT_DIFFICULTIES[] = {1, 2, 3};
+
+std::string UnlockHint(std::int32_t level) {
+    std::string hint = HomeScreenPanel::UNLOCK_HINT;
+    return hint.replace(hint.find("{0}"), 3, std::to_string(level));
+}
+
+/// "02d07h05m": days, hours and minutes of `seconds`.
+std::string CountdownText(std::int64_t seconds) {
+    const auto part = [](std::int64_t value) { return Ultils::FormatNumberTime(static_cast<std::int32_t>(value)); };
+    return part(seconds / 86400) + "d" + part(seconds % 86400 / 3600) + "h" + part(seconds % 3600 / 60) + "m";
+}
+
+std::int64_t Now() { return engine::Engine::Get().clock().UnixSeconds(); }
+
+void PlayTap() { SoundController::Instance()->PlayOneShotClipByName(SoundController::BTN_TAP); }
+
+void ShowText(const engine::Ref<engine::Text>& label, bool shown, const std::string* text = nullptr) {
+    engine::Text* shownLabel = label.Get();
+    if (!shownLabel) return;
+    shownLabel->gameObject()->SetActive(shown);
+    if (text) shownLabel->text = *text;
+}
 
 }  // namespace
 
+void HomeScreenPanel::VisitFields(engine::FieldVisitor& v) {
+    BasePanel::VisitFields(v);
+    v.Field("timeEvent", timeEvent);
+}
+
 void HomeScreenPanel::Awake() {
     BasePanel::Awake();
-    BindButton("startBtn", startBtn, [this] { OnBtnStartClicked(); });
+    // The start button taps with its own sound after the double-tap check.
+    BindButton("startBtn", startBtn, [this] { OnBtnStartClicked(); }, ButtonSound::Silent);
+    BindButton("endLessBtn", endLessBtn, [this] { OnBtnEndlessClicked(); }, ButtonSound::Silent);
+    BindButton("eventBtn", eventBtn, [this] { OnBtnEventClicked(); }, ButtonSound::Silent);
+    BindButton("achievementBtn", achievementBtn, [this] { OnBtnAchivementClicked(); }, ButtonSound::Silent);
+    BindButton("dailyRewardBtn", dailyRewardBtn, [this] { OnBtnDailyRewardClicked(); }, ButtonSound::Silent);
+    BindButton("settingBtn", settingBtn, [this] { OnBtnSettingClicked(); }, ButtonSound::Silent);
+    Bind("cdEventTxt", cdEventTxt);
+    Bind("unlockLvEventTxt", unlockLvEventTxt);
+    Bind("unlockLvEndlessTxt", unlockLvEndlessTxt);
+}
+
+void HomeScreenPanel::Start() {
+    PlayTap();
+    DataManager* data = DataManager::Instance();
+    data->UpdateDailyRewardItem();
+    if (data->gameplayMode == GameplayMode::Endless) {
+        engine::Ref<HomeScreenPanel> self = this;
+        engine::Tweens::DelayedCall(
+            ENDLESS_RETURN_DELAY,
+            [self] {
+                if (HomeScreenPanel* home = self.Get()) home->OnBtnEndlessClicked();
+            },
+            true);
+    }
+}
+
+void HomeScreenPanel::Show() {
+    BasePanel::Show();
+    const std::int32_t completed = DataManager::Instance()->LevelHasCompeted();
+    const bool eventsOpen = completed >= EVENT_UNLOCK_COMPLETED;
+    const bool endlessOpen = completed >= ENDLESS_UNLOCK_COMPLETED;
+    if (NotifiBtn* button = eventBtn.Get()) button->SetInteractable(eventsOpen);
+    if (engine::Button* button = endLessBtn.Get()) button->SetInteractable(endlessOpen);
+    if (eventsOpen) {
+        CheckNotifiEventBtn();
+        StopRoutine(cdEventRoutine);
+        cdEventRoutine = StartRoutine(StartCdEvent());
+        ShowText(unlockLvEventTxt, false);
+        ShowText(cdEventTxt, true);
+    } else {
+        const std::string hint = UnlockHint(EVENT_UNLOCK_COMPLETED + 1);
+        ShowText(unlockLvEventTxt, true, &hint);
+        ShowText(cdEventTxt, false);
+    }
+    const std::string endlessHint = UnlockHint(ENDLESS_UNLOCK_COMPLETED + 1);
+    ShowText(unlockLvEndlessTxt, !endlessOpen, endlessOpen ? nullptr : &endlessHint);
+    CheckNotifiAchievement();
+}
+
+void HomeScreenPanel::Update() {
+    const std::int32_t today = engine::Engine::Get().clock().Now().dayOfYear;
+    DataManager* data = DataManager::Instance();
+    if (data->playerData.lastDayLogin == today) return;
+    data->UpdateLoginDay(today);
+    data->UpdateDailyRewardItem();
+}
+
+void HomeScreenPanel::CheckNotifiEventBtn() {
+    NotifiBtn* button = eventBtn.Get();
+    if (!button || button->IsOnNotifiIcon()) return;
+    const PlayerData& record = DataManager::Instance()->playerData;
+    const auto claimable = [&](const EventData& event) {
+        const auto& claimed = record.eventIdHasClaim;
+        if (std::find(claimed.begin(), claimed.end(), event.id) != claimed.end()) return false;
+        return std::any_of(record.playerEventDatas.begin(), record.playerEventDatas.end(),
+                           [&](const PlayerEventData& p) { return p.type == event.type && p.value >= event.value; });
+    };
+    button->SetNotifi(std::any_of(record.eventList.begin(), record.eventList.end(), claimable));
+}
+
+void HomeScreenPanel::SetNotifiEventBtn(bool isNotifi) {
+    if (NotifiBtn* button = eventBtn.Get()) button->SetNotifi(isNotifi);
+}
+
+void HomeScreenPanel::CheckNotifiAchievement() {
+    NotifiBtn* button = achievementBtn.Get();
+    if (!button) return;
+    DataManager* data = DataManager::Instance();
+    const auto& progress = data->playerData.achievementPlayerDataList;
+    const auto claimable = [&](const AchievementData& a) {
+        return std::any_of(progress.begin(), progress.end(), [&](const PlayerAchievemenetData& p) {
+            const auto& claimed = p.achievementHasClaim;
+            return p.eventType == a.eventType && p.value >= a.value &&
+                   std::find(claimed.begin(), claimed.end(), a.id) == claimed.end();
+        });
+    };
+    button->SetNotifi(std::any_of(data->achievements.begin(), data->achievements.end(), claimable));
+}
+
+void HomeScreenPanel::SetNotifiDailyBtn() {
+    NotifiBtn* button = dailyRewardBtn.Get();
+    if (!button) return;
+    // The latest daily reward is the last daily entry: they are added one at a time.
+    for (const SaveDataItem& item : DataManager::Instance()->playerData.collections) {
+        if (item.unlocktype == ItemUnlockType::DailyLogin) button->SetNotifi(item.status == ItemStatus::HasUnlocked);
+    }
+}
+
+std::int64_t HomeScreenPanel::EventTimeLeft() const {
+    return timeEvent + DataManager::Instance()->playerData.timeCdEvent - Now();
+}
+
+void HomeScreenPanel::SetDataEvent() {
+    DataManager* data = DataManager::Instance();
+    PlayerData& record = data->playerData;
+    if (EventTimeLeft() >= 1 && !record.eventList.empty()) return;
+    record.timeCdEvent = Now();
+    record.eventList.clear();
+    record.playerEventDatas.clear();
+    record.eventIdHasClaim.clear();
+    engine::Random& random = engine::Engine::Get().random();
+    for (std::int32_t diff : EVENT_DIFFICULTIES) {
+        std::vector<const EventData*> pool;
+        for (const EventData& event : data->eventsData) {
+            if (event.diff == diff) pool.push_back(&event);
+        }
+        if (pool.empty()) {
+            engine::Log::Error("Data/EventData: no event of difficulty " + std::to_string(diff));
+            continue;
+        }
+        const EventData& chosen = *pool[static_cast<size_t>(random.Range(0, static_cast<int>(pool.size())))];
+        record.eventList.push_back(chosen);
+        const auto& counters = record.playerEventDatas;
+        if (std::none_of(counters.begin(), counters.end(), [&](const PlayerEventData& p) { return p.type == chosen.type; })) {
+            record.playerEventDatas.push_back({chosen.type, 0});
+        }
+    }
+    record.playerEventDatas.push_back({EventType::CompleteAllEvent, 0});
+}
+
+engine::Routine HomeScreenPanel::StartCdEvent() {
+    // Drawn from the stored start and the clock every time, so a spell in the background
+    // or a change of the clock shows at once.
+    while (true) {
+        if (EventTimeLeft() <= 0) {
+            UIController* ui = UIController::Instance();
+            if (EventPanel* events = ui->eventPanel.Get(); events && events->IsShowing()) events->Hide();
+            SetDataEvent();
+            // A set that cannot last (no lifetime) is not chosen again every frame.
+            if (EventTimeLeft() <= 0) co_return;
+        }
+        if (engine::Text* label = cdEventTxt.Get()) label->text = CountdownText(EventTimeLeft());
+        co_await engine::WaitForSecondsRealtime{COUNTDOWN_REFRESH};
+    }
 }
 
 void HomeScreenPanel::OnBtnStartClicked() {
+    PlayTap();
     GameplayController* run = GameplayController::Instance();
     if (!run->StartRun()) return;
     if (Enermy* enermy = run->enermy.Get()) enermy->SetAnimation("main_down", false);
     UIController* ui = UIController::Instance();
-    if (engine::GameObject* tabs = ui->homeTabGroup.Get()) tabs->SetActive(false);
+    if (HomeTabGroup* tabs = ui->homeTabGroup.Get()) tabs->gameObject()->SetActive(false);
     if (GameplayBtnPanel* buttons = ui->gameplayBtnPanel.Get()) buttons->Show();
     // The run is framed with the camera at the street's run height.
     if (engine::Camera* camera = Ultils::MainCam()) {
         engine::Tweens::MoveY(camera->transform(), StreetLayout::CAMERA_Y, CAMERA_MOVE_TIME);
     }
     Hide();
+}
+
+void HomeScreenPanel::OnBtnEndlessClicked() {
+    PlayTap();
+    UIController* ui = UIController::Instance();
+    if (EndlessModePanel* endless = ui->endlessModePanel.Get()) endless->Show();
+    Hide();
+    if (HomeTabGroup* tabs = ui->homeTabGroup.Get()) tabs->gameObject()->SetActive(false);
+    if (TopbarPanel* topbar = ui->topbarPanel.Get()) topbar->ActiveUIMode(GameplayMode::Endless);
+}
+
+void HomeScreenPanel::OnBtnEventClicked() {
+    PlayTap();
+    if (EventPanel* panel = UIController::Instance()->eventPanel.Get()) panel->Show();
+}
+
+void HomeScreenPanel::OnBtnAchivementClicked() {
+    PlayTap();
+    if (AchievementPanel* panel = UIController::Instance()->achievementPanel.Get()) panel->Show();
+}
+
+void HomeScreenPanel::OnBtnDailyRewardClicked() {
+    PlayTap();
+    if (DailyRewardPopup* panel = UIController::Instance()->dailyRewardPopup.Get()) panel->Show();
+}
+
+void HomeScreenPanel::OnBtnSettingClicked() {
+    PlayTap();
+    if (SettingPopup* panel = UIController::Instance()->settingPopup.Get()) panel->Show();
 }
 
 bool HomeScreenPanel::OnBack() {

@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/DataManager.h"
@@ -13,12 +16,16 @@ namespace {
 
 /// The cat icon stays this far inside either end of the distance bar, canvas units.
 constexpr float ICON_INSET = 15;
+/// The street is dressed with its level in the first frame; the labels read it after.
+constexpr float LEVEL_READ_DELAY = 0.02f;
 
 }  // namespace
 
 void TopbarPanel::Awake() {
     BasePanel::Awake();
+    BindButton("goldBtn", goldBtn, [] {});
     Bind("goldTxt", goldTxt);
+    Bind("playerScoreTxt", playerScoreTxt);
     Bind("curLevelTxt", curLevelTxt);
     Bind("nextLevelTxt", nextLevelTxt);
     Bind("progessbarDistance", progessbarDistance);
@@ -30,28 +37,52 @@ void TopbarPanel::Awake() {
 void TopbarPanel::Start() {
     OnGoldChange();
     goldListener = DataManager::Instance()->onGoldChange.Add([this] { OnGoldChange(); });
-    OnLevelChange();
+    scoreListener = GameplayController::Instance()->OnScoreChange.AddListener([this] { OnScoreChange(); });
+    OnScoreChange();
+    engine::Ref<TopbarPanel> self = this;
+    engine::Tweens::DelayedCall(
+        LEVEL_READ_DELAY,
+        [self] {
+            if (TopbarPanel* topbar = self.Get()) topbar->OnLevelChange();
+        },
+        true);
 }
 
 void TopbarPanel::OnDestroy() {
     // The manager outlives every scene; it must not call into a panel that is gone.
     if (DataManager* data = DataManager::Existing(); data && goldListener) data->onGoldChange.Remove(goldListener);
+    if (GameplayController* run = GameplayController::Find(); run && scoreListener) {
+        run->OnScoreChange.RemoveListener(scoreListener);
+    }
 }
 
 void TopbarPanel::OnGoldChange() {
     if (engine::Text* label = goldTxt.Get()) label->text = std::to_string(DataManager::Instance()->Gold());
 }
 
-void TopbarPanel::OnLevelChange() {
-    DataManager* data = DataManager::Instance();
-    const Level* level = data->GetCurLevelData();
-    if (!level) return;
-    curLevelDistance = level->totalDistance;
-    if (engine::Text* label = curLevelTxt.Get()) label->text = std::to_string(level->level);
-    if (engine::Text* label = nextLevelTxt.Get()) {
-        label->text = data->NoNewMapYet() ? std::to_string(level->level) + "+" : std::to_string(level->level + 1);
+void TopbarPanel::OnScoreChange() {
+    if (engine::Text* label = playerScoreTxt.Get()) {
+        label->text = "x " + std::to_string(GameplayController::Instance()->endlessScore);
     }
 }
+
+void TopbarPanel::OnLevelChange() {
+    // The level on the street: the record's next one, or the one picked in the level grid.
+    const Level& level = GameplayController::Instance()->curLevelData;
+    curLevelDistance = level.totalDistance;
+    if (engine::Text* label = curLevelTxt.Get()) label->text = std::to_string(level.level);
+    if (engine::Text* label = nextLevelTxt.Get()) {
+        const bool lastOfRegion = DataManager::Instance()->NoNewMapYet();
+        label->text = lastOfRegion ? std::to_string(level.level) + "+" : std::to_string(level.level + 1);
+    }
+}
+
+void TopbarPanel::ActiveUIMode(GameplayMode mode) {
+    if (engine::Text* score = playerScoreTxt.Get()) score->gameObject()->SetActive(mode == GameplayMode::Endless);
+    if (engine::GameObject* bar = distanceOb.Get()) bar->SetActive(mode == GameplayMode::Normal);
+}
+
+engine::Text* TopbarPanel::GetGoldTxt() const { return goldTxt.Get(); }
 
 void TopbarPanel::Update() {
     GameplayController* run = GameplayController::Instance();

@@ -3,9 +3,11 @@
 #include <cstdint>
 
 #include "engine/core/Ref.h"
+#include "game/data/ContentEnums.h"
 #include "game/ui/BasePanel.h"
 
 namespace engine {
+class Button;
 class GameObject;
 class Image;
 class RectTransform;
@@ -15,12 +17,17 @@ class Transform;
 
 namespace game {
 
-/// The top bar: the gold counter, and the level number with the distance bar of a run.
+/// The top bar: the gold counter, the level number with the distance bar of a normal run,
+/// and the score of an endless run.
 class TopbarPanel : public BasePanel {
 public:
+    /// The button around the gold counter: it only taps.
+    engine::Ref<engine::Button> goldBtn;
     engine::Ref<engine::Text> goldTxt;
     engine::Ref<engine::Text> curLevelTxt;
     engine::Ref<engine::Text> nextLevelTxt;
+    /// The endless run's score, "x {0}".
+    engine::Ref<engine::Text> playerScoreTxt;
     /// Filled 0..1 with the distance run.
     engine::Ref<engine::Image> progessbarDistance;
     /// The cat icon riding the bar.
@@ -33,8 +40,15 @@ public:
 
     /// Writes the player's gold into the counter.
     void OnGoldChange();
-    /// Reads the current level into the labels and the bar's length.
+    /// Writes the endless score.
+    void OnScoreChange();
+    /// Reads the level on the street into the labels and the bar's length.
     void OnLevelChange();
+    /// Shows the score in endless mode and the distance bar in normal mode.
+    void ActiveUIMode(GameplayMode mode);
+    engine::Text* GetGoldTxt() const;
+    /// Where flying coins land.
+    engine::Transform* GetGoldSpawmPos() const { return goldPos; }
 
 protected:
     void Awake() override;
@@ -45,6 +59,8 @@ protected:
 private:
     /// The listener on DataManager's gold notification; 0 when not listening.
     std::uint64_t goldListener = 0;
+    /// The listener on the run's score; 0 when not listening.
+    std::uint64_t scoreListener = 0;
 };
 
 }  // namespace game

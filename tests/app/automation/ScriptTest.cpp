@@ -41,6 +41,23 @@ TEST(ScriptTest, ParsesEveryCommandWithItsArguments) {
     EXPECT_EQ(s.commands[14].kind, Kind::Quit);
 }
 
+TEST(ScriptTest, AnExpectedTextWritesALineBreakAsBackslashN) {
+    struct Case {
+        const char* line;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"expect hint text=Unlock at\\nLv 3\n", "Unlock at\nLv 3"},
+        {"expect path text=C:\\\\games\n", "C:\\games"},
+        {"expect path text=a\\tb\n", "a\\tb"},
+    };
+    for (const Case& c : cases) {
+        app::ParsedScript s = app::ParseScript(c.line);
+        ASSERT_EQ(s.error, "") << c.line;
+        EXPECT_EQ(s.commands[0].text, c.text);
+    }
+}
+
 TEST(ScriptTest, ABadLineIsReportedWithItsNumberAndNothingRuns) {
     struct Case {
         const char* text;
@@ -55,6 +72,19 @@ TEST(ScriptTest, ABadLineIsReportedWithItsNumberAndNothingRuns) {
         {"wait-until panel shown\n", "script:1: wait-until: state must be active or inactive"},
         {"release now\n", "script:1: release: expected 0 argument(s)"},
         {"click\n", "script:1: click: missing path"},
+        // Numbers that would wait forever, overflow a count or pass unnoticed.
+        {"wait nan\n", "script:1: wait: bad seconds 'nan'"},
+        {"wait inf\n", "script:1: wait: bad seconds 'inf'"},
+        {"wait 1e300\n", "script:1: wait: bad seconds '1e300'"},
+        {"hold 0.5 0.5 inf\n", "script:1: hold: bad seconds 'inf'"},
+        {"wait-until panel active nan\n", "script:1: wait-until: bad seconds 'nan'"},
+        {"frames 1e30\n", "script:1: frames: bad count"},
+        {"frames nan\n", "script:1: frames: bad count"},
+        {"clock +nan\n", "script:1: clock: bad seconds '+nan'"},
+        {"clock +-inf\n", "script:1: clock: bad seconds '+-inf'"},
+        {"clock +1e19\n", "script:1: clock: bad seconds '+1e19'"},
+        {"tap nan 0.5\n", "script:1: tap: X and Y must be in 0..1"},
+        {"press 0.5 -nan\n", "script:1: press: X and Y must be in 0..1"},
     };
     for (const Case& c : cases) {
         app::ParsedScript s = app::ParseScript(c.text);

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "TestSkeletons.h"
+#include "engine/anim/SkeletonDataCache.h"
+#include "engine/platform/LogCapture.h"
+#include "engine/platform/Resources.h"
+#include "support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -61,7 +65,9 @@ TEST_P(SkeletonJsonErrors, GiveOneLineNamingTheKey) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, SkeletonJsonErrors,
     ::testing::Values(
-        BadCase{"{\"bones\": [", "not valid JSON near byte 12"},
+        BadCase{"{\"bones\": [", "not valid JSON near byte 12"}, BadCase{"", "the file is empty"},
+        BadCase{" \n\t", "the file is empty"},
+        BadCase{R"({"bones": [{"name": "a", "x": 4444e2262}]})", "not valid JSON: a number out of range"},
         BadCase{"[]", "document: expected an object"}, BadCase{"{}", "bones: missing"},
         BadCase{R"({"bones": []})", "bones: at least one bone is needed"},
         BadCase{R"({"bones": [{"x": 1}]})", "bones[0].name: expected a non-empty string"},
@@ -97,6 +103,18 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{
             R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a"}], "animations": {"a": {"slots": {"s": {"attachment": [{"name": 3}]}}}}})",
             "animations.a.slots.s.attachment[0].name: expected a string"}));
+
+TEST(SkeletonDataCache, AFileThatDoesNotReadIsNamedWithItsExtension) {
+    tiptoe_test::TempFolder content;
+    content.Write("Skeletons/empty.json", "");
+    content.Write("Skeletons/Pets/torn.json", "{\"bones\": [");
+    const Resources resources(content.Path());
+    LogCapture log;
+    EXPECT_EQ(SkeletonDataCache::Load("Skeletons/empty", resources), nullptr);
+    EXPECT_EQ(SkeletonDataCache::Load("Skeletons/Pets/torn", resources), nullptr);
+    EXPECT_EQ(log.Errors(), (std::vector<std::string>{"Skeletons/empty.json: the file is empty",
+                                                      "Skeletons/Pets/torn.json: not valid JSON near byte 12"}));
+}
 
 }  // namespace
 }  // namespace engine

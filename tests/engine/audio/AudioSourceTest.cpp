@@ -193,6 +193,16 @@ TEST_F(AudioSourceTest, ScriptsHearWhatTheyShould) {
     }
 }
 
+TEST_F(AudioSourceTest, TheSilentRecordKeepsOnlyTheLatestEvents) {
+    // Two events a sound (play, end): ten sounds more than the record holds.
+    constexpr std::size_t sounds = engine::NullAudioBackend::MAX_EVENTS / 2 + 10;
+    for (std::size_t i = 0; i < sounds; ++i) null->Release(null->Play(*tap, false, 1));
+    ASSERT_EQ(null->events().size(), engine::NullAudioBackend::MAX_EVENTS);
+    EXPECT_EQ(null->events().front().voice, 11u) << "the oldest ten went first";
+    EXPECT_EQ(null->events().back().voice, sounds);
+    EXPECT_EQ(null->events().back().kind, AudioEvent::Kind::End);
+}
+
 TEST_F(AudioSourceTest, TimeScaleZeroDoesNotHoldSounds) {
     engine::Time::SetTimeScale(0);
     source->Play();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <cstdlib>
 #include <ctime>
 #include <optional>
@@ -124,6 +126,20 @@ TEST(Clock, SystemClockReadsRealTimeAndKeepsAShift) {
     clock.UseSystemTime();
     EXPECT_FALSE(clock.IsManual());
     EXPECT_LE(clock.UnixSeconds(), static_cast<std::int64_t>(std::time(nullptr)));
+}
+
+TEST(Clock, JumpsPastTheEndsOfTimeStopThereInsteadOfWrapping) {
+    constexpr std::int64_t most = std::numeric_limits<std::int64_t>::max();
+    for (bool manual : {true, false}) {
+        Clock clock = manual ? Clock::Manual(LocalTime{}) : Clock();
+        clock.Advance(most);
+        clock.Advance(most);
+        const std::int64_t far = clock.UnixSeconds();
+        EXPECT_GT(far, std::int64_t{1} << 39);
+        clock.Advance(-most);
+        clock.Advance(-most);
+        EXPECT_LT(clock.UnixSeconds(), -(std::int64_t{1} << 39));
+    }
 }
 
 }  // namespace

@@ -18,6 +18,12 @@ TEST(Log, WritesPrefixedLinesToStderrWithoutSink) {
               "[info] request interstitial id = 3\n[error] dont exist item 7\n");
 }
 
+TEST(Log, ALineBreakInTheTextIsWrittenAsAnEscape) {
+    LogCapture capture;
+    Log::Error("Objects/a.json: key \"x\ny\": unknown key\r");
+    EXPECT_EQ(capture.Errors(), (std::vector<std::string>{"Objects/a.json: key \"x\\ny\": unknown key\\r"}));
+}
+
 TEST(LogCapture, KeepsLevelsAndRestoresPreviousSinkInStackOrder) {
     LogCapture outer;
     {

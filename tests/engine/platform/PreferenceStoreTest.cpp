@@ -6,6 +6,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <fstream>
+#include <functional>
 #include <map>
 
 namespace engine {
@@ -133,6 +137,8 @@ TEST(PreferenceStore, InterruptedFirstSaveLoadsEmptyWithoutComplaint) {
 // Contents that must not pass for a preferences file.
 const char* const UNREADABLE[] = {
     "", "{\"PlayerData\": \"tor", "[\"a\"]", "{\"PlayerData\": 12}", "\"text\"", "{\"k\": \"\xff\"}",
+    // A value changed after the checksum was taken, as a flipped bit would.
+    "{\"PlayerData\": \"durrent\", \"$checksum\": \"0123456789abcdef\"}",
 };
 
 TEST(PreferenceStore, UnreadableCurrentFileFallsBackToBackupAndIsKeptAside) {
@@ -153,6 +159,69 @@ TEST(PreferenceStore, UnreadableCurrentFileFallsBackToBackupAndIsKeptAside) {
         EXPECT_THAT(files[1], HasSubstr("prefs.json.unreadable-"));
         EXPECT_EQ(folder.Read(files[1]), corrupt);
     }
+}
+
+TEST(PreferenceStore, StoreFileThatIsNoRegularFileFallsBackToBackupWithoutHanging) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+    };
+    const Case cases[] = {
+        {"folder", [](const fs::path& p) { fs::create_directory(p); }},
+        {"link to an endless device", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }},
+        {"FIFO", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }},
+        {"huge file",
+         [](const fs::path& p) {
+             std::ofstream{p};
+             fs::resize_file(p, PreferenceStore::MAX_FILE_BYTES + 1);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tiptoe_test::TempFolder folder;
+        SaveValues(folder.Path(), {{"PlayerData", "backup"}});
+        SaveValues(folder.Path(), {{"PlayerData", "current"}});
+        fs::remove(folder.Path() / "prefs.json");
+        c.make(folder.Path() / "prefs.json");
+        LogCapture log;
+
+        PreferenceStore store(folder.Path());
+        EXPECT_EQ(store.GetString("PlayerData"), "backup");
+        ASSERT_THAT(log.Errors(), SizeIs(1));
+        EXPECT_THAT(log.Errors()[0], HasSubstr("prefs.json"));
+        EXPECT_TRUE(store.Save());
+        EXPECT_EQ(LoadValues(folder.Path(), {"PlayerData"}), (Values{{"PlayerData", "backup"}}));
+    }
+}
+
+TEST(PreferenceStore, StoreWrittenWithoutChecksumReadsAndGainsOneAtTheNextSave) {
+    tiptoe_test::TempFolder folder;
+    folder.Write("prefs.json", R"({"PlayerData": "old format"})");
+    LogCapture log;
+
+    PreferenceStore store(folder.Path());
+    EXPECT_EQ(store.GetString("PlayerData"), "old format");
+    ASSERT_TRUE(store.Save());
+    EXPECT_THAT(folder.Read("prefs.json"), HasSubstr(std::string(PreferenceStore::CHECKSUM_KEY)));
+    EXPECT_EQ(LoadValues(folder.Path(), {"PlayerData"}), (Values{{"PlayerData", "old format"}}));
+    EXPECT_THAT(log.Lines(), IsEmpty());
+}
+
+TEST(PreferenceStore, BackupValuesStayReachableAndCanBeKeptThroughASave) {
+    tiptoe_test::TempFolder folder;
+    SaveValues(folder.Path(), {{"PlayerData", "good"}});
+    SaveValues(folder.Path(), {{"PlayerData", "damaged"}});
+
+    PreferenceStore store(folder.Path());
+    EXPECT_EQ(store.GetBackupString("PlayerData"), "good");
+    EXPECT_EQ(store.GetBackupString("other"), std::nullopt);
+    store.KeepBackupAtNextSave();
+    store.SetString("PlayerData", "mended");
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(store.GetBackupString("PlayerData"), "good");
+    // Only that one save: the next keeps the mended file as the backup, as usual.
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(store.GetBackupString("PlayerData"), "mended");
 }
 
 TEST(PreferenceStore, NothingReadableStartsEmptyKeepsBothFilesAndLogsOnce) {
@@ -205,9 +274,23 @@ TEST(PreferenceStore, FailedSaveLogsOnceAndKeepsMemory) {
         PreferenceStore store(c.folder);
         store.SetString("PlayerData", c.value);
         EXPECT_FALSE(store.Save());
+        EXPECT_FALSE(store.Save());
         EXPECT_THAT(log.Errors(), SizeIs(1));
         EXPECT_EQ(store.GetString("PlayerData"), c.value);
     }
+}
+
+TEST(PreferenceStore, ASaveThatFailsAgainAfterASuccessIsLoggedAgain) {
+    tiptoe_test::TempFolder folder;
+    LogCapture log;
+    PreferenceStore store(folder.Path());
+    store.SetString("PlayerData", "\xc3");
+    EXPECT_FALSE(store.Save());
+    store.SetString("PlayerData", "fine");
+    EXPECT_TRUE(store.Save());
+    store.SetString("PlayerData", "\xc3");
+    EXPECT_FALSE(store.Save());
+    EXPECT_THAT(log.Errors(), SizeIs(2));
 }
 
 }  // namespace

@@ -77,6 +77,10 @@ TEST_F(TemplateLibraryTest, MistakesAreErrorsNamingTheFileAndThePlace) {
         {R"({"name": "a", "components": [{"type": "Spinner", "fields": {"speed": "fast"}}]})",
          "Objects/test.json: root.components[0] (Spinner): "},
         {R"({"name": )", "Objects/test.json: "},
+        // Line breaks written into keys and names by the file stay escapes, so the line stays one.
+        {R"({"name": "a", "comp\nonents": []})", R"(Objects/test.json: key "comp\nonents": unknown key)"},
+        {R"({"name": "a", "components": [{"type": "Spin\r\nner"}]})",
+         R"(Objects/test.json: root.components[0]: unknown component type 'Spin\r\nner')"},
     };
     for (const Case& c : cases) {
         EXPECT_FALSE(Parse(c.text)) << c.text;

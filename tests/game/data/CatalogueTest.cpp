@@ -11,12 +11,11 @@
 namespace {
 
 tests::ContentTexts SmallContent() {
-    tests::ContentTexts texts = tests::EmptyContent();
+    tests::ContentTexts texts = tests::MinimalContent();
     texts["UsaLevelData"] = R"([{"level":2,"map":0,"object":["3_1"]},{"level":1,"map":0,"totalDistance":50.5}])";
     texts["ItemData"] = R"([{"id":1,"name":"cat_1","type":1,"unlocktype":5},)"
                         R"({"id":2,"name":"cat_hidden","type":1,"unlocktype":0},)"
                         R"({"id":3,"name":"boss_2","type":3,"unlocktype":3,"count":500,"fx":2}])";
-    texts["WinRewardData"] = R"([{"level":1,"gold":100,"map":0}])";
     texts["EventData"] = R"([{"id":1,"diff":1,"detail":"Collect 100 coins","value":100,"type":1,"reward":50}])";
     texts["BonusLv"] = R"([{"level":1,"object":["1_5"]},{"level":2}])";
     texts["Achievement"] = R"([{"id":9,"eventType":-13,"value":5,"detail":"Watch 5 ads","rewardType":1,"reward":300}])";
@@ -33,7 +32,7 @@ game::Catalogue Loaded(const tests::ContentTexts& texts) {
 TEST(Catalogue, LoadsEveryTable) {
     game::Catalogue catalogue = Loaded(SmallContent());
     EXPECT_EQ(catalogue.GetLevelCount(game::MapRegion::USA), 2);
-    EXPECT_EQ(catalogue.GetLevelCount(game::MapRegion::JAPAN), 0);
+    EXPECT_EQ(catalogue.GetLevelCount(game::MapRegion::JAPAN), 1);
     ASSERT_NE(catalogue.RegionLevels(game::MapRegion::JAPAN), nullptr) << "every region has a table";
     std::vector<int> order;
     for (const game::Level& level : *catalogue.RegionLevels(game::MapRegion::USA)) order.push_back(level.level);
@@ -64,7 +63,27 @@ TEST(Catalogue, BadContentIsReportedInOneLineAndLoadsNothing) {
         {"Achievement", R"([{"id":1,"eventType":"WatchAds"}])",
          R"(Achievement: key "[0].eventType": expected an integer, got a string)"},
         {"FranceLevelData", R"([{"level":1},{"level":1}])", "FranceLevelData: level 1 appears twice"},
-        {"JapanLevelData", R"([{"level":1,"map":2}])", "WinRewardData: no entry for region JAPAN"},
+        {"WinRewardData", R"([{"level":1,"gold":100,"map":0},{"level":1,"gold":100,"map":1}])",
+         "WinRewardData: no entry for region JAPAN"},
+        // A table is never null, and a region without levels would have its empty street won at once.
+        {"ItemData", "null", "ItemData: top level: the document is null"},
+        {"UsaLevelData", "null", "UsaLevelData: top level: the document is null"},
+        {"JapanLevelData", "[]", "JapanLevelData: no levels"},
+        // What no street can hold.
+        {"UsaLevelData", R"([{"level":3,"totalDistance":1e9}])",
+         "UsaLevelData: level 3: totalDistance 1e+09 is out of range [0, 10000]"},
+        {"UsaLevelData", R"([{"level":3,"totalDistance":-5}])",
+         "UsaLevelData: level 3: totalDistance -5 is out of range [0, 10000]"},
+        {"FranceLevelData", R"([{"level":1,"object":["20000_1"]}])",
+         "FranceLevelData: level 1: a placement at 20000, out of range [0, 10000]"},
+        {"FranceLevelData", R"([{"level":1,"object":["5_1","5_2","5_1","5_1","5_1","5_1","5_1","5_1","5_1"]}])",
+         "FranceLevelData: level 1: more than 8 placements at 5"},
+        {"JapanLevelData", R"([{"level":1,"enermyDataString":["-1_2_1"]}])",
+         "JapanLevelData: level 1: a scan at -1, out of range [0, 10000]"},
+        {"JapanLevelData", R"([{"level":1,"enermyDataString":["10_1e9_1"]}])",
+         "JapanLevelData: level 1: a scan number 1e+09 out of range [-1000, 1000]"},
+        {"BonusLv", R"([{"level":1,"totalDistance":1e7}])",
+         "BonusLv: level 1: totalDistance 1e+07 is out of range [0, 10000]"},
     };
     for (const Case& c : cases) {
         game::Catalogue catalogue = Loaded(SmallContent());

@@ -56,6 +56,49 @@ TEST_F(DataManagerTest, AnUnreadableRecordIsKeptAsideAndTheGameStartsFresh) {
     EXPECT_EQ(store->GetString(aside), "{\"gold\": \"lots\"");
 }
 
+TEST_F(DataManagerTest, ADamagedRecordIsReadFromTheBackupWhichOutlivesTheRun) {
+    for (const char* damaged : {R"({"gold":32)", "null", R"("PlayerData")"}) {
+        SCOPED_TRACE(damaged);
+        store->SetString(DataManager::PLAYER_DATA_KEY, R"({"gold":321,"usaLevel":4})");
+        ASSERT_TRUE(store->Save());
+        store->SetString(DataManager::PLAYER_DATA_KEY, damaged);
+        ASSERT_TRUE(store->Save());
+        engine::LogCapture log;
+        DataManager* dm = DataManager::Instance();
+        EXPECT_EQ(dm->Gold(), 321);
+        EXPECT_EQ(dm->playerData.usaLevel, 4);
+        ASSERT_EQ(log.Errors().size(), 1u);
+        EXPECT_NE(log.Errors()[0].find("read from the backup"), std::string::npos) << log.Errors()[0];
+
+        // The saves of the run keep the good backup: the damaged file never takes its place.
+        engine.SetApplicationPaused(true);
+        engine.SetApplicationPaused(false);
+        const std::optional<std::string> backup =
+            engine::PreferenceStore(data.Path()).GetBackupString(DataManager::PLAYER_DATA_KEY);
+        ASSERT_TRUE(backup.has_value());
+        EXPECT_NE(backup->find("\"gold\":321"), std::string::npos) << *backup;
+        EXPECT_NE(Stored().find("\"gold\":321"), std::string::npos) << Stored();
+        engine::Destroy(dm->gameObject());
+        Frames(1);
+        OpenStore();
+    }
+}
+
+TEST_F(DataManagerTest, DamagedFieldsAreLoggedALineEachAndTheRestOfTheRecordKept) {
+    store->SetString(DataManager::PLAYER_DATA_KEY, R"({"gold":-5,"map":9,"usaLevel":3,"sound":"off"})");
+    ASSERT_TRUE(store->Save());
+    engine::LogCapture log;
+    DataManager* dm = DataManager::Instance();
+    EXPECT_EQ(dm->Gold(), 0);
+    EXPECT_EQ(dm->playerData.map, game::MapRegion::USA);
+    EXPECT_EQ(dm->playerData.usaLevel, 3);
+    EXPECT_TRUE(dm->playerData.sound);
+    ASSERT_EQ(log.Errors().size(), 3u);
+    EXPECT_EQ(log.Errors()[0], R"(PlayerData: key "sound": expected true or false, got a string; kept the default)");
+    EXPECT_EQ(log.Errors()[1], R"(PlayerData: key "gold": -5 is below 0; read as 0)");
+    EXPECT_EQ(log.Errors()[2], R"(PlayerData: key "map": 9 is no region; read as USA)");
+}
+
 TEST_F(DataManagerTest, BrokenContentStopsTheAppWithOneLineNamingTheFile) {
     content.Write("Data/ItemData.json", R"([{"id": 1, "name": )");
     engine::LogCapture log;

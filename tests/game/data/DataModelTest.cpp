@@ -18,7 +18,7 @@ using game::ItemStatus;
 using game::MapRegion;
 
 tests::ContentTexts RulesContent() {
-    tests::ContentTexts texts = tests::EmptyContent();
+    tests::ContentTexts texts = tests::MinimalContent();
     texts["UsaLevelData"] = R"([{"level":1},{"level":2},{"level":3}])";
     texts["FranceLevelData"] = R"([{"level":1,"map":1},{"level":2,"map":1}])";
     texts["JapanLevelData"] = R"([{"level":1,"map":2}])";
@@ -541,7 +541,8 @@ TEST(DataModelLogin, CountsDistinctDaysOfTheYear) {
 
 TEST(DataModelLogin, FirstRunStoresTheDefaultsBeforeCountingTheDay) {
     game::DataModel model;
-    ASSERT_EQ(model.LoadPlayerRecord(std::nullopt, nullptr), game::DataModel::RecordStatus::FirstRun);
+    std::vector<std::string> problems;
+    ASSERT_EQ(model.LoadPlayerRecord(std::nullopt, problems), game::DataModel::RecordStatus::FirstRun);
     const std::string stored = model.PlayerRecordText();
     model.UpdateLoginDay(200);
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -95,31 +96,91 @@ TEST(PlayerData, FullRecordSurvivesWriteAndRead) {
 
 TEST(PlayerRecord, LoadsFirstRunStoredAndUnreadableRecords) {
     game::DataModel model;
-    std::string error;
-    EXPECT_EQ(model.LoadPlayerRecord(std::nullopt, &error), game::DataModel::RecordStatus::FirstRun);
+    std::vector<std::string> problems;
+    EXPECT_EQ(model.LoadPlayerRecord(std::nullopt, problems), game::DataModel::RecordStatus::FirstRun);
     EXPECT_EQ(model.PlayerRecordText(), engine::WriteJson(game::PlayerData{}));
 
-    EXPECT_EQ(model.LoadPlayerRecord(R"({"gold":5})", &error), game::DataModel::RecordStatus::Loaded);
+    EXPECT_EQ(model.LoadPlayerRecord(R"({"gold":5})", problems), game::DataModel::RecordStatus::Loaded);
     EXPECT_EQ(model.playerData.gold, 5);
+    EXPECT_TRUE(problems.empty());
 
     struct Case {
         const char* stored;
         const char* error;
     };
     const Case unreadable[] = {
-        {R"({"gold":"lots"})", R"(PlayerData: key "gold": expected an integer, got a string)"},
-        {R"({"collections":[{"id":1},{"status":"new"}]})",
-         R"(PlayerData: key "collections[1].status": expected an integer, got a string)"},
         {"[]", "PlayerData: top level: expected an object, got an array"},
+        {"null", "PlayerData: top level: the document is null"},
+        {"\"text\"", "PlayerData: top level: expected an object, got a string"},
     };
     for (const Case& c : unreadable) {
+        SCOPED_TRACE(c.stored);
         model.playerData.gold = 99;
-        EXPECT_EQ(model.LoadPlayerRecord(std::string(c.stored), &error), game::DataModel::RecordStatus::Unreadable);
-        EXPECT_EQ(error, c.error);
+        problems.clear();
+        EXPECT_EQ(model.LoadPlayerRecord(std::string(c.stored), problems), game::DataModel::RecordStatus::Unreadable);
+        EXPECT_EQ(problems, std::vector<std::string>{c.error});
         EXPECT_EQ(model.PlayerRecordText(), engine::WriteJson(game::PlayerData{})) << "falls back to the defaults";
     }
-    EXPECT_EQ(model.LoadPlayerRecord(std::string("{\"gold\":"), &error), game::DataModel::RecordStatus::Unreadable);
-    EXPECT_EQ(error.rfind("PlayerData: parse error at line 1", 0), 0u) << error;
+    for (const char* truncated : {"{\"gold\":", "{\"gold\":12", "{\"gold\":12,\"PLAYER_SKIN\":\"ca"}) {
+        problems.clear();
+        EXPECT_EQ(model.LoadPlayerRecord(std::string(truncated), problems), game::DataModel::RecordStatus::Unreadable);
+        ASSERT_EQ(problems.size(), 1u);
+        EXPECT_EQ(problems[0].rfind("PlayerData: parse error at line 1", 0), 0u) << problems[0];
+    }
+}
+
+// A damaged field costs that field only: it keeps its default (or the nearest sound value) with
+// one line naming it, and everything else in the record is kept.
+TEST(PlayerRecord, DamagedFieldsKeepTheirDefaultsAndTheRestIsKept) {
+    struct Case {
+        const char* damage;
+        const char* problem;
+        std::function<bool(const game::PlayerData&)> mended;
+    };
+    const Case cases[] = {
+        {R"("gold":"12x4")", R"(key "gold": expected an integer, got a string; kept the default)",
+         [](const game::PlayerData& d) { return d.gold == 0; }},
+        {R"("gold":-40)", R"(key "gold": -40 is below 0; read as 0)", [](const game::PlayerData& d) { return d.gold == 0; }},
+        {R"("gold":4000000000)", R"(key "gold": 4000000000 is out of range [-2147483648, 2147483647]; kept the default)",
+         [](const game::PlayerData& d) { return d.gold == 0; }},
+        {R"("map":7)", R"(key "map": 7 is no region; read as USA)",
+         [](const game::PlayerData& d) { return d.map == game::MapRegion::USA; }},
+        {R"("map":-1)", R"(key "map": -1 is no region; read as USA)",
+         [](const game::PlayerData& d) { return d.map == game::MapRegion::USA; }},
+        {R"("franceLevel":0)", R"(key "franceLevel": 0 is below 1; read as 1)",
+         [](const game::PlayerData& d) { return d.franceLevel == 1; }},
+        {R"("vibrations":"yes")", R"(key "vibrations": expected true or false, got a string; kept the default)",
+         [](const game::PlayerData& d) { return d.vibrations; }},
+        {R"("buyShopCount":-3)", R"(key "buyShopCount": -3 is below 0; read as 0)",
+         [](const game::PlayerData& d) { return d.buyShopCount == 0; }},
+        {R"("besScoreEndlessMode":-1)", R"(key "besScoreEndlessMode": -1 is below 0; read as 0)",
+         [](const game::PlayerData& d) { return d.besScoreEndlessMode == 0; }},
+        {R"("lastDayLogin":999)", R"(key "lastDayLogin": 999 is out of range [0, 366]; kept the default)",
+         [](const game::PlayerData& d) { return d.lastDayLogin == 0; }},
+        {R"("vfxType":9)", R"(key "vfxType": 9 is no effect; kept the default)",
+         [](const game::PlayerData& d) { return d.vfxType == game::VFXType::None; }},
+        {R"("PLAYER_SKIN":12)", R"(key "PLAYER_SKIN": expected a string, got 12; kept the default)",
+         [](const game::PlayerData& d) { return d.PLAYER_SKIN == "cat_1"; }},
+        {R"("eventIdHasClaim":{"a":1})", R"(key "eventIdHasClaim": expected an array, got an object; kept the default)",
+         [](const game::PlayerData& d) { return d.eventIdHasClaim.empty(); }},
+        {R"("achievementPlayerDataList":[{"eventType":-13,"value":-8}])",
+         R"(key "achievementPlayerDataList[0].value": -8 is below 0; read as 0)",
+         [](const game::PlayerData& d) { return d.achievementPlayerDataList.at(0).value == 0; }},
+        {R"("levelCollectedGift":[{"level":2,"map":5}])", R"(key "levelCollectedGift[0].map": 5 is no region; read as USA)",
+         [](const game::PlayerData& d) { return d.levelCollectedGift.at(0).map == game::MapRegion::USA; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.damage);
+        const std::string stored = std::string(R"({"usaLevel":7,"PET_SKIN":"dog",)") + c.damage + R"(,"music":false})";
+        game::DataModel model;
+        std::vector<std::string> problems;
+        ASSERT_EQ(model.LoadPlayerRecord(stored, problems), game::DataModel::RecordStatus::Loaded);
+        EXPECT_EQ(problems, std::vector<std::string>{std::string("PlayerData: ") + c.problem});
+        EXPECT_TRUE(c.mended(model.playerData));
+        EXPECT_EQ(model.playerData.usaLevel, 7);
+        EXPECT_EQ(model.playerData.PET_SKIN, "dog");
+        EXPECT_FALSE(model.playerData.music);
+    }
 }
 
 }  // namespace

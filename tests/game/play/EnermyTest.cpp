@@ -52,7 +52,6 @@ protected:
         for (const char* path : {"Skeletons/dog.json", "Characters/enermy.json", "SoundController.json"})
             content.Write(path, Shipped(path));
         content.Write("Data/UsaLevelData.json", R"([{"level": 1, "map": 0, "totalDistance": 100}])");
-        content.Write("Data/WinRewardData.json", R"([{"level": 1, "gold": 100, "map": 0}])");
         systems = std::make_unique<engine::EngineSystems>(engine, engine::SystemsConfig{});
 
         GameObject* street = GameObject::Create("gameplay");

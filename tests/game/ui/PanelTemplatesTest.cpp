@@ -6,6 +6,7 @@
 #include "engine/platform/LogCapture.h"
 #include "engine/serial/TemplateLibrary.h"
 #include "game/foundation/InstantiateTemplate.h"
+#include "game/services/SafeArea.h"
 #include "game/ui/BasePanel.h"
 #include "game/ui/GameplayUi.h"
 #include "game/ui/StartUi.h"
@@ -57,12 +58,13 @@ TEST_F(PanelTemplatesTest, TheCanvasPlacesEveryPanelTemplateForTheHub) {
     std::vector<const GameObject*> panels;
     ASSERT_TRUE(engine.templates().LoadFolder(PANELS_FOLDER, panels, &error)) << error;
     for (const GameObject* panel : panels) {
-        const GameObject* placed = canvas->Find(panel->name);
+        const GameObject* placed = canvas->FindDeep(panel->name);
         ASSERT_NE(placed, nullptr) << panel->name << " is on the canvas";
+        EXPECT_NE(placed->GetComponentInParent<game::SafeArea>(), nullptr) << panel->name << " keeps to the safe area";
         EXPECT_NE(placed->GetComponent<game::BasePanel>(), nullptr) << panel->name;
     }
     game::UIController* ui = game::UIController::Instance();
-    EXPECT_EQ(ui->winPanel->gameObject(), canvas->Find("winPanel")) << "the hub reads the placed copies";
+    EXPECT_EQ(ui->winPanel->gameObject(), canvas->FindDeep("winPanel")) << "the hub reads the placed copies";
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "engine/core/Fnv1a.h"
+#include "engine/platform/Fnv1a.h"
 
 #include <cstdio>
 

@@ -7,12 +7,14 @@
 
 namespace engine {
 
-/// 64-bit FNV-1a: a fixed, portable hash for telling runs and content apart (not for secrets).
+/// 64-bit FNV-1a: a fixed, portable hash, cheap, and changed by any flipped bit or byte. It tells
+/// runs and content apart and guards stored files against damage; it is no defence against anyone
+/// who means to forge them.
 class Fnv1a {
 public:
     void Add(std::span<const std::uint8_t> bytes);
     void Add(std::string_view text);
-    /// Sixteen hex digits.
+    /// Sixteen lower-case hex digits.
     std::string Hex() const;
 
 private:

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "game/ui/BasePanel.h"
+
+namespace engine {
+class Button;
+}
+
+namespace game {
+
+/// The rating prompt: "rate now" opens the game's store page and stops the prompts for
+/// good; "no thanks" closes it and comes in only after a second, so a tap meant for the
+/// screen below cannot dismiss it.
+class RateUsPopup : public BasePanel {
+public:
+    /// Seconds before the no-thanks button comes in.
+    static constexpr float NO_THANKS_DELAY = 1;
+
+    /// Its parent is the group of buttons that pops in.
+    engine::Ref<engine::Button> rateUsBtn;
+    engine::Ref<engine::Button> noThanksBtn;
+
+    void Show() override;
+    engine::Button* BackButton() const override;
+    /// Opens the store page, remembers that the player rated, and closes the prompt.
+    void OnRateUs();
+
+protected:
+    void Awake() override;
+};
+
+}  // namespace game
