@@ -1,5 +1,7 @@
 #include "app/replay/ContentHash.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <fstream>
 #include <optional>
@@ -30,9 +32,12 @@ std::optional<std::vector<ListedFile>> ListFiles(const fs::path& folder) {
     std::vector<ListedFile> files;
     for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         if (!it->is_regular_file(ec)) continue;
-        ListedFile file{it->path().lexically_relative(folder).generic_string(), it->file_size(ec),
-                        static_cast<long long>(it->last_write_time(ec).time_since_epoch().count())};
-        if (ec) return std::nullopt;
+        // One stat a file for its size and time: the start-up checks every file against the manifest.
+        struct stat status {};
+        if (::stat(it->path().c_str(), &status) != 0) return std::nullopt;
+        ListedFile file{it->path().lexically_relative(folder).generic_string(),
+                        static_cast<std::uintmax_t>(status.st_size),
+                        static_cast<long long>(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec};
         if (file.path != CONTENT_MANIFEST) files.push_back(std::move(file));
     }
     if (ec) return std::nullopt;
