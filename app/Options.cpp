@@ -206,7 +206,7 @@ const char* Usage() {
            "  --script FILE     run the commands of FILE, then quit as the app quits\n"
            "  --screenshot FILE write the last frame as PNG (works headless)\n"
            "  --demo NAME  show a demo scene instead of the game: engine (every engine piece drawing)\n"
-           "  --check-levels all|USA|France|Japan|bonus[:N|:FIRST-LAST][,...]\n"
+           "  --check-levels all|USA|France|Japan|bonus[:N|:FIRST-LAST]|endless[:STREETS][,...]\n"
            "               play those levels headless with a bot, a line each, and a last line\n"
            "               \"N passed, M failed\"; exits 0 only when every one was won\n"
            "  --jobs N     levels --check-levels plays at once (default: one per processor)\n"

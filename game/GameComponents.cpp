@@ -66,8 +66,15 @@
 #include "game/ui/panels/FailPopup.h"
 #include "game/ui/panels/GameplayBtnPanel.h"
 #include "game/ui/panels/HomeScreenPanel.h"
+#include "game/ui/ToggleBtn.h"
+#include "game/ui/panels/AchievementPanel.h"
+#include "game/ui/panels/DailyRewardPopup.h"
 #include "game/ui/panels/RewardPanel.h"
 #include "game/ui/panels/QuitPopup.h"
+#include "game/ui/panels/SettingPopup.h"
+#include "game/ui/panels/StartUnlockDailyPopup.h"
+#include "game/ui/prefab/AchievementUI.h"
+#include "game/ui/prefab/DailyReward.h"
 #include "game/ui/panels/TopbarPanel.h"
 #include "game/ui/panels/TutPanel.h"
 #include "game/ui/panels/UnlockItemPopup.h"
@@ -149,6 +156,13 @@ void RegisterGameComponents() {
     ComponentTypes::Register<RewardPanel>("RewardPanel");
     ComponentTypes::Register<UnlockItemPopup>("UnlockItemPopup");
     ComponentTypes::Register<QuitPopup>("QuitPopup");
+    ComponentTypes::Register<DailyRewardPopup>("DailyRewardPopup");
+    ComponentTypes::Register<DailyReward>("DailyReward");
+    ComponentTypes::Register<StartUnlockDailyPopup>("StartUnlockDailyPopup");
+    ComponentTypes::Register<SettingPopup>("SettingPopup");
+    ComponentTypes::Register<ToggleBtn>("ToggleBtn");
+    ComponentTypes::Register<AchievementPanel>("AchievementPanel");
+    ComponentTypes::Register<AchievementUI>("AchievementUI");
 }
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
+#include "game/data/DataManager.h"
 #include "game/play/Enermy.h"
 #include "game/play/GameplayController.h"
 #include "game/play/GameplayTravelController.h"
@@ -112,6 +113,19 @@ std::vector<float> With(std::vector<float> taps, float at) {
     return taps;
 }
 
+/// The street the run lays out now: its level, or in endless mode the street drawn last.
+game::Level& CurrentStreet(game::GameplayController& run) {
+    return game::DataManager::Instance()->gameplayMode == game::GameplayMode::Endless ? run.curEndlessLv
+                                                                                      : run.curLevelData;
+}
+
+/// Where the street of CurrentStreet ends, in the run's distance.
+float StreetEnd(const game::GameplayController& run) {
+    return game::DataManager::Instance()->gameplayMode == game::GameplayMode::Endless
+               ? run.endlessLvStart + run.curEndlessLv.totalDistance
+               : run.curLevelData.totalDistance;
+}
+
 }  // namespace
 
 LevelBot::LevelBot(engine::Engine& engine) : engine_(engine) {}
@@ -129,6 +143,12 @@ void LevelBot::Step() {
     if (onBonusStreet_) {
         onBonusStreet_ = false;
         SkipScansBehind(*run);
+    }
+    // Each endless street brings its own scan list.
+    if (run->endlessLvStart != streetStart_) {
+        streetStart_ = run->endlessLvStart;
+        nextScan_ = 0;
+        watch_ = Watch::Idle;
     }
     NoteJumps(*cat);
     if (!run->isPlaying || engine::Time::timeScale() == 0) return;
@@ -173,7 +193,7 @@ void LevelBot::SkipScansBehind(game::GameplayController& run) {
     const game::Enermy* watcher = run.enermy.Get();
     if (!watcher || watch_ == Watch::Sweep) return;
     watch_ = watcher->isScanning ? Watch::Scanning : Watch::Idle;
-    const std::vector<std::vector<float>>& scans = run.curLevelData.EnermyData();
+    const std::vector<std::vector<float>>& scans = CurrentStreet(run).EnermyData();
     while (nextScan_ < scans.size() && !scans[nextScan_].empty() &&
            scans[nextScan_][0] + watcher->distanceDetected + watcher->curLvDistanceTraveled <
                run.DistanceTraveled())
@@ -194,7 +214,7 @@ void LevelBot::FollowScanList(game::GameplayController& run) {
     if (watch_ == Watch::Seeking && watcher->isScanning) watch_ = Watch::Scanning;
     if (watch_ == Watch::Scanning && !watcher->isScanning) watch_ = Watch::Idle;
     if (watch_ != Watch::Idle) return;
-    const std::vector<std::vector<float>>& scans = run.curLevelData.EnermyData();
+    const std::vector<std::vector<float>>& scans = CurrentStreet(run).EnermyData();
     while (nextScan_ < scans.size()) {
         const std::vector<float>& scan = scans[nextScan_];
         if (scan.size() < 3) {
@@ -233,7 +253,7 @@ bool LevelBot::SweepAllowsRunning(game::GameplayController& run, const Street& s
     Street ahead = street;
     std::erase_if(ahead.cover, [&](const Span& s) { return s.left <= cat.left; });
     float distance = DistanceToShelter(ahead, cat);
-    distance = std::min(distance, run.curLevelData.totalDistance - run.DistanceTraveled());
+    distance = std::min(distance, StreetEnd(run) - run.DistanceTraveled());
     return distance / std::max(catSpeed_, 0.1f) + MARGIN * 2 < watcher->scanCooldownTime;
 }
 

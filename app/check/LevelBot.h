@@ -32,7 +32,8 @@ namespace app {
 ///   the exit, and back on the level skips the scans the watcher skips;
 /// - once a scan has been triggered, holds left of the cat at the first place where the
 ///   seated cat is wholly behind cover (or on a switch, which drops cover on it), never
-///   on slippery ground, and gets up when the scan is over;
+///   on slippery ground, and gets up when the scan is over (in an endless run, with the
+///   scan list of each street as it comes);
 /// - during the sweep, moves from cover to cover only while the watcher pauses, when the
 ///   next cover (or the finish) is near enough to be reached before it looks again.
 class LevelBot {
@@ -88,6 +89,8 @@ private:
     bool holding_ = false;
     bool tapReleasePending_ = false;
     bool onBonusStreet_ = false;
+    /// Where the endless street the bot follows began.
+    float streetStart_ = 0;
     float catSpeed_ = 0;
     /// Game seconds since the run began, and when the taps of the jump under way were made.
     float now_ = 0;

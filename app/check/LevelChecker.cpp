@@ -43,6 +43,8 @@ constexpr double SECONDS_PER_UNIT = 1.0;
 constexpr double SPARE_SECONDS = 60.0;
 /// What a bonus run may take on top, fades and the start tap included.
 constexpr double BONUS_RUN_SECONDS = 60.0;
+/// What an endless street is given, in units of street: the longest levels are about this long.
+constexpr double ENDLESS_STREET_UNITS = 300.0;
 /// The entry portal a bonus street is entered through when the checker plays it directly.
 constexpr std::int32_t ENTRY_PORTAL_ID = 3;
 
@@ -156,6 +158,47 @@ Outcome PlayBonusStreet(engine::Engine& engine, int number) {
                        Units(travel->DistanceTraveled())};
 }
 
+/// An endless run over every level of every region, the bot at the pointer, until it has
+/// crossed `streets` streets or is caught.
+Outcome PlayEndless(engine::Engine& engine, int streets) {
+    game::PlayerData& record = game::DataManager::Instance()->playerData;
+    for (game::MapRegion region : game::MAP_REGIONS) {
+        const game::LevelTable* table = game::DataManager::Instance()->RegionLevels(region);
+        int last = 1;
+        for (const game::Level& level : table ? *table : game::LevelTable{}) last = std::max(last, level.level);
+        PutPlayerAt(region, last);
+    }
+    record.map = game::MapRegion::USA;
+    game::GameplayController* run = game::GameplayController::Instance();
+    run->StartRun(game::GameplayMode::Endless);
+    LevelBot bot(engine);
+    std::string crossed;
+    int begun = 0;
+    float start = -1;
+    const double maxSeconds = streets * (SECONDS_PER_UNIT * ENDLESS_STREET_UNITS + BONUS_RUN_SECONDS) + SPARE_SECONDS;
+    const auto street = [&] {
+        return std::string(game::MapRegionName(run->curEndlessLv.map)) + " " + std::to_string(run->curEndlessLv.level);
+    };
+    for (double played = 0; played < maxSeconds; played += FRAME) {
+        bot.Step();
+        engine.Frame(FRAME);
+        if (run->endlessLvStart != start) {
+            start = run->endlessLvStart;
+            if (++begun > streets) {
+                return {true, "crossed " + std::to_string(streets) + " streets (" + crossed + "), score " +
+                                  std::to_string(run->EndlessScore())};
+            }
+            crossed += (crossed.empty() ? "" : ", ") + street();
+        }
+        if (run->hasLose) {
+            return {false, (run->loseByEnemy ? "seen by the watcher on " : "ran into an obstacle on ") + street() +
+                               " at " + Units(run->DistanceTraveled() - start) + " of " +
+                               Units(run->curEndlessLv.totalDistance) + ", street " + std::to_string(begun)};
+        }
+    }
+    return {false, "still running after " + std::to_string(static_cast<int>(maxSeconds)) + " s, on " + street()};
+}
+
 /// The images decoded for one level, kept for the next: every level shows the same streets.
 std::shared_ptr<engine::SpriteLibrary> SharedSprites(const std::filesystem::path& assets) {
     static std::shared_ptr<engine::SpriteLibrary> sprites;
@@ -187,6 +230,11 @@ Outcome PlayLevelAlone(const Options& options, const LevelSelection::Part& part,
     engine.Frame(FRAME);
     engine.Frame(FRAME);
     const game::Level& played = game::GameplayController::Instance()->curLevelData;
+    if (part.endless) {
+        Outcome outcome = PlayEndless(engine, level);
+        engine.scenes().UnloadAll();
+        return outcome;
+    }
     if (part.bonus) {
         Outcome outcome = PlayBonusStreet(engine, level);
         engine.scenes().UnloadAll();
@@ -218,6 +266,7 @@ Outcome PlayLevel(const Options& options, const LevelSelection::Part& part, int 
 std::vector<int> LevelsFound(const LevelSelection::Part& part, const Options& options) {
     engine::Engine engine;
     if (options.assetsDir) engine.resources().SetRoot(*options.assetsDir);
+    if (part.endless) return {part.first};
     engine::RegisterEngineComponents();
     game::RegisterGameComponents();
     std::vector<int> numbers;
@@ -256,6 +305,7 @@ struct Entry {
 };
 
 std::string RegionName(const LevelSelection::Part& part) {
+    if (part.endless) return "ENDLESS";
     return part.bonus ? "BONUS" : std::string(game::MapRegionName(part.region));
 }
 

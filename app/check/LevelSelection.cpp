@@ -7,6 +7,9 @@
 namespace app {
 namespace {
 
+/// Streets an endless run is to cross when the selection does not say.
+constexpr int ENDLESS_STREETS = 5;
+
 std::string Upper(std::string_view text) {
     std::string upper(text);
     std::transform(upper.begin(), upper.end(), upper.begin(),
@@ -46,11 +49,22 @@ bool ReadPart(std::string_view text, LevelSelection& selection, std::string& err
         return true;
     }
     const size_t colon = text.find(':');
+    if (Upper(text.substr(0, colon)) == "ENDLESS") {
+        LevelSelection::Part part{game::MapRegion::USA, ENDLESS_STREETS, ENDLESS_STREETS, false, true};
+        if (colon != std::string_view::npos && !ReadLevel(text.substr(colon + 1), part.first)) {
+            error = "--check-levels: \"" + std::string(text.substr(colon + 1)) + "\" is not a number of streets";
+            return false;
+        }
+        part.last = part.first;
+        selection.parts.push_back(part);
+        return true;
+    }
     const bool bonus = Upper(text.substr(0, colon)) == "BONUS";
     std::optional<game::MapRegion> region = bonus ? game::MapRegion::USA : RegionNamed(text.substr(0, colon));
     if (!region) {
         error =
-            "--check-levels takes all, USA, France, Japan or bonus (optionally :LEVEL or :FIRST-LAST), not "
+            "--check-levels takes all, USA, France, Japan or bonus (optionally :LEVEL or :FIRST-LAST) or "
+            "endless (optionally :STREETS), not "
             "\"" +
             std::string(text) + "\"";
         return false;

@@ -78,6 +78,9 @@ enum class AchievementType : std::int32_t {
     WatchAds = -13,
 };
 
+/// The counter's name as written in code ("SpendCoin"); "" for a value that is none.
+std::string_view AchievementTypeName(AchievementType type);
+
 /// `Item`: the reward is an item id; `Coin`: an amount of gold.
 enum class AchievementRewardType : std::int32_t { Item = 0, Coin = 1 };
 

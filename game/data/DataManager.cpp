@@ -10,6 +10,7 @@
 #include "game/foundation/PersistentManager.h"
 #include "game/ui/UIController.h"
 #include "game/ui/panels/HomeScreenPanel.h"
+#include "game/ui/panels/StartUnlockDailyPopup.h"
 
 namespace game {
 namespace {
@@ -53,19 +54,21 @@ void DataManager::UpdateLevelUnlockItem() {
     if (UIController* ui = UIController::Find()) ui->SetNotifiCollectionBtn();
 }
 
-const ItemData* DataManager::UpdateDailyRewardItem() {
-    const ItemData* granted = DataModel::UpdateDailyRewardItem();
-    UIController* ui = UIController::Find();
-    if (HomeScreenPanel* home = ui ? ui->homeScreenPanel.Get() : nullptr) home->SetNotifiDailyBtn();
-    return granted;
-}
-
 void DataManager::LoadData() {
     LoadRecord();
     if (!LoadContent()) return;
     LoadArt();
     UpdateLoginDay(engine::Engine::Get().clock().Now().dayOfYear);
     AddStartingItems();
+}
+
+const ItemData* DataManager::UpdateDailyRewardItem() {
+    const ItemData* unlocked = DataModel::UpdateDailyRewardItem();
+    UIController* ui = UIController::Find();
+    if (!ui) return unlocked;
+    if (StartUnlockDailyPopup* popup = unlocked ? ui->startUnlockDailyPopup.Get() : nullptr) popup->Show(*unlocked);
+    if (HomeScreenPanel* home = ui->homeScreenPanel.Get()) home->SetNotifiDailyBtn();
+    return unlocked;
 }
 
 void DataManager::LoadRecord() {

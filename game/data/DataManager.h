@@ -42,8 +42,8 @@ public:
     /// Grants the level items the completed levels have reached, then refreshes the skin
     /// tab's badge when the screens are up.
     void UpdateLevelUnlockItem();
-    /// Grants the daily-login item the login days have reached, if any, then refreshes the
-    /// daily rewards button's badge when the home screen is up.
+    /// Grants the daily-login item the login days have reached, if any, shows it in the unlock
+    /// popup, then refreshes the daily rewards button's badge, when the screens are up.
     const ItemData* UpdateDailyRewardItem();
 
     /// The icon of catalogue item `id`, or nullptr after "Item id {id} do not exist icon".

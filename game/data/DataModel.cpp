@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace game {
@@ -236,6 +237,16 @@ bool DataModel::HasLevelCollectedGift(const BaseLevel& level) const {
 
 std::int32_t DataModel::GetGiftPointEndlessMode() const { return playerData.besScoreEndlessMode / 10 * 10 + 10; }
 
+std::int32_t DataModel::EndlessGift(std::int32_t score) const {
+    const std::int32_t threshold = GetGiftPointEndlessMode();
+    if (score < threshold) return 0;
+    return ClampToInt32(static_cast<std::int64_t>(threshold) * ENDLESS_GIFT_GOLD_PER_POINT);
+}
+
+void DataModel::ClaimEndlessScore(std::int32_t score) {
+    playerData.besScoreEndlessMode = std::max(playerData.besScoreEndlessMode, score);
+}
+
 std::vector<const ItemData*> DataModel::GiftBoxItems() const {
     std::vector<const ItemData*> found;
     for (const ItemData& item : itemDatas) {
@@ -314,6 +325,35 @@ const ItemData* DataModel::UpdateDailyRewardItem() {
     return nullptr;
 }
 
+std::vector<const ItemData*> DataModel::DailyLoginItems() const {
+    return ItemsByCount(itemDatas, ItemUnlockType::DailyLogin);
+}
+
+SaveDataItem* DataModel::FindOwned(std::int32_t id) {
+    return const_cast<SaveDataItem*>(std::as_const(*this).FindOwned(id));
+}
+
+const SaveDataItem* DataModel::FindOwned(std::int32_t id) const {
+    const auto& owned = playerData.collections;
+    const auto found = std::find_if(owned.begin(), owned.end(), [&](const SaveDataItem& entry) { return entry.id == id; });
+    return found == owned.end() ? nullptr : &*found;
+}
+
+bool DataModel::ClaimDailyReward(std::int32_t id) {
+    SaveDataItem* entry = FindOwned(id);
+    const ItemData* item = FindItem(id);
+    if (!entry || !item || entry->status != ItemStatus::HasUnlocked) return false;
+    entry->SetData(item->name, item->displayname, ItemStatus::HasClaim, item->type, item->unlocktype);
+    return true;
+}
+
+bool DataModel::IsDailyRewardWaiting() const {
+    const auto& owned = playerData.collections;
+    return std::any_of(owned.begin(), owned.end(), [](const SaveDataItem& entry) {
+        return entry.unlocktype == ItemUnlockType::DailyLogin && entry.status == ItemStatus::HasUnlocked;
+    });
+}
+
 const ItemData* DataModel::GetCurItemLevel() const {
     const std::int32_t completed = LevelHasCompeted();
     for (const ItemData* item : ItemsByCount(itemDatas, ItemUnlockType::Level)) {
@@ -332,6 +372,36 @@ void DataModel::TrackingAchievement(AchievementType type, std::int32_t value) {
     auto& counters = playerData.achievementPlayerDataList;
     const auto found = std::find_if(counters.begin(), counters.end(), [&](const PlayerAchievemenetData& c) { return c.eventType == type; });
     if (found != counters.end()) AddToCounter(found->value, value);
+}
+
+PlayerAchievemenetData* DataModel::FindAchievementProgress(AchievementType type) {
+    return const_cast<PlayerAchievemenetData*>(std::as_const(*this).FindAchievementProgress(type));
+}
+
+const PlayerAchievemenetData* DataModel::FindAchievementProgress(AchievementType type) const {
+    const auto& counters = playerData.achievementPlayerDataList;
+    const auto found = std::find_if(counters.begin(), counters.end(), [&](const PlayerAchievemenetData& c) { return c.eventType == type; });
+    return found == counters.end() ? nullptr : &*found;
+}
+
+bool DataModel::CanClaimAchievement(const AchievementData& achievement) const {
+    const PlayerAchievemenetData* progress = FindAchievementProgress(achievement.eventType);
+    if (!progress || progress->value < achievement.value) return false;
+    const auto& claimed = progress->achievementHasClaim;
+    return std::find(claimed.begin(), claimed.end(), achievement.id) == claimed.end();
+}
+
+bool DataModel::ClaimAchievement(const AchievementData& achievement) {
+    if (!CanClaimAchievement(achievement)) return false;
+    FindAchievementProgress(achievement.eventType)->achievementHasClaim.push_back(achievement.id);
+    if (achievement.rewardType == AchievementRewardType::Item) {
+        if (const ItemData* item = FindItem(achievement.reward)) SaveNewSkin(MakeSaveDataItem(*item, ItemStatus::HasClaim));
+    }
+    return true;
+}
+
+bool DataModel::IsAchievementWaiting() const {
+    return std::any_of(achievements.begin(), achievements.end(), [this](const AchievementData& a) { return CanClaimAchievement(a); });
 }
 
 bool DataModel::Owns(std::int32_t itemId) const {

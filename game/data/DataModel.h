@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/data/AchievementData.h"
 #include "game/data/Catalogue.h"
 #include "game/data/ContentEnums.h"
 #include "game/data/ItemData.h"
@@ -129,6 +130,14 @@ public:
     bool HasLevelCollectedGift(const BaseLevel& level) const;
     /// The next multiple of 10 above the best endless score.
     std::int32_t GetGiftPointEndlessMode() const;
+    /// Gold per point of the gift threshold, paid when an endless run reaches it.
+    static constexpr std::int32_t ENDLESS_GIFT_GOLD_PER_POINT = 10;
+    /// The endless result's gift for `score`: threshold x ENDLESS_GIFT_GOLD_PER_POINT gold
+    /// when the score reached the threshold (read before any claim), else 0. Changes nothing.
+    std::int32_t EndlessGift(std::int32_t score) const;
+    /// An endless run's claim: `score` becomes the best score when it beats it. The claim's
+    /// gold is paid in the same step, by the caller.
+    void ClaimEndlessScore(std::int32_t score);
 
     /// True when the collection has an entry with id `itemId`.
     bool Owns(std::int32_t itemId) const;
@@ -156,6 +165,17 @@ public:
     /// Grants (status `HasUnlocked`) the first daily-login item, by count, that the login days
     /// have reached and the collection lacks; returns it, or nullptr when none was granted.
     const ItemData* UpdateDailyRewardItem();
+    /// The daily-login items as the daily list shows them: by count, equal counts in catalogue order.
+    std::vector<const ItemData*> DailyLoginItems() const;
+    /// The collection entry of item `id`, or nullptr when the item is not owned.
+    SaveDataItem* FindOwned(std::int32_t id);
+    const SaveDataItem* FindOwned(std::int32_t id) const;
+    /// The player claims login item `id` from the daily list: an entry waiting (`HasUnlocked`)
+    /// becomes owned (`HasClaim`) with its names refreshed from the catalogue. Any other state
+    /// changes nothing and gives false: a claimed or worn item is never set back.
+    bool ClaimDailyReward(std::int32_t id);
+    /// The daily badge: some daily-login item the player has earned still waits to be claimed.
+    bool IsDailyRewardWaiting() const;
     /// The next level item to earn (lowest count not below the completed levels), or nullptr.
     const ItemData* GetCurItemLevel() const;
 
@@ -163,6 +183,18 @@ public:
     void TrackGameEvent(EventType eventType, std::int32_t value);
     /// Adds `value` to the achievement counter of `type`, if the record has it.
     void TrackingAchievement(AchievementType type, std::int32_t value);
+    /// The record's progress entry for achievements of `type`, or nullptr.
+    PlayerAchievemenetData* FindAchievementProgress(AchievementType type);
+    const PlayerAchievemenetData* FindAchievementProgress(AchievementType type) const;
+    /// True when `achievement`'s counter has reached its threshold and it is not claimed yet.
+    bool CanClaimAchievement(const AchievementData& achievement) const;
+    /// The player claims `achievement`: it is recorded as claimed and an item reward goes into
+    /// the collection as `HasClaim` (an id the catalogue lacks grants nothing). A gold reward is
+    /// the caller's to credit in the same step (UIController::ClaimGold). False, changing
+    /// nothing, when it cannot be claimed.
+    bool ClaimAchievement(const AchievementData& achievement);
+    /// The achievement badge: some achievement can be claimed.
+    bool IsAchievementWaiting() const;
 };
 
 }  // namespace game

@@ -21,6 +21,7 @@
 #include "game/play/UnlockSparkle.h"
 #include "game/ui/BasePanel.h"
 #include "game/ui/UIController.h"
+#include "game/ui/panels/FailEndlessPopup.h"
 #include "game/ui/panels/FailPopup.h"
 
 namespace game {
@@ -105,11 +106,20 @@ void Enermy::OnEnable() {
 }
 
 void Enermy::StartEnemyAttack(const BaseLevel& level, float curDistanceTraveled) {
+    // One scan list at a time: an endless street's list replaces the last street's.
+    StopEnemyAttack();
     enemyAtk = StartRoutine(ScanList(level, curDistanceTraveled));
 }
 
 void Enermy::StopEnemyAttack() {
     if (enemyAtk.IsRunning()) StopRoutine(enemyAtk);
+}
+
+void Enermy::EndStreetScans() {
+    StopEnemyAttack();
+    isScanning = false;
+    scanLoop = false;
+    SetActiveFovs(false);
 }
 
 void Enermy::OnDisableObject() {

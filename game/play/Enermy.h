@@ -99,6 +99,9 @@ public:
     /// Starts the scan list of `level`, its triggers counted from `curDistanceTraveled`.
     void StartEnemyAttack(const BaseLevel& level, float curDistanceTraveled);
     void StopEnemyAttack();
+    /// An endless street ended: its scan list stops where it is, a scan or sweep under way
+    /// with it, and the cones go in.
+    void EndStreetScans();
     /// The run ended: silence and stop.
     void OnDisableObject();
     void SetActiveFovs(bool isActive);

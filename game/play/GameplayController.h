@@ -110,6 +110,8 @@ public:
     /// Raised after every change of `endlessScore`.
     engine::Signal<> OnScoreChange;
     Level curEndlessLv;
+    /// The distance at which `curEndlessLv` began: its milestones and scans lie that much further on.
+    float endlessLvStart = 0;
 
     /// |local x of the object layer|: how far the cat has run, world units.
     float DistanceTraveled() const;
@@ -175,7 +177,12 @@ private:
     void BindScene();
     /// The cat, the pet and the watcher of the scene, where not found yet.
     void BindActors();
-    engine::Routine GenerateObjectEndlessMode();
+    /// The endless run's placement: one drawn level after another. With `goOnWithStreet` it
+    /// first lays out the rest of `curEndlessLv` from where the cat is (back from a portal).
+    engine::Routine GenerateObjectEndlessMode(bool goOnWithStreet = false);
+    /// Draws the next endless street into `curEndlessLv`: a region of `regions`, then one of
+    /// its levels the player has reached. False when the region has none.
+    bool DrawEndlessLevel(const std::vector<MapRegion>& regions);
     void MoveMoon();
     /// The street's scrolling layers, front to back: objects and road, houses, tall buildings.
     std::array<StreetLayer, 3> StreetLayers();
@@ -193,9 +200,10 @@ private:
     void ShowHiddenObject(std::int32_t markerId, float at, float show);
     void HideHiddenObject();
     /// Remembers the entry portal just placed (the first of `fromEntry`) and where its exit
-    /// milestone, further on in `fromEntry`, brings the cat back. An entry with no exit after
+    /// milestone, further on in `fromEntry`, brings the cat back (its distance plus `offset`,
+    /// where the street began). An entry with no exit after
     /// it would have no way back: it stays a sight the cat passes.
-    void NotePortal(std::span<const Milestone> fromEntry, PortalObject& portal);
+    void NotePortal(std::span<const Milestone> fromEntry, PortalObject& portal, float offset);
     /// OnDisableObject on every spawned object that is active and enabled.
     void DisableActiveObjects();
     /// The fail popup of the current mode.

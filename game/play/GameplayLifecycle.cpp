@@ -19,6 +19,7 @@
 #include "game/services/SkylarkController.h"
 #include "game/services/Ultils.h"
 #include "game/ui/UIController.h"
+#include "game/ui/panels/FailEndlessPopup.h"
 #include "game/ui/panels/FailPopup.h"
 #include "game/ui/panels/GameplayBtnPanel.h"
 
@@ -165,7 +166,14 @@ void GameplayController::OnContinue() {
     if (!loseByEnemy) {
         for (const StreetLayer& layer : StreetLayers()) layer.MoveBack(backPosContinue);
     }
-    if (watcher) watcher->StartEnemyAttack(curLevelData, 0);
+    // The scans go on from where the street began: those the cat has passed are skipped.
+    if (watcher) {
+        if (DataManager::Instance()->gameplayMode == GameplayMode::Endless) {
+            watcher->StartEnemyAttack(curEndlessLv, endlessLvStart);
+        } else {
+            watcher->StartEnemyAttack(curLevelData, 0);
+        }
+    }
     SoundController::Instance()->PlayBgMusicByName(SoundController::GAMEPLAY, true);
     isContinue = true;
     if (engine::Text* hint = UIController::Instance()->continueTxtIcon.Get()) {

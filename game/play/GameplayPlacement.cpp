@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <span>
+#include <cstdio>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/routine/Waits.h"
 #include "game/data/DataManager.h"
@@ -46,7 +48,7 @@ engine::Routine GameplayController::GenerateObstacle(Level level) {
     rules.onPlaced = [this](Object& placed, const Milestone&, std::span<const Milestone> rest) {
         if (auto* trap = placed.gameObject()->GetComponent<AutoActivationObject>()) StartRoutine(trap->OnActive());
         if (auto* portal = placed.gameObject()->GetComponent<PortalObject>(); portal && portal->inPortal)
-            NotePortal(rest, *portal);
+            NotePortal(rest, *portal, 0);
     };
     MilestonePlacer placer(level.Milestone(), std::move(rules), [this] { return DistanceTraveled(); },
                            [this](const engine::GameObject& tmpl, const Milestone&, float at) {
@@ -62,42 +64,49 @@ engine::Routine GameplayController::GenerateObstacle(Level level) {
     OnPlayerFinish();
 }
 
-engine::Routine GameplayController::GenerateObjectEndlessMode() {
+engine::Routine GameplayController::GenerateObjectEndlessMode(bool goOnWithStreet) {
     const PlayerData& record = DataManager::Instance()->playerData;
     std::vector<MapRegion> regions;
     if (record.usaLevel > 1) regions.push_back(MapRegion::USA);
     if (record.franceLevel > 1) regions.push_back(MapRegion::FRANCE);
     if (record.japanLevel > 1) regions.push_back(MapRegion::JAPAN);
     if (regions.empty()) co_return;
-    DataManager* data = DataManager::Instance();
-    engine::Random& random = engine::Engine::Get().random();
-    while (!hasLose) {
-        float offset = DistanceTraveled();
-        MapRegion region = regions[static_cast<size_t>(random.Range(0, static_cast<int>(regions.size())))];
-        std::vector<std::int32_t> reached;
-        if (const LevelTable* table = data->RegionLevels(region)) {
-            for (const Level& lv : *table) {
-                if (lv.level >= 1 && lv.level <= data->GetCurLevel(region)) reached.push_back(lv.level);
-            }
+    for (bool drawNext = !goOnWithStreet;; drawNext = true) {
+        // A continue granted in the pause between two streets lays out the next one as if
+        // the cat had never been caught.
+        co_await engine::WaitUntil([this] { return !hasLose; });
+        if (drawNext) {
+            endlessLvStart = DistanceTraveled();
+            if (!DrawEndlessLevel(regions)) co_return;
         }
-        if (reached.empty()) co_return;
-        curEndlessLv = *data->FindLevel(
-            reached[static_cast<size_t>(random.Range(0, static_cast<int>(reached.size())))], region);
-        if (Enermy* watcher = enermy.Get()) watcher->StartEnemyAttack(curEndlessLv, offset);
+        if (Enermy* watcher = enermy.Get()) watcher->StartEnemyAttack(curEndlessLv, endlessLvStart);
+        const float offset = endlessLvStart;
         PlacementRules rules;
         rules.offset = offset;
         rules.lead = ENDLESS_SPAWN_LEAD;
-        // The hints wait for the cat but show nothing in endless mode.
+        // Back from a bonus street, what lies behind the exit stays behind.
+        rules.skipPassed = !drawNext;
         rules.markers = {ENDLESS_HINT_NEAR_ID, HINT_TO_END_ID};
-        // Gift boxes are never placed; only obstacles set their traps.
+        rules.onMarker = [this, offset](const Milestone& m, float at) {
+            const float show = m.id == ENDLESS_HINT_NEAR_ID
+                                   ? HIDDEN_SHOW_DISTANCE
+                                   : curEndlessLv.totalDistance - (DistanceTraveled() - offset);
+            ShowHiddenObject(m.id, at, show);
+        };
+        // Gift boxes are never placed.
         rules.filter = [](const Milestone& m, const engine::GameObject& tmpl) {
             const Object* kind = tmpl.GetComponent<Object>();
             return m.id != GIFT_BOX_ID || !kind || kind->type == ObjType::obstacle;
+        };
+        rules.onPlaced = [this, offset](Object& placed, const Milestone&, std::span<const Milestone> rest) {
+            if (auto* portal = placed.gameObject()->GetComponent<PortalObject>(); portal && portal->inPortal)
+                NotePortal(rest, *portal, offset);
         };
         MilestonePlacer placer(curEndlessLv.Milestone(), std::move(rules), [this] { return DistanceTraveled(); },
                                [this](const engine::GameObject& tmpl, const Milestone&, float at) {
                                    Object* spawned = SpawnLevelObject(tmpl, at);
                                    const Object* kind = tmpl.GetComponent<Object>();
+                                   // Only obstacles set their traps.
                                    if (spawned && kind && kind->type == ObjType::obstacle) {
                                        if (auto* trap = spawned->gameObject()->GetComponent<AutoActivationObject>())
                                            StartRoutine(trap->OnActive());
@@ -105,12 +114,35 @@ engine::Routine GameplayController::GenerateObjectEndlessMode() {
                                    return spawned;
                                });
         while (placer.Next()) co_await placer.Wait();
-        float end = curEndlessLv.totalDistance + offset;
+        const float end = curEndlessLv.totalDistance + offset;
         co_await engine::WaitUntil([this, end] { return DistanceTraveled() >= end; });
+        // A scan or sweep begun on this street ends with it.
+        if (Enermy* watcher = enermy.Get()) watcher->EndStreetScans();
         SetPlayerScore();
         DisableActiveObjects();
         co_await engine::WaitForSeconds{ENDLESS_PAUSE};
     }
+}
+
+bool GameplayController::DrawEndlessLevel(const std::vector<MapRegion>& regions) {
+    DataManager* data = DataManager::Instance();
+    engine::Random& random = engine::Engine::Get().random();
+    const MapRegion region = regions[static_cast<size_t>(random.Range(0, static_cast<int>(regions.size())))];
+    std::vector<std::int32_t> reached;
+    if (const LevelTable* table = data->RegionLevels(region)) {
+        for (const Level& lv : *table) {
+            if (lv.level >= 1 && lv.level <= data->GetCurLevel(region)) reached.push_back(lv.level);
+        }
+    }
+    if (reached.empty()) return false;
+    // Looked up, not chosen: the region of normal play stays the player's.
+    curEndlessLv = *data->FindLevel(reached[static_cast<size_t>(random.Range(0, static_cast<int>(reached.size())))],
+                                    region);
+    char line[64];
+    std::snprintf(line, sizeof line, "endless street %d_%d from %.1f", static_cast<int>(region), curEndlessLv.level,
+                  endlessLvStart);
+    engine::Log::Info(line);
+    return true;
 }
 
 void GameplayController::PlaceSpecialItem(const Level& level) {

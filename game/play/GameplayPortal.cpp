@@ -94,11 +94,13 @@ void GameplayController::OnExitPortal() {
         SetDistanceTraveled(exitPointPortal);
         engine::Log::Info("back from the bonus street at " + Distance(exitPointPortal));
         // The watcher's scans that lie behind the exit are skipped, not fired at once.
-        placement = StartRoutine(GenerateObstacle(curLevelData));
+        placement = DataManager::Instance()->gameplayMode == GameplayMode::Endless
+                        ? StartRoutine(GenerateObjectEndlessMode(true))
+                        : StartRoutine(GenerateObstacle(curLevelData));
     });
 }
 
-void GameplayController::NotePortal(std::span<const Milestone> fromEntry, PortalObject& portal) {
+void GameplayController::NotePortal(std::span<const Milestone> fromEntry, PortalObject& portal, float offset) {
     const Milestone& entry = fromEntry.front();
     auto exit = std::find_if(fromEntry.begin(), fromEntry.end(),
                              [&entry](const Milestone& m) { return m.id == entry.id + 1; });
@@ -108,7 +110,7 @@ void GameplayController::NotePortal(std::span<const Milestone> fromEntry, Portal
         return;
     }
     portalInId = entry.id;
-    exitPointPortal = exit->distance;
+    exitPointPortal = exit->distance + offset;
 }
 
 }  // namespace game

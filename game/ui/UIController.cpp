@@ -21,6 +21,7 @@
 #include "game/ui/panels/DecoCollectionPopup.h"
 #include "game/ui/panels/EndlessModePanel.h"
 #include "game/ui/panels/EventPanel.h"
+#include "game/ui/panels/FailEndlessPopup.h"
 #include "game/ui/panels/FailPopup.h"
 #include "game/ui/panels/GameplayBtnPanel.h"
 #include "game/ui/panels/HomeScreenPanel.h"

@@ -25,6 +25,7 @@ class DailyRewardPopup;
 class DecoCollectionPopup;
 class EndlessModePanel;
 class EventPanel;
+class FailEndlessPopup;
 class FailPopup;
 class GameplayBtnPanel;
 class HiddenObject;
@@ -77,8 +78,8 @@ public:
     engine::Ref<StartUnlockDailyPopup> startUnlockDailyPopup;
     engine::Ref<SettingPopup> settingPopup;
     engine::Ref<RateUsPopup> rateUsPopup;
-    /// The endless run's result; the run picks it or `failPopup` as one BasePanel.
-    engine::Ref<BasePanel> failEndlessPopup;
+    /// The endless run's result.
+    engine::Ref<FailEndlessPopup> failEndlessPopup;
     engine::Ref<DecoCollectionPopup> decoCollectionPopup;
     /// Asks before the game closes.
     engine::Ref<QuitPopup> quitPopup;

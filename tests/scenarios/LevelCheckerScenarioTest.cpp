@@ -71,6 +71,15 @@ TEST_F(LevelCheckerScenarioTest, PortalLevelsSayTheirBonusRunsAndBonusStreetsAre
               "2 passed, 0 failed\n");
 }
 
+TEST_F(LevelCheckerScenarioTest, AnEndlessRunIsPlayedStreetAfterStreetOverEveryRegion) {
+    testsupport::GameRun run = testsupport::RunGameBinary("--check-levels endless:4");
+    EXPECT_EQ(run.status, 0) << run.output;
+    // Four streets drawn from the three regions; which ones is the seed's.
+    EXPECT_TRUE(run.output.starts_with("ENDLESS 4 passed: crossed 4 streets (")) << run.output;
+    EXPECT_NE(run.output.find("), score "), std::string::npos) << run.output;
+    EXPECT_TRUE(run.output.ends_with("\n1 passed, 0 failed\n")) << run.output;
+}
+
 TEST_F(LevelCheckerScenarioTest, AStreetNobodyCanWinFailsTheCheckAndSaysWhy) {
     // Level 3 has two cones closer together than one jump lasts and double jumps can mend;
     // level 4 a scan with no cover anywhere; level 5 is fine.

@@ -167,12 +167,9 @@ void HomeScreenPanel::CheckNotifiAchievement() {
 }
 
 void HomeScreenPanel::SetNotifiDailyBtn() {
-    NotifiBtn* button = dailyRewardBtn.Get();
-    if (!button) return;
-    // The latest daily reward is the last daily entry: they are added one at a time.
-    for (const SaveDataItem& item : DataManager::Instance()->playerData.collections) {
-        if (item.unlocktype == ItemUnlockType::DailyLogin) button->SetNotifi(item.status == ItemStatus::HasUnlocked);
-    }
+    // On while any earned login item waits, not only the latest: one unlocked earlier and
+    // still unclaimed keeps it on after the latest is claimed.
+    if (NotifiBtn* button = dailyRewardBtn.Get()) button->SetNotifi(DataManager::Instance()->IsDailyRewardWaiting());
 }
 
 std::int64_t HomeScreenPanel::EventTimeLeft() const {

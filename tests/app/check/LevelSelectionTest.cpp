@@ -13,6 +13,7 @@ struct Expected {
     MapRegion region;
     int first, last;
     bool bonus = false;
+    bool endless = false;
 };
 
 void ExpectParts(const std::string& text, const std::vector<Expected>& expected) {
@@ -26,6 +27,7 @@ void ExpectParts(const std::string& text, const std::vector<Expected>& expected)
         EXPECT_EQ(selection->parts[i].first, expected[i].first);
         EXPECT_EQ(selection->parts[i].last, expected[i].last);
         EXPECT_EQ(selection->parts[i].bonus, expected[i].bonus);
+        EXPECT_EQ(selection->parts[i].endless, expected[i].endless);
     }
 }
 
@@ -35,10 +37,12 @@ TEST(LevelSelectionTest, ReadsRegionsAndLevelRangesInAnyCase) {
     ExpectParts("japan:4", {{MapRegion::JAPAN, 4, 4}});
     ExpectParts("USA:1-12,Japan:58-60", {{MapRegion::USA, 1, 12}, {MapRegion::JAPAN, 58, 60}});
     ExpectParts("Bonus,bonus:3,USA:6", {{MapRegion::USA, 1, 0, true}, {MapRegion::USA, 3, 3, true}, {MapRegion::USA, 6, 6}});
+    ExpectParts("Endless,endless:12", {{MapRegion::USA, 5, 5, false, true}, {MapRegion::USA, 12, 12, false, true}});
 }
 
 TEST(LevelSelectionTest, RefusesWhatIsNoRegionOrNoLevelWithOneLine) {
-    for (const char* text : {"", "mars", "USA:", "USA:0", "USA:5-2", "USA:1-", "USA:x", "USA:1,", "France:2.5", "bonus:"}) {
+    for (const char* text : {"", "mars", "USA:", "USA:0", "USA:5-2", "USA:1-", "USA:x", "USA:1,", "France:2.5", "bonus:",
+                             "endless:", "endless:0", "endless:1-3"}) {
         std::string error;
         EXPECT_FALSE(app::ParseLevelSelection(text, error)) << text;
         EXPECT_FALSE(error.empty()) << text;

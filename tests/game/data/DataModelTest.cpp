@@ -562,6 +562,23 @@ TEST(DataModelEndless, GiftPointIsTheNextMultipleOfTen) {
     }
 }
 
+TEST(DataModelEndless, TheGiftComesAtTheThresholdAndOnlyAClaimRaisesTheBest) {
+    struct Case {
+        std::int32_t best, score, gift, bestAfter, nextThreshold;
+    };
+    for (const Case& c : {Case{27, 30, 300, 30, 40}, Case{27, 29, 0, 29, 30}, Case{0, 0, 0, 0, 10},
+                          Case{12, 5, 0, 12, 20}}) {
+        SCOPED_TRACE(testing::Message() << "best " << c.best << ", score " << c.score);
+        game::DataModel model;
+        model.playerData.besScoreEndlessMode = c.best;
+        EXPECT_EQ(model.EndlessGift(c.score), c.gift);
+        EXPECT_EQ(model.playerData.besScoreEndlessMode, c.best) << "the gift changes nothing";
+        model.ClaimEndlessScore(c.score);
+        EXPECT_EQ(model.playerData.besScoreEndlessMode, c.bestAfter);
+        EXPECT_EQ(model.GetGiftPointEndlessMode(), c.nextThreshold);
+    }
+}
+
 TEST(DataModelGifts, CollectedGiftRemembersLevelAndRegion) {
     game::DataModel model;
     game::Level level;

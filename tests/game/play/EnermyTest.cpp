@@ -21,6 +21,7 @@
 #include "game/play/objects/RealBirdObject.h"
 #include "game/ui/BasePanel.h"
 #include "game/ui/UIController.h"
+#include "game/ui/panels/FailEndlessPopup.h"
 #include "game/ui/panels/FailPopup.h"
 #include "support/GameDataFixture.h"
 
@@ -159,7 +160,7 @@ TEST_F(EnermyTest, SightingShowsTheFailPopupOfTheModeASecondAfterFound) {
     GameObject* ui = GameObject::Create("canvas");
     GameObject* popups[] = {GameObject::Create("failPopup", ui), GameObject::Create("failEndlessPopup", ui)};
     popups[0]->AddComponent<game::FailPopup>();
-    popups[1]->AddComponent<game::BasePanel>();
+    popups[1]->AddComponent<game::FailEndlessPopup>();
     for (GameObject* popup : popups)
         popup->SetActive(false);
     GameObject::Create("hub", ui)->AddComponent<game::UIController>();

@@ -1,0 +1,61 @@
+#include "game/ui/panels/SettingPopup.h"
+
+#include "engine/ui/Button.h"
+#include "game/data/DataManager.h"
+#include "game/play/SoundController.h"
+#include "game/ui/ToggleBtn.h"
+
+namespace game {
+
+void SettingPopup::Awake() {
+    BasePanel::Awake();
+    // The close plays its tap through Hide.
+    BindButton(
+        "closeBtn", closeBtn, [this] { Hide(); }, ButtonSound::Silent);
+    Bind("toggleBgm", toggleBgm);
+    Bind("toggleSfx", toggleSfx);
+    Bind("toggleVib", toggleVib);
+}
+
+void SettingPopup::Start() {
+    PlayerData& record = DataManager::Instance()->playerData;
+    SoundController* sound = SoundController::Instance();
+    if (ToggleBtn* toggle = toggleBgm.Get()) {
+        toggle->SetEnable(record.music);
+        toggle->onEnableChange.AddListener([&record, sound](bool enable) {
+            sound->PlayOneShotClipByName(SoundController::BTN_TAP);
+            record.music = enable;
+            if (enable) {
+                sound->ResumeBGM();
+            } else {
+                sound->PauseBGM();
+            }
+        });
+    }
+    if (ToggleBtn* toggle = toggleSfx.Get()) {
+        toggle->SetEnable(record.sound);
+        toggle->onEnableChange.AddListener([&record, sound](bool enable) {
+            // Before the change: turning sound off still clicks, turning it on does not.
+            sound->PlayOneShotClipByName(SoundController::BTN_TAP);
+            record.sound = enable;
+        });
+    }
+    if (ToggleBtn* toggle = toggleVib.Get()) {
+        toggle->SetEnable(record.vibrations);
+        toggle->onEnableChange.AddListener([&record, sound](bool enable) {
+            sound->PlayOneShotClipByName(SoundController::BTN_TAP);
+            record.vibrations = enable;
+        });
+    }
+}
+
+void SettingPopup::Hide() {
+    BasePanel::Hide();
+    SoundController::Instance()->PlayOneShotClipByName(SoundController::BTN_TAP);
+}
+
+engine::Button* SettingPopup::BackButton() const {
+    return closeBtn.Get();
+}
+
+}  // namespace game

@@ -1,0 +1,115 @@
+#include "game/ui/prefab/AchievementUI.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/BindChild.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/data/DataManager.h"
+#include "game/play/SoundController.h"
+#include "game/ui/UIController.h"
+#include "game/ui/panels/AchievementPanel.h"
+#include "game/ui/panels/HomeTabBtn.h"
+#include "game/ui/panels/HomeTabGroup.h"
+
+namespace game {
+void AchievementUI::Awake() {
+    const engine::GameObject& root = *gameObject();
+    engine::BindChild(root, "desCriptionTxt", desCriptionTxt);
+    engine::BindChild(root, "fillBarImg", fillBarImg);
+    engine::BindChild(root, "processTxt", processTxt);
+    engine::BindChild(root, "claimBtn", claimBtn);
+    engine::BindChild(root, "goBtn", goBtn);
+    engine::BindChild(root, "checkIcon", checkIcon);
+    engine::BindChild(root, "rewardIcon", rewardIcon);
+    engine::BindChild(root, "amountCoin", amountCoin);
+    // Bound once: however often the row is refreshed, one tap is one claim.
+    if (engine::Button* button = claimBtn.Get()) {
+        button->onClick.AddListener([this] { OnBtnClaimClicked(data.rewardType, data.reward); });
+    }
+    if (engine::Button* button = goBtn.Get())
+        button->onClick.AddListener([this] { OnBtnGoClicked(data.eventType); });
+}
+
+void AchievementUI::SetData(const AchievementData& achievement) {
+    data = achievement;
+    if (engine::Text* text = desCriptionTxt.Get()) text->text = data.detail;
+    UpdateData();
+    const bool isItem = data.rewardType == AchievementRewardType::Item;
+    if (engine::Image* icon = rewardIcon.Get()) {
+        icon->gameObject()->SetActive(isItem);
+        if (isItem) {
+            if (auto sprite = DataManager::Instance()->GetSprite(data.reward)) {
+                icon->SetSprite(sprite);
+                icon->SetNativeSize();
+            }
+        }
+    }
+    if (engine::Text* amount = amountCoin.Get()) {
+        if (engine::GameObject* group = amount->gameObject()->parent()) group->SetActive(!isItem);
+        amount->text = std::to_string(data.reward);
+    }
+}
+
+void AchievementUI::UpdateData() {
+    DataManager* manager = DataManager::Instance();
+    const PlayerAchievemenetData* progress = manager->FindAchievementProgress(data.eventType);
+    if (!progress) {
+        engine::Log::Error(std::string(AchievementTypeName(data.eventType)) + " do not exist");
+        return;
+    }
+    const std::int32_t shown = std::min(progress->value, data.value);
+    if (engine::Image* bar = fillBarImg.Get()) {
+        bar->fillAmount = data.value > 0 ? static_cast<float>(shown) / static_cast<float>(data.value) : 1.0f;
+    }
+    if (engine::Text* text = processTxt.Get())
+        text->text = std::to_string(shown) + " / " + std::to_string(data.value);
+    const auto& claimed = progress->achievementHasClaim;
+    const bool isClaimed = std::find(claimed.begin(), claimed.end(), data.id) != claimed.end();
+    const bool reached = progress->value >= data.value;
+    if (engine::Button* button = claimBtn.Get()) button->gameObject()->SetActive(!isClaimed && reached);
+    if (engine::GameObject* tick = checkIcon.Get()) tick->SetActive(isClaimed);
+    if (engine::Button* button = goBtn.Get()) button->gameObject()->SetActive(!reached);
+}
+
+void AchievementUI::OnBtnClaimClicked(AchievementRewardType rewardType, std::int32_t value) {
+    SoundController::Instance()->PlayOneShotClipByName(SoundController::BTN_TAP);
+    DataManager* manager = DataManager::Instance();
+    if (!manager->ClaimAchievement(data)) return;
+    // Credited with the claim, so leaving mid-flight loses nothing; the coins only show it.
+    if (rewardType == AchievementRewardType::Coin) {
+        UIController::Instance()->ClaimGold(value, checkIcon ? checkIcon->transform() : transform());
+    }
+    if (engine::Button* button = claimBtn.Get()) button->gameObject()->SetActive(false);
+    if (engine::GameObject* tick = checkIcon.Get()) tick->SetActive(true);
+}
+
+void AchievementUI::OnBtnGoClicked(AchievementType type) {
+    SoundController::Instance()->PlayOneShotClipByName(SoundController::BTN_TAP);
+    UIController* ui = UIController::Instance();
+    if (AchievementPanel* panel = ui->achievementPanel.Get()) panel->Hide();
+    if (HomeTabGroup* tabs = ui->homeTabGroup.Get()) {
+        if (HomeTabBtn* tab = tabs->GetTab(GoTab(type))) tab->OnPointerClick({});
+    }
+}
+
+HomeTabType AchievementUI::GoTab(AchievementType type) {
+    switch (type) {
+        case AchievementType::SpendCoin:
+        case AchievementType::CollectionCatSkin:
+        case AchievementType::CollectionDogSkin:
+        case AchievementType::CollectionDogAcc:
+        case AchievementType::CollectionPet:
+        case AchievementType::CollectionDecor:
+        case AchievementType::CollectionSkin:
+            return HomeTabType::Store;
+        default:
+            return HomeTabType::Gameplay;
+    }
+}
+
+}  // namespace game
