@@ -10,7 +10,8 @@
 #include "app/SdlEventPump.h"
 #include "app/automation/ObjectPath.h"
 #include "app/automation/ScriptRunner.h"
-#include "app/replay/Hashes.h"
+#include "app/replay/ContentHash.h"
+#include "engine/platform/Fnv1a.h"
 #include "app/replay/ReplayFeed.h"
 #include "app/replay/ReplayRecorder.h"
 #include "app/replay/TimeZone.h"
@@ -77,15 +78,6 @@ std::string PathOf(const engine::GameObject& object) {
     std::string path = object.name;
     for (const engine::GameObject* o = object.parent(); o; o = o->parent()) path = o->name + "/" + path;
     return path;
-}
-
-std::string FrameHash(engine::EngineSystems& systems, engine::SizeInt size) {
-    engine::PixelBuffer pixels;
-    if (!systems.CaptureFrame(size, pixels)) return "none";
-    Fnv1a hash;
-    hash.Add(std::to_string(pixels.width) + "x" + std::to_string(pixels.height));
-    hash.Add(pixels.rgba);
-    return hash.Hex();
 }
 
 }  // namespace
@@ -195,7 +187,7 @@ void Application::SetUpClock() {
 void Application::StartRecording() {
     ReplayHeader header;
     header.version = engine::APP_VERSION;
-    header.content = ContentHash(engine_->resources().Root());
+    header.content = KnownContentHash(engine_->resources().Root());
     header.seed = options_.seed.value_or(engine::Random::DEFAULT_SEED);
     header.clock = engine_->clock().UnixSeconds();
     header.utcOffset = UtcOffset(header.clock);
@@ -405,11 +397,11 @@ void Application::FinishRun() {
     if (!recorder_ && !replay_) return;
     ReplayEnd& ending = ending_.emplace();
     ending.frames = engine_->timer().frameCount;
-    Fnv1a record;
+    engine::Fnv1a record;
     record.Add(RecordJson());
     ending.record = record.Hex();
     // At the size asked for, whatever the window was made since.
-    ending.lastFrame = FrameHash(*systems_, {options_.width, options_.height});
+    ending.lastFrame = systems_->FrameHash({options_.width, options_.height});
     if (recorder_) recorder_->End(ending);
 }
 

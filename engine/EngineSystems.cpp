@@ -6,6 +6,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Log.h"
+#include "engine/render/DrawListHasher.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/RenderSystem.h"
@@ -33,7 +34,7 @@ std::unique_ptr<Renderer> MakeRenderer(const SystemsConfig& config, WindowRender
 
 }  // namespace
 
-EngineSystems::EngineSystems(Engine& engine, const SystemsConfig& config) : engine_(engine) {
+EngineSystems::EngineSystems(Engine& engine, const SystemsConfig& config) : engine_(engine), assetsDir_(config.assetsDir) {
     renderer_ = MakeRenderer(config, window_);
     ok_ = renderer_ != nullptr;
 
@@ -63,11 +64,10 @@ EngineSystems::~EngineSystems() {
     renderer_.reset();
 }
 
-bool EngineSystems::CaptureFrame(SizeInt size, PixelBuffer& out) {
-    std::unique_ptr<OffscreenRenderer> offscreen = OffscreenRenderer::Create(size);
-    if (!offscreen) return false;
-    render_->DrawFrame(*offscreen);
-    return offscreen->ReadPixels(out);
+std::string EngineSystems::FrameHash(SizeInt size) {
+    DrawListHasher hasher(size, assetsDir_);
+    render_->DrawFrame(hasher);
+    return hasher.Hex();
 }
 
 std::string EngineSystems::Screenshot(const std::filesystem::path& file) {

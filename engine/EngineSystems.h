@@ -56,12 +56,13 @@ public:
 
     /// Writes what the screen shows now as a PNG; "" on success, else what failed.
     std::string Screenshot(const std::filesystem::path& file);
-    /// What the screen shows now, drawn offscreen at `size` the same way on every display
-    /// and whatever size the window has now; false (after one error line) when it cannot be drawn.
-    bool CaptureFrame(SizeInt size, PixelBuffer& out);
+    /// A hash of what the screen shows now, as drawn at `size`: the same on every display and
+    /// whatever size the window has now, and it decodes no image.
+    std::string FrameHash(SizeInt size);
 
 private:
     Engine& engine_;
+    std::filesystem::path assetsDir_;
     bool ok_ = true;
     std::unique_ptr<Renderer> renderer_;
     WindowRenderer* window_ = nullptr;

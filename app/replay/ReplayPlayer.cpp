@@ -5,7 +5,7 @@
 
 #include "app/Application.h"
 #include "app/ScratchFolder.h"
-#include "app/replay/Hashes.h"
+#include "app/replay/ContentHash.h"
 #include "app/replay/ReplayFile.h"
 #include "app/replay/TimeZone.h"
 #include "engine/platform/AppInfo.h"
@@ -72,7 +72,7 @@ int PlayReplay(const Options& options) {
     if (header.version != engine::APP_VERSION) {
         return Refuse("the replay was recorded by version " + header.version + ", this is " + engine::APP_VERSION);
     }
-    const std::string content = ContentHash(options.assetsDir ? std::filesystem::path(*options.assetsDir) : engine::Resources::DefaultRoot());
+    const std::string content = KnownContentHash(options.assetsDir ? std::filesystem::path(*options.assetsDir) : engine::Resources::DefaultRoot());
     if (header.content != content) {
         return Refuse("the replay was recorded with other content (" + header.content + ", these assets are " +
                       (content.empty() ? "unreadable" : content) + ")");

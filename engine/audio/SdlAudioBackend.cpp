@@ -11,7 +11,11 @@
 namespace engine {
 namespace {
 
-constexpr int CHUNK_FRAMES = 1024;  ///< device buffer: about 23 ms at 44.1 kHz
+// The game's sounds are all 22.05 kHz mono: mixed at their own rate and channels, a decoded
+// clip takes the bytes of its file, not the eight to sixteen times of 44.1-48 kHz stereo.
+constexpr int MIXED_FREQUENCY = 22050;
+constexpr int MIXED_CHANNELS = 1;
+constexpr int CHUNK_FRAMES = 512;  ///< device buffer: about 23 ms at 22.05 kHz
 constexpr uint32_t CHANNEL_BITS = 8;
 constexpr uint32_t CHANNEL_MASK = (1u << CHANNEL_BITS) - 1;
 static_assert(SdlAudioBackend::CHANNELS <= int(CHANNEL_MASK) + 1);
@@ -28,7 +32,7 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open() {
         return nullptr;
     }
     Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, CHUNK_FRAMES) != 0) {
+    if (Mix_OpenAudio(MIXED_FREQUENCY, MIX_DEFAULT_FORMAT, MIXED_CHANNELS, CHUNK_FRAMES) != 0) {
         Log::Error(std::string("audio off: ") + Mix_GetError());
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -3,6 +3,8 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -16,6 +18,9 @@ namespace engine {
 struct FontLibrary::OpenFonts {
     std::filesystem::path root;
     std::map<std::pair<std::string, int>, TTF_Font*> open;
+    /// Each font file's bytes, read once for all its sizes: FreeType reads its glyphs as it
+    /// needs them, from memory rather than by many small reads of the file.
+    std::map<std::string, std::string, std::less<>> files;
     std::set<std::string, std::less<>> missing;
     bool ready = false;
 
@@ -25,7 +30,10 @@ struct FontLibrary::OpenFonts {
         auto key = std::make_pair(std::string(font), pixelSize);
         if (auto found = open.find(key); found != open.end()) return found->second;
         std::filesystem::path file = root / (std::string(font) + ".ttf");
-        TTF_Font* opened = TTF_OpenFont(file.string().c_str(), pixelSize);
+        TTF_Font* opened = nullptr;
+        if (const std::string* bytes = Bytes(font, file)) {
+            opened = TTF_OpenFontRW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1, pixelSize);
+        }
         if (!opened) {
             Log::Error("cannot open font " + file.string() + ": " + TTF_GetError());
             missing.emplace(font);
@@ -33,6 +41,18 @@ struct FontLibrary::OpenFonts {
         }
         open.emplace(std::move(key), opened);
         return opened;
+    }
+
+    /// The file's bytes, or nullptr (with TTF_GetError saying why) when it cannot be read.
+    const std::string* Bytes(std::string_view font, const std::filesystem::path& file) {
+        if (auto found = files.find(font); found != files.end()) return &found->second;
+        std::ifstream in(file, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), {});
+        if (!in && !in.eof()) {
+            TTF_SetError("cannot read the file");
+            return nullptr;
+        }
+        return &files.emplace(std::string(font), std::move(bytes)).first->second;
     }
 };
 

@@ -115,6 +115,8 @@ const ScaledCopyCache::Copy* ScaledCopyCache::Find(const Texture& texture, const
     if (!MakeRoom(bytes)) return nullptr;
     bool opaque = false;
     SurfacePtr pixels = MakeCopy(texture, request, opaque);
+    // The renderer has its own copy of the whole texture: the pixels read for this one go back.
+    texture.ReleasePixels();
     SDL_Texture* copy = pixels ? SDL_CreateTextureFromSurface(renderer_, pixels.get()) : nullptr;
     if (!copy) {
         // Kept as a failure so it logs once and the plain path draws it from then on.

@@ -117,8 +117,8 @@ SDL_Texture* SdlRenderer::Uploaded(const Texture& texture) {
     if (uploaded) {
         SDL_SetTextureBlendMode(uploaded, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(uploaded, SDL_ScaleModeLinear);
-        // The GPU holds the pixels now; only the software path's scaled copies read them again.
-        if (!scaledCopies_) texture.ReleasePixels();
+        // The renderer holds the pixels now; a scaled copy made later reads them from the file again.
+        texture.ReleasePixels();
     } else {
         // Kept as a failure so a texture that cannot be uploaded logs once, not every frame.
         Log::Error(std::string("cannot upload a texture: ") + SDL_GetError());

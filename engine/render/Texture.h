@@ -45,6 +45,8 @@ public:
     /// The pixels, in RGBA byte order, decoded now if they were not yet. A file that no
     /// longer decodes gives transparent pixels of the same size, after one error line.
     SDL_Surface* surface() const;
+    /// The PNG the pixels are read from; empty for pixels made in memory.
+    const std::filesystem::path& file() const { return file_; }
     /// The pixels are in memory now.
     bool decoded() const { return surface_ != nullptr; }
     /// Frees the pixels when they can be read from the file again; for a backend that has

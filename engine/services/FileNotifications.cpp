@@ -42,6 +42,12 @@ void FileNotifications::Schedule(const Notification& notification, const std::st
     Write();
 }
 
+void FileNotifications::Replace(std::span<const Notification> notifications, const std::string& channelId) {
+    scheduled_.clear();
+    for (const Notification& n : notifications) scheduled_.push_back({channelId, n});
+    Write();
+}
+
 void FileNotifications::Write() const {
     nlohmann::json doc = {{"channels", nlohmann::json::array()}, {"scheduled", nlohmann::json::array()}};
     for (const NotificationChannel& c : channels_) {

@@ -24,6 +24,7 @@ public:
     void RegisterChannel(const NotificationChannel& channel) override;
     void CancelAll() override;
     void Schedule(const Notification& notification, const std::string& channelId) override;
+    void Replace(std::span<const Notification> notifications, const std::string& channelId) override;
 
     const std::filesystem::path& File() const { return file_; }
 

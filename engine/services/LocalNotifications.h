@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "engine/platform/Clock.h"
@@ -33,6 +34,11 @@ public:
     /// Drops every notification the app scheduled or showed.
     virtual void CancelAll() = 0;
     virtual void Schedule(const Notification& notification, const std::string& channelId) = 0;
+    /// CancelAll then Schedule each, as one change (a stand-in that keeps a file writes it once).
+    virtual void Replace(std::span<const Notification> notifications, const std::string& channelId) {
+        CancelAll();
+        for (const Notification& n : notifications) Schedule(n, channelId);
+    }
 };
 
 }  // namespace engine

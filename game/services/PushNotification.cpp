@@ -114,8 +114,8 @@ engine::LocalTime PushNotification::FirstFireTime(const engine::LocalTime& now) 
 void PushNotification::SetupNotification() {
     engine::LocalNotifications* service = Service();
     if (!service) return;
-    service->CancelAll();
     if (weekdayTitle.empty() || weekendTitle.empty()) {
+        service->CancelAll();
         engine::Log::Error("no reminder texts");
         return;
     }
@@ -124,6 +124,7 @@ void PushNotification::SetupNotification() {
     const std::vector<int> weekend = ShuffledIndices(weekendTitle.size());
     size_t weekdayCursor = 0;
     size_t weekendCursor = 0;
+    std::vector<engine::Notification> reminders;
     for (int j = 0; j < REMINDERS; ++j) {
         if (weekdayCursor >= weekday.size()) weekdayCursor = 0;
         if (weekendCursor >= weekend.size()) weekendCursor = 0;
@@ -132,17 +133,24 @@ void PushNotification::SetupNotification() {
             static_cast<size_t>(weekendDay ? weekend[weekendCursor++] : weekday[weekdayCursor++]);
         const std::vector<std::string>& titles = weekendDay ? weekendTitle : weekdayTitle;
         const std::vector<std::string>& bodies = weekendDay ? weekendDescribe : weekdayDescribe;
-        SendNotification(titles[d], d < bodies.size() ? bodies[d] : std::string(), fire);
+        reminders.push_back(Reminder(titles[d], d < bodies.size() ? bodies[d] : std::string(), fire));
         fire = AddHours(fire, j % 2 == 0 ? 11 : 13);
     }
+    // One change of the schedule, however many reminders it holds.
+    service->Replace(reminders, CHANNEL_ID);
 }
 
 void PushNotification::SendNotification(const std::string& title, const std::string& text,
                                         const engine::LocalTime& date) {
     engine::LocalNotifications* service = Service();
     if (!service) return;
+    service->Schedule(Reminder(title, text, date), CHANNEL_ID);
+}
+
+engine::Notification PushNotification::Reminder(const std::string& title, const std::string& text,
+                                                const engine::LocalTime& date) {
     engine::Log::Info("Send notification " + title + " - " + text + " Time: " + TimeText(date));
-    service->Schedule({title, text, "icon_small", "icon_large", date}, CHANNEL_ID);
+    return {title, text, "icon_small", "icon_large", date};
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 
 namespace engine {
 class LocalNotifications;
+struct Notification;
 }
 
 namespace game {
@@ -47,6 +48,9 @@ protected:
     void OnApplicationQuit() override;
 
 private:
+    /// A reminder on the game's icons, logged as it is sent.
+    static engine::Notification Reminder(const std::string& title, const std::string& text,
+                                         const engine::LocalTime& date);
     /// The device's service, or nullptr after one error line.
     engine::LocalNotifications* Service();
 
