@@ -313,7 +313,9 @@ TEST_F(RewardScreensScenarioTest, AchievementsOfOneCounterPayOnceEachHoweverOfte
     record = LastRecord(second.output);
     EXPECT_EQ(record["gold"], 605);
     for (const auto& entry : record["achievementPlayerDataList"]) {
-        if (entry["eventType"] == -5) EXPECT_EQ(entry["achievementHasClaim"], nlohmann::json({1, 2}));
+        if (entry["eventType"] == -5) {
+            EXPECT_EQ(entry["achievementHasClaim"], nlohmann::json({1, 2}));
+        }
     }
 }
 

@@ -85,7 +85,9 @@ TEST_F(EndlessRunTest, EveryStreetIsAReachedUsaLevelWithItsObjectsShiftedToWhere
             ASSERT_NE(o, nullptr);
             // Coin 1n belongs to level n, at 2 + n; coin 10 to every level, at 9.
             const float expected = (o->id == 10 ? 9.0f : 2.0f + (o->id - 10)) + streets.back().start;
-            if (o->id != 10) EXPECT_EQ(o->id - 10, streets.back().level) << "a coin of another street";
+            if (o->id != 10) {
+                EXPECT_EQ(o->id - 10, streets.back().level) << "a coin of another street";
+            }
             EXPECT_FLOAT_EQ(o->distance, expected) << "object " << o->id << " of street " << streets.size();
         }
     }
@@ -95,7 +97,9 @@ TEST_F(EndlessRunTest, EveryStreetIsAReachedUsaLevelWithItsObjectsShiftedToWhere
         EXPECT_GE(streets[i].level, 1);
         EXPECT_LE(streets[i].level, 4);
         EXPECT_EQ(Run()->curEndlessLv.map, MapRegion::USA);
-        if (i > 0) EXPECT_GT(streets[i].start, streets[i - 1].start);
+        if (i > 0) {
+            EXPECT_GT(streets[i].start, streets[i - 1].start);
+        }
         levels.insert(streets[i].level);
     }
     EXPECT_GT(levels.size(), 1u) << "streets are drawn, not repeated";

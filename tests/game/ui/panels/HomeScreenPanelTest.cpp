@@ -90,8 +90,12 @@ TEST_F(HomeScreenBadgesTest, EventsAndEndlessOpenAfterTwoAndNineLevelsWithTheirH
         EXPECT_EQ(Shows(Home()->cdEventTxt), c.events);
         EXPECT_EQ(Home()->endLessBtn->interactable(), c.endless);
         EXPECT_EQ(Shows(Home()->unlockLvEndlessTxt), !c.endless);
-        if (!c.events) EXPECT_EQ(Home()->unlockLvEventTxt->text, "Unlock at\nLv 3");
-        if (!c.endless) EXPECT_EQ(Home()->unlockLvEndlessTxt->text, "Unlock at\nLv 10");
+        if (!c.events) {
+            EXPECT_EQ(Home()->unlockLvEventTxt->text, "Unlock at\nLv 3");
+        }
+        if (!c.endless) {
+            EXPECT_EQ(Home()->unlockLvEndlessTxt->text, "Unlock at\nLv 10");
+        }
     }
 }
 
