@@ -45,9 +45,6 @@ constexpr double SPARE_SECONDS = 60.0;
 constexpr double BONUS_RUN_SECONDS = 60.0;
 /// What an endless street is given, in units of street: the longest levels are about this long.
 constexpr double ENDLESS_STREET_UNITS = 300.0;
-/// The entry portal a bonus street is entered through when the checker plays it directly.
-constexpr std::int32_t ENTRY_PORTAL_ID = 3;
-
 struct Outcome {
     bool won = false;
     std::string how;  ///< what ended the run
@@ -139,7 +136,7 @@ Outcome PlayBonusStreet(engine::Engine& engine, int number) {
     game::GameplayController* run = game::GameplayController::Instance();
     game::GameplayTravelController* travel = game::GameplayTravelController::Instance();
     travel->nextBonusLevel = number;
-    run->portalInId = ENTRY_PORTAL_ID;
+    run->portalInId = game::GameplayController::ENTRY_PORTAL_ID;
     run->OnEnterPortal();
     LevelBot bot(engine);
     double started = -1;

@@ -48,6 +48,7 @@ public:
     static constexpr float SPAWN_LEAD = 7.0f;
     /// Milestone ids with their own handling.
     static constexpr std::int32_t GIFT_BOX_ID = 1;
+    static constexpr std::int32_t ENTRY_PORTAL_ID = 3;
     static constexpr std::int32_t HINT_NEAR_ID = 404;
     static constexpr std::int32_t HINT_TO_END_ID = 405;
     static constexpr std::int32_t FINISH_ID = 0;

@@ -8,16 +8,6 @@
 #include "game/ui/TabGroup.h"
 
 namespace game {
-namespace {
-
-void ShowSprite(engine::Image* image, std::string_view sprite) {
-    if (!image || sprite.empty()) return;
-    image->SetSprite(sprite);
-    image->SetNativeSize();
-}
-
-}  // namespace
-
 void TabBtn::VisitFields(engine::FieldVisitor& v) {
     v.Field("tabIdleImg", tabIdleImg);
     v.Field("tabActiveImg", tabActiveImg);
@@ -39,6 +29,12 @@ void TabBtn::OnPointerClick(const engine::PointerEventData&) {
 }
 
 void TabBtn::ResetBtn() { ShowSprite(bg.Get(), tabIdleImg); }
+
+void TabBtn::ShowSprite(engine::Image* image, std::string_view sprite) {
+    if (!image || sprite.empty()) return;
+    image->SetSprite(sprite);
+    image->SetNativeSize();
+}
 
 bool TabBtn::IsOnNotifiIcon() const {
     const engine::GameObject* badge = notifiIcon.Get();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -41,6 +42,8 @@ public:
 
 protected:
     void Awake() override;
+    /// Shows `sprite` on `image` at its own size; nothing without either.
+    static void ShowSprite(engine::Image* image, std::string_view sprite);
 };
 
 }  // namespace game

@@ -6,16 +6,6 @@
 #include "game/ui/BasePanel.h"
 
 namespace game {
-namespace {
-
-void ShowIcon(engine::Image* icon, const std::string& sprite) {
-    if (!icon || sprite.empty()) return;
-    icon->SetSprite(sprite);
-    icon->SetNativeSize();
-}
-
-}  // namespace
-
 void HomeTabBtn::VisitFields(engine::FieldVisitor& v) {
     TabBtn::VisitFields(v);
     v.Field("type", type);
@@ -34,7 +24,7 @@ void HomeTabBtn::OnPointerClick(const engine::PointerEventData& event) {
     for (engine::Ref<BasePanel>& target : tabsTarget) {
         if (BasePanel* panel = target.Get()) panel->Show();
     }
-    ShowIcon(icon.Get(), hightlightIcon);
+    ShowSprite(icon.Get(), hightlightIcon);
 }
 
 void HomeTabBtn::ResetBtn() {
@@ -42,7 +32,7 @@ void HomeTabBtn::ResetBtn() {
     for (engine::Ref<BasePanel>& target : tabsTarget) {
         if (BasePanel* panel = target.Get()) panel->Hide();
     }
-    ShowIcon(icon.Get(), baseIcon);
+    ShowSprite(icon.Get(), baseIcon);
 }
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/DataManager.h"
+#include "game/play/GameplayController.h"
 #include "game/ui/LevelBtn.h"
 
 namespace game {
@@ -19,10 +20,6 @@ bool HasMilestone(Level& level, std::int32_t id) {
     const std::vector<Milestone>& placements = level.Milestone();
     return std::any_of(placements.begin(), placements.end(), [id](const Milestone& m) { return m.id == id; });
 }
-
-/// Milestone ids of the entry portal and the gift box.
-constexpr std::int32_t PORTAL_ID = 3;
-constexpr std::int32_t GIFT_ID = 1;
 
 int RowsFor(std::int32_t levels) { return (levels + SelectLevelPanel::LEVELS_PER_ROW - 1) / SelectLevelPanel::LEVELS_PER_ROW; }
 
@@ -56,8 +53,8 @@ void SelectLevelPanel::Show(LevelTable& levels) {
         if (i < static_cast<std::int32_t>(levelBtnList.size())) {
             if (LevelBtn* button = levelBtnList[i].Get()) {
                 button->gameObject()->SetActive(true);
-                const bool haveGift = HasMilestone(level, GIFT_ID) && !data->HasLevelCollectedGift(level);
-                button->SetData(level.level, level.map, i + 1, HasMilestone(level, PORTAL_ID), haveGift);
+                const bool haveGift = HasMilestone(level, GameplayController::GIFT_BOX_ID) && !data->HasLevelCollectedGift(level);
+                button->SetData(level.level, level.map, i + 1, HasMilestone(level, GameplayController::ENTRY_PORTAL_ID), haveGift);
             }
         }
         ++i;
