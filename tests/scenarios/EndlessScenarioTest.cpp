@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/GameProcess.h"
+#include "support/PrintedRecords.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -23,13 +24,6 @@ protected:
         std::ofstream(data / "prefs.json") << nlohmann::json{{"PlayerData", record.dump()}}.dump();
         return testsupport::RunGameBinary("--headless --seed 3 --ads complete --ad-seconds 1 --data-dir " +
                                           data.string() + " --script " + folder.Write("run.txt", script).string());
-    }
-    /// The records the script printed, in order.
-    static std::vector<nlohmann::json> Records(const std::string& output) {
-        std::vector<nlohmann::json> records;
-        for (size_t at = output.find("{\"gold\""); at != std::string::npos; at = output.find("{\"gold\"", at + 1))
-            records.push_back(nlohmann::json::parse(output.substr(at, output.find('\n', at) - at)));
-        return records;
     }
     tiptoe_test::TempFolder folder;
     std::filesystem::path data = folder.Path() / "data";
@@ -78,7 +72,7 @@ TEST_F(EndlessScenarioTest, ALostRunDeclinedAfterTwoSecondsPaysThreeTimesTheScor
                                     "expect endlessModePanel/claimRewardPoint text=10\n"
                                     "record\n");
     ASSERT_EQ(run.status, 0) << run.output;
-    std::vector<nlohmann::json> records = Records(run.output);
+    std::vector<nlohmann::json> records = testsupport::PrintedRecords(run.output);
     ASSERT_EQ(records.size(), 2u) << run.output;
     EXPECT_EQ(records[1]["gold"], records[0]["gold"].get<int>() + 3 * 4);
     EXPECT_EQ(records[0]["besScoreEndlessMode"], 2) << "only a claim raises the best score";
@@ -135,7 +129,7 @@ TEST_F(EndlessScenarioTest, AdvertContinuesAreUnlimitedAndACountdownRunOutLeadsT
     ASSERT_EQ(run.status, 0) << run.output;
     const std::string sinceLastStreet = run.output.substr(run.output.rfind("endless street"));
     EXPECT_EQ(sinceLastStreet.find("] Show interstitial"), std::string::npos) << "no interstitial for a countdown run out";
-    std::vector<nlohmann::json> records = Records(run.output);
+    std::vector<nlohmann::json> records = testsupport::PrintedRecords(run.output);
     ASSERT_EQ(records.size(), 2u) << run.output;
     const int score = 4;  // the continued streets add none for this cat
     EXPECT_EQ(records[1]["gold"], records[0]["gold"].get<int>() + 9 * score);

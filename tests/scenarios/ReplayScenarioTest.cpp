@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "support/GameProcess.h"
+#include "support/PrintedRecords.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -76,9 +77,8 @@ TEST_F(ReplayScenarioTest, AWindowGamePlayedWithPointerAndKeysReplaysHeadlessToT
             played.string(),
         "SDL_VIDEODRIVER=dummy");
     ASSERT_EQ(run.status, 0) << run.output;
-    const size_t recordAt = run.output.find("{\"gold\":");
-    ASSERT_NE(recordAt, std::string::npos) << run.output;
-    nlohmann::json record = nlohmann::json::parse(run.output.substr(recordAt, run.output.find('\n', recordAt) - recordAt));
+    const nlohmann::json record = testsupport::PrintedRecord(run.output);
+    ASSERT_FALSE(record.is_null()) << run.output;
     EXPECT_GT(record["gold"].get<int>(), 0) << "the coins after the scan change the record";
 
     const std::filesystem::path file = LastReplay();

@@ -8,6 +8,7 @@
 
 #include "support/ContentFolder.h"
 #include "support/GameProcess.h"
+#include "support/PrintedRecords.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -31,11 +32,6 @@ protected:
         std::ofstream(data / "prefs.json") << nlohmann::json{{"PlayerData", record.dump()}}.dump();
     }
     /// The record the last `record` command printed.
-    static nlohmann::json LastRecord(const std::string& output) {
-        const size_t at = output.rfind("{\"gold\"");
-        if (at == std::string::npos) return {};
-        return nlohmann::json::parse(output.substr(at, output.find('\n', at) - at));
-    }
     /// Each collection entry's status by item id ("103": 2).
     static std::map<std::string, int> Statuses(const nlohmann::json& record) {
         std::map<std::string, int> statuses;
@@ -142,7 +138,7 @@ TEST_F(RewardScreensScenarioTest, AWeekOfPlayGrantsEachDaysLoginItemOnceAndTheLi
                                         "record\n"
                                         "quit\n");
     ASSERT_EQ(run.status, 0) << run.output;
-    const nlohmann::json record = LastRecord(run.output);
+    const nlohmann::json record = testsupport::PrintedRecord(run.output);
     EXPECT_EQ(record["dayLoginCount"], 7);
     const std::map<std::string, int> expected = {{"101", 2}, {"301", 2}, {"103", 2}, {"203", 1},
                                                  {"108", 2}, {"503", 1}, {"406", 1}};
@@ -181,7 +177,7 @@ TEST_F(RewardScreensScenarioTest, OneLoginItemUnlocksPerCheckAndAWornOneStaysOwn
                                "quit\n";
     testsupport::GameRun first = Play("2026-03-01T10:00:00", script);
     ASSERT_EQ(first.status, 0) << first.output;
-    EXPECT_EQ(Statuses(LastRecord(first.output)).count("108"), 0u);
+    EXPECT_EQ(Statuses(testsupport::PrintedRecord(first.output)).count("108"), 0u);
 
     // The next start of the home screen, the same day, is the next check.
     testsupport::GameRun second =
@@ -192,7 +188,7 @@ TEST_F(RewardScreensScenarioTest, OneLoginItemUnlocksPerCheckAndAWornOneStaysOwn
                                         "record\n"
                                         "quit\n");
     ASSERT_EQ(second.status, 0) << second.output;
-    const auto statuses = Statuses(LastRecord(second.output));
+    const auto statuses = Statuses(testsupport::PrintedRecord(second.output));
     EXPECT_EQ(statuses.at("103"), 3) << "the worn item is not set back";
     EXPECT_EQ(statuses.at("108"), 1);
     EXPECT_EQ(statuses.count("503"), 0u);
@@ -225,8 +221,8 @@ TEST_F(RewardScreensScenarioTest, ALoginItemOfNoDaysUnlocksOnTheFirstStartOfAFre
                  "quit\n",
              "--assets " + content.string());
     ASSERT_EQ(run.status, 0) << run.output;
-    EXPECT_EQ(LastRecord(run.output)["dayLoginCount"], 0);
-    EXPECT_EQ(Statuses(LastRecord(run.output)).at("103"), 1);
+    EXPECT_EQ(testsupport::PrintedRecord(run.output)["dayLoginCount"], 0);
+    EXPECT_EQ(Statuses(testsupport::PrintedRecord(run.output)).at("103"), 1);
 }
 
 TEST_F(RewardScreensScenarioTest, AchievementsOfOneCounterPayOnceEachHoweverOftenTheScreenOpens) {
@@ -286,7 +282,7 @@ TEST_F(RewardScreensScenarioTest, AchievementsOfOneCounterPayOnceEachHoweverOfte
                  "quit\n",
              options);
     ASSERT_EQ(first.status, 0) << first.output;
-    nlohmann::json record = LastRecord(first.output);
+    nlohmann::json record = testsupport::PrintedRecord(first.output);
     EXPECT_EQ(record["gold"], 105);
 
     // Days later the counter has passed 50 (60 coins): the second goal pays, the first stays paid.
@@ -310,7 +306,7 @@ TEST_F(RewardScreensScenarioTest, AchievementsOfOneCounterPayOnceEachHoweverOfte
                                            "quit\n",
                                        options);
     ASSERT_EQ(second.status, 0) << second.output;
-    record = LastRecord(second.output);
+    record = testsupport::PrintedRecord(second.output);
     EXPECT_EQ(record["gold"], 605);
     for (const auto& entry : record["achievementPlayerDataList"]) {
         if (entry["eventType"] == -5) {
@@ -365,7 +361,7 @@ TEST_F(RewardScreensScenarioTest, SettingsChangedSurviveARestartAndApplyFromTheS
                                                                   "record\n"
                                                                   "quit\n");
     ASSERT_EQ(second.status, 0) << second.output;
-    const nlohmann::json record = LastRecord(second.output);
+    const nlohmann::json record = testsupport::PrintedRecord(second.output);
     EXPECT_EQ(record["music"], false);
     EXPECT_EQ(record["sound"], false);
     EXPECT_EQ(record["vibrations"], false);
