@@ -92,16 +92,22 @@ void UIController::SpawnGold(engine::Transform* startPos, engine::Transform* des
 }
 
 void UIController::ClaimGold(std::int32_t amount, engine::Transform* from, std::function<void()> then) {
+    TopbarPanel* topbar = topbarPanel.Get();
+    ClaimGold(amount, from, topbar ? topbar->goldTxt.Get() : nullptr, topbar ? topbar->goldPos : nullptr,
+              std::move(then));
+}
+
+void UIController::ClaimGold(std::int32_t amount, engine::Transform* from, engine::Text* counter,
+                             engine::Transform* destination, std::function<void()> then) {
     DataManager* data = DataManager::Instance();
     data->AddGold(amount);
     const std::int32_t before = data->GoldBefore;
     const std::int32_t after = data->Gold();
-    TopbarPanel* topbar = topbarPanel.Get();
-    engine::Ref<engine::Text> goldTxt = topbar ? topbar->goldTxt.Get() : nullptr;
+    engine::Ref<engine::Text> goldTxt = counter;
     // The counter shows the gold the coins have not brought yet.
     Write(goldTxt, before);
     engine::Ref<UIController> self(this);
-    SpawnGold(from ? from : transform(), topbar ? topbar->goldPos : nullptr, CLAIM_FLIGHT_TIME, CLAIM_COINS,
+    SpawnGold(from ? from : transform(), destination, CLAIM_FLIGHT_TIME, CLAIM_COINS,
               [self, goldTxt, before, after, then = std::move(then)] {
                   if (UIController* ui = self.Get()) ui->StartRoutine(CountGold(goldTxt, before, after, then));
               });

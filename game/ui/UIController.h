@@ -116,6 +116,10 @@ public:
     /// to the top bar's counter, which holds the old amount until the first coin lands and
     /// then counts up; `then` runs when the count ends.
     void ClaimGold(std::int32_t amount, engine::Transform* from, std::function<void()> then = {});
+    /// The same, for a screen with a gold counter of its own: the coins fly to `destination`
+    /// and `counter` counts up.
+    void ClaimGold(std::int32_t amount, engine::Transform* from, engine::Text* counter,
+                   engine::Transform* destination, std::function<void()> then = {});
     /// Ends what is left of a run and goes back to the home screen: the menu music, and
     /// a fresh "Gameplay" at the end of the frame.
     void ReturnHome();

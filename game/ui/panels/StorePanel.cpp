@@ -37,8 +37,6 @@ constexpr float ENTRANCE_DISTANCE = 500;
 constexpr float ENTRANCE_TIME = 2;
 constexpr float CAT_SCALE = 0.8f;
 constexpr std::int64_t FOOTSTEP_VIBRATE_MS = 10;
-constexpr std::int32_t REWARD_COINS = 10;
-constexpr float REWARD_FLIGHT_TIME = 1;
 /// Pets drawn tall (ids 500 to 503) stand lower in the popup than the others.
 constexpr std::int32_t FIRST_TALL_PET = 500;
 constexpr std::int32_t LAST_TALL_PET = 503;
@@ -285,14 +283,10 @@ void StorePanel::OnBtnWatchAdsClicked() {
 }
 
 void StorePanel::OnAdvertWatched() {
-    engine::Ref<engine::Text> counter = goldTxt.Get();
-    const std::int32_t amount = amountCoinWatchAds;
+    // Credited with the claim's time below, so a pause during the coins' flight keeps both.
     NotifiBtn* ads = watchAdsBtn.Get();
-    UIController::Instance()->SpawnGold(ads ? ads->transform() : transform(), goldPos, REWARD_FLIGHT_TIME,
-                                        REWARD_COINS, [counter, amount] {
-                                            DataManager::Instance()->AddGold(amount);
-                                            UIController::Instance()->PlayChangeGoldEffect(counter.Get());
-                                        });
+    UIController::Instance()->ClaimGold(amountCoinWatchAds, ads ? ads->transform() : transform(), goldTxt.Get(),
+                                        goldPos);
     if (HomeTabBtn* tab = StoreTab()) tab->SetNotifi(false);
     DataManager::Instance()->playerData.timeCdWatchAds = Now();
     StopRoutine(countdown);

@@ -89,7 +89,7 @@ TEST_F(StorePanelTest, TheAdvertRewardCoolsDownThreeMinutesCountedFromTheStoredT
     EXPECT_EQ(Countdown(), "03 : 00");
     EXPECT_FALSE(store->watchAdsBtn->interactable());
     Seconds(3);
-    EXPECT_EQ(Data()->Gold(), gold + 150) << "paid when the first coin lands";
+    EXPECT_EQ(Data()->Gold(), gold + 150) << "paid with the claim, shown by the coins";
     EXPECT_EQ(store->goldTxt->text, std::to_string(gold + 150));
     // The test's clock stands still between frames: it moves only when told.
     engine.clock().Advance(100);
