@@ -23,6 +23,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -49,6 +50,7 @@ void RegisterEngineComponents() {
     ComponentTypes::Register<Button>("Button");
     ComponentTypes::Register<RectMask>("RectMask");
     ComponentTypes::Register<ScrollRect>("ScrollRect");
+    ComponentTypes::Register<Scrollbar>("Scrollbar");
     ComponentTypes::Register<GridLayoutGroup>("GridLayoutGroup");
     ComponentTypes::Register<ContentSizeFitter>("ContentSizeFitter");
 }

@@ -1,0 +1,70 @@
+#include "game/ui/SkinTabBtn.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/serial/FieldVisitor.h"
+#include "engine/tween/Tweens.h"
+#include "game/play/Enermy.h"
+#include "game/play/GameplayController.h"
+#include "game/play/PlayerController.h"
+#include "game/services/Ultils.h"
+#include "game/ui/PageSwiper.h"
+#include "game/ui/panels/SkinPanel.h"
+
+namespace game {
+namespace {
+
+/// The camera stands this far below the cat (its tabs) or the watcher (its tabs), world
+/// units, so the one being dressed shows above the collection's card.
+constexpr float BELOW_CAT = 5;
+constexpr float BELOW_WATCHER = 3;
+constexpr float CAMERA_MOVE_TIME = 0.5f;
+
+bool DressesTheCat(ItemType type) { return type == ItemType::PlayerSkin || type == ItemType::Pet; }
+
+}  // namespace
+
+void SkinTabBtn::VisitFields(engine::FieldVisitor& v) {
+    TabBtn::VisitFields(v);
+    v.Field("tabType", tabType);
+}
+
+void SkinTabBtn::OnPointerClick(const engine::PointerEventData& event) {
+    TabBtn::OnPointerClick(event);
+    FrameWearer();
+    SkinPanel* panel = gameObject()->GetComponentInParent<SkinPanel>();
+    if (panel) {
+        panel->SetActiveNoneBtn(tabType == ItemType::Pet || tabType == ItemType::EnermyAcc);
+        panel->curTabBtnClicked = this;
+    }
+    ShowPages(true);
+    if (PageSwiper* pages = panel ? panel->pageItem.Get() : nullptr) pages->OnUpdateTab();
+}
+
+void SkinTabBtn::ResetBtn() {
+    TabBtn::ResetBtn();
+    ShowPages(false);
+}
+
+void SkinTabBtn::FrameWearer() const {
+    engine::Camera* camera = Ultils::MainCam();
+    if (!camera) return;
+    engine::Tweens::Kill(camera->transform());
+    GameplayController* run = GameplayController::Instance();
+    const engine::Component* wearer = nullptr;
+    if (DressesTheCat(tabType)) wearer = run->playerController.Get();
+    else wearer = run->enermy.Get();
+    if (!wearer) return;
+    const float height = wearer->transform()->position().y - (DressesTheCat(tabType) ? BELOW_CAT : BELOW_WATCHER);
+    engine::Tweens::MoveY(camera->transform(), height, CAMERA_MOVE_TIME);
+}
+
+void SkinTabBtn::ShowPages(bool shown) {
+    for (auto* list : {&tabTarget, &tabPointTarget}) {
+        for (engine::Ref<engine::GameObject>& target : *list) {
+            if (engine::GameObject* object = target.Get()) object->SetActive(shown);
+        }
+    }
+}
+
+}  // namespace game
