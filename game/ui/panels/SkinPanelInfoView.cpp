@@ -1,5 +1,5 @@
-// The skin collection's info view: a large preview of an item the player does not own yet,
-// and how it is earned.
+#include "game/ui/panels/SkinPanel.h"
+
 #include <algorithm>
 #include <string>
 
@@ -18,7 +18,9 @@
 #include "game/ui/panels/AchievementPanel.h"
 #include "game/ui/panels/HomeTabBtn.h"
 #include "game/ui/panels/HomeTabGroup.h"
-#include "game/ui/panels/SkinPanel.h"
+
+// The collection's info view: a large preview of an item the player does not own yet, and how
+// it is earned.
 
 namespace game {
 namespace {

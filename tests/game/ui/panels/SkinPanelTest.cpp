@@ -102,7 +102,7 @@ TEST_F(SkinPanelTest, ASinglePageStaysAtTheStartWhateverTheSwipe) {
     EXPECT_FALSE(pages.prevBtn->gameObject()->activeSelf());
 }
 
-TEST_F(SkinPanelTest, ALevelItemShowsHowFarThePlayerIsTowardIt) {
+TEST_F(SkinPanelTest, ALevelItemShowsHowFarThePlayerIsTowardItUntilTheBackKeyClosesTheView) {
     Data()->playerData.usaLevel = 4;  // 3 USA levels completed
     OpenTab(game::ItemType::Pet);
     game::SkinPanel* panel = Skins();
@@ -113,6 +113,11 @@ TEST_F(SkinPanelTest, ALevelItemShowsHowFarThePlayerIsTowardIt) {
     EXPECT_FLOAT_EQ(panel->processImg->fillAmount, 0.5f);
     EXPECT_EQ(panel->processTxt->text, "Level 6 clear");
     EXPECT_FALSE(panel->actionBtn->gameObject()->activeSelf());
+    // The back key closes the info view; then the collection has no way out of its own.
+    EXPECT_TRUE(panel->OnBack());
+    EXPECT_FALSE(panel->infoItemPopup->activeSelf());
+    EXPECT_TRUE(panel->mainPanel->activeSelf());
+    EXPECT_FALSE(panel->OnBack());
 }
 
 TEST_F(SkinPanelTest, TheCatPreviewRestartsAParticleEffectAtEachOnFxButNotATrail) {
