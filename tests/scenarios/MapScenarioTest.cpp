@@ -117,43 +117,43 @@ TEST_F(MapScenarioTest, WinningTheHundredthUsaLevelOpensFrance) {
     EXPECT_EQ(run.status, 0) << run.output;
 }
 
-// The first rewarded advert at this seed finds no fill; the retry has one 15 s later.
-constexpr const char* WATCH_JAPANS_ADVERT =
-    "expect mapPanel/JAPAN/processTxt text=9/10\n"
-    "wait 15\n"
-    "click mapPanel/JAPAN/adsBtn\n"
-    "wait-until testAdvert active 5\n"
-    "wait-until testAdvert inactive 5\n"
-    "wait 0.3\n";
-
-TEST_F(MapScenarioTest, TheTenthWatchedAdvertOpensJapan) {
-    testsupport::GameRun run = Play({{"watchAddsUnlockMapCount", 9}},
-                                    std::string(OPEN_THE_MAP) + WATCH_JAPANS_ADVERT +
-                                        "expect mapPanel/JAPAN/processTxt text=10/10\n"
-                                        "expect mapPanel/JAPAN/adsBtn inactive\n"
-                                        "expect mapPanel/JAPAN/descriptionTxt inactive\n"
-                                        "expect mapPanel/JAPAN/lockIcon inactive\n"
-                                        "click mapPanel/JAPAN\n"
-                                        "wait 0.5\n"
-                                        "expect selectLevelPanel/regionName text=JAPAN\n"
-                                        "record\n"
-                                        "quit\n",
-                                    "--ad-seconds 1 --ads complete");
-    ASSERT_EQ(run.status, 0) << run.output;
-    EXPECT_EQ(testsupport::PrintedRecord(run.output)["watchAddsUnlockMapCount"], 10);
-}
-
-TEST_F(MapScenarioTest, AnAdvertClosedBeforeItsEndDoesNotCountForJapan) {
-    testsupport::GameRun run = Play({{"watchAddsUnlockMapCount", 9}},
-                                    std::string(OPEN_THE_MAP) + WATCH_JAPANS_ADVERT +
-                                        "expect mapPanel/JAPAN/processTxt text=9/10\n"
-                                        "expect mapPanel/JAPAN/adsBtn active\n"
-                                        "expect mapPanel/JAPAN/descriptionTxt active\n"
-                                        "record\n"
-                                        "quit\n",
-                                    "--ad-seconds 1 --ads skip");
-    ASSERT_EQ(run.status, 0) << run.output;
-    EXPECT_EQ(testsupport::PrintedRecord(run.output)["watchAddsUnlockMapCount"], 9);
+TEST_F(MapScenarioTest, TheTenthAdvertWatchedToItsEndOpensJapanAndOneClosedEarlyDoesNotCount) {
+    struct Case {
+        const char* ads;
+        int watched;
+        const char* locks;  ///< the state of the hint, the advert button and the lock
+        const char* then;
+    };
+    const Case cases[] = {
+        {"complete", 10, "inactive",
+         "click mapPanel/JAPAN\n"
+         "wait 0.5\n"
+         "expect selectLevelPanel/regionName text=JAPAN\n"},
+        {"skip", 9, "active", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ads);
+        const std::string count = std::to_string(c.watched);
+        const std::string locks = std::string(" ") + c.locks + "\n";
+        // The first rewarded advert at this seed finds no fill; the retry has one 15 s later.
+        testsupport::GameRun run = Play({{"watchAddsUnlockMapCount", 9}},
+                                        std::string(OPEN_THE_MAP) +
+                                            "expect mapPanel/JAPAN/processTxt text=9/10\n"
+                                            "wait 15\n"
+                                            "click mapPanel/JAPAN/adsBtn\n"
+                                            "wait-until testAdvert active 5\n"
+                                            "wait-until testAdvert inactive 5\n"
+                                            "wait 0.3\n"
+                                            "expect mapPanel/JAPAN/processTxt text=" +
+                                            count + "/10\n" + "expect mapPanel/JAPAN/descriptionTxt" + locks +
+                                            "expect mapPanel/JAPAN/adsBtn" + locks +
+                                            "expect mapPanel/JAPAN/lockIcon" + locks + c.then +
+                                            "record\n"
+                                            "quit\n",
+                                        std::string("--ad-seconds 1 --ads ") + c.ads);
+        ASSERT_EQ(run.status, 0) << run.output;
+        EXPECT_EQ(testsupport::PrintedRecord(run.output)["watchAddsUnlockMapCount"], c.watched);
+    }
 }
 
 TEST_F(MapScenarioTest, LevelsPastTheHighestUnlockedOneCannotBePicked) {
