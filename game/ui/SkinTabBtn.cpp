@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
-#include "engine/serial/FieldVisitor.h"
 #include "engine/tween/Tweens.h"
 #include "game/play/Enermy.h"
 #include "game/play/GameplayController.h"
@@ -24,26 +23,21 @@ bool DressesTheCat(ItemType type) { return type == ItemType::PlayerSkin || type 
 
 }  // namespace
 
-void SkinTabBtn::VisitFields(engine::FieldVisitor& v) {
-    TabBtn::VisitFields(v);
-    v.Field("tabType", tabType);
-}
-
 void SkinTabBtn::OnPointerClick(const engine::PointerEventData& event) {
-    TabBtn::OnPointerClick(event);
+    ItemTabBtn::OnPointerClick(event);
     FrameWearer();
     SkinPanel* panel = gameObject()->GetComponentInParent<SkinPanel>();
     if (panel) {
         panel->SetActiveNoneBtn(tabType == ItemType::Pet || tabType == ItemType::EnermyAcc);
         panel->curTabBtnClicked = this;
     }
-    ShowPages(true);
+    SetShown(tabPointTarget, true);
     if (PageSwiper* pages = panel ? panel->pageItem.Get() : nullptr) pages->OnUpdateTab();
 }
 
 void SkinTabBtn::ResetBtn() {
-    TabBtn::ResetBtn();
-    ShowPages(false);
+    ItemTabBtn::ResetBtn();
+    SetShown(tabPointTarget, false);
 }
 
 void SkinTabBtn::FrameWearer() const {
@@ -51,20 +45,12 @@ void SkinTabBtn::FrameWearer() const {
     if (!camera) return;
     engine::Tweens::Kill(camera->transform());
     GameplayController* run = GameplayController::Instance();
-    const engine::Component* wearer = nullptr;
-    if (DressesTheCat(tabType)) wearer = run->playerController.Get();
-    else wearer = run->enermy.Get();
+    const bool cat = DressesTheCat(tabType);
+    const engine::Component* wearer = cat ? static_cast<const engine::Component*>(run->playerController.Get())
+                                          : run->enermy.Get();
     if (!wearer) return;
-    const float height = wearer->transform()->position().y - (DressesTheCat(tabType) ? BELOW_CAT : BELOW_WATCHER);
+    const float height = wearer->transform()->position().y - (cat ? BELOW_CAT : BELOW_WATCHER);
     engine::Tweens::MoveY(camera->transform(), height, CAMERA_MOVE_TIME);
-}
-
-void SkinTabBtn::ShowPages(bool shown) {
-    for (auto* list : {&tabTarget, &tabPointTarget}) {
-        for (engine::Ref<engine::GameObject>& target : *list) {
-            if (engine::GameObject* object = target.Get()) object->SetActive(shown);
-        }
-    }
 }
 
 }  // namespace game
