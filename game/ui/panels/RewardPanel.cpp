@@ -13,8 +13,8 @@
 #include "game/play/SoundController.h"
 #include "game/services/AdsController.h"
 #include "game/services/Ultils.h"
-#include "game/ui/ItemUI.h"
 #include "game/ui/ItemIcon.h"
+#include "game/ui/ItemUI.h"
 #include "game/ui/UIController.h"
 #include "game/ui/panels/UnlockItemPopup.h"
 
