@@ -64,14 +64,23 @@ TEST_F(SkinScenarioTest, ThirteenItemsLieOnThreePagesOfSixThatTheSwipesTurn) {
     items.erase(std::remove_if(items.begin(), items.end(), [](const nlohmann::json& i) { return i["id"] == 114; }),
                 items.end());
     const std::filesystem::path content = testsupport::ShippedContentWith(folder.Path() / "assets", {{"ItemData", items.dump()}});
-    testsupport::GameRun run = Play({{"collections", StartingItems()}},
+    nlohmann::json owned = StartingItems();
+    owned[0]["status"] = HAS_CLAIM;  // the tabby, new
+    testsupport::GameRun run = Play({{"collections", owned}},
                                     std::string(OPEN_THE_COLLECTION) +
+                                        "expect skinPanel/cat_1/notifiIcon active\n"
                                         "expect skinPanel/catTabPage1/cat_6 active\n"
                                         "expect skinPanel/catTabPage2/cat_12 active\n"
                                         "expect skinPanel/catTabPage3/cat_13 active\n"
                                         "expect skinPanel/catTabDot3 active\n"
                                         "expect skinPanel/prevBtn inactive\n"
-                                        "expect skinPanel/nextBtn active\n" +
+                                        "expect skinPanel/nextBtn active\n"
+                                        // A tap on the first cell wears the tabby, and its release is no swipe.
+                                        "tap 0.24 0.47\n"
+                                        "wait 1\n"
+                                        "expect skinPanel/cat_1/notifiIcon inactive\n"
+                                        "expect skinPanel/infoItemPopup inactive\n"
+                                        "expect skinPanel/prevBtn inactive\n" +
                                         Swipe(true) +
                                         "expect skinPanel/prevBtn active\n"
                                         "expect skinPanel/nextBtn active\n" +
