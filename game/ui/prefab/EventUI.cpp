@@ -40,7 +40,8 @@ void EventUI::Awake() {
     engine::BindChild(root, "giftBoxIcon", giftBoxIcon);
     engine::BindChild(root, "amountCoin", amountCoin);
     // Bound once: however often the card is set, one tap acts once, on its current data.
-    if (engine::Button* button = claimBtn.Get()) button->onClick.AddListener([this] { OnBtnClaimClicked(gold); });
+    if (engine::Button* button = claimBtn.Get())
+        button->onClick.AddListener([this] { OnBtnClaimClicked(gold); });
     if (engine::Button* button = goBtn.Get()) button->onClick.AddListener([this] { OnBtnGoClicked(type); });
 }
 
@@ -50,27 +51,30 @@ void EventUI::SetData(const EventData& eventData) {
     if (engine::Text* text = detailTxt.Get()) text->text = eventData.detail;
     const std::size_t tier = static_cast<std::size_t>(std::clamp(eventData.diff, 1, 3) - 1);
     const std::string background = tier < diffImgs.size() ? diffImgs[tier] : std::string();
-    ShowState(DataManager::Instance()->EventProgress(eventData.type), eventData.value, eventData.reward, background);
+    ShowState(DataManager::Instance()->EventProgress(eventData.type), eventData.value, eventData.reward,
+              background);
 }
 
 void EventUI::SetData(const std::vector<engine::Ref<EventUI>>& events) {
     id = DataModel::COMPLETE_ALL_EVENT_ID;
     type = EventType::CompleteAllEvent;
     if (engine::Text* text = detailTxt.Get()) text->text = COMPLETE_CAMPAIGN;
-    const auto done = std::count_if(events.begin(), events.end(), [](const engine::Ref<EventUI>& row) {
-        return row && row->hasDoneEvent;
-    });
+    const auto done = std::count_if(events.begin(), events.end(),
+                                    [](const engine::Ref<EventUI>& row) { return row && row->hasDoneEvent; });
     const auto total = static_cast<std::int32_t>(events.size());
     // An empty set has nothing to finish: its bonus stays out of reach.
     ShowState(static_cast<std::int32_t>(done), total > 0 ? total : 1, reward, popupHighlighImg);
-    if (engine::Text* text = fillAmountTxt.Get()) text->text = std::to_string(done) + "/" + std::to_string(total);
+    if (engine::Text* text = fillAmountTxt.Get())
+        text->text = std::to_string(done) + "/" + std::to_string(total);
 }
 
-void EventUI::ShowState(std::int32_t value, std::int32_t target, std::int32_t amount, const std::string& background) {
+void EventUI::ShowState(std::int32_t value, std::int32_t target, std::int32_t amount,
+                        const std::string& background) {
     gold = amount;
     hasDoneEvent = value >= target;
     const std::int32_t shown = std::min(value, target);
-    if (engine::Text* text = fillAmountTxt.Get()) text->text = std::to_string(shown) + "/" + std::to_string(target);
+    if (engine::Text* text = fillAmountTxt.Get())
+        text->text = std::to_string(shown) + "/" + std::to_string(target);
     if (engine::Image* bar = processBar.Get())
         bar->fillAmount = hasDoneEvent ? 1.0f : static_cast<float>(value) / static_cast<float>(target);
     const bool claimed = DataManager::Instance()->IsEventClaimed(id);

@@ -34,7 +34,8 @@ protected:
     }
     std::vector<std::int32_t> Ids() const {
         std::vector<std::int32_t> ids;
-        for (const game::EventData& event : model.playerData.eventList) ids.push_back(event.id);
+        for (const game::EventData& event : model.playerData.eventList)
+            ids.push_back(event.id);
         return ids;
     }
 
@@ -55,7 +56,8 @@ TEST_F(EventRulesTest, ANewSetForgetsTheOldOneAndTwoEventsOfOneTypeShareACounter
     EXPECT_EQ(counters[0].type, EventType::LevelCompleted);
     EXPECT_EQ(counters[1].type, EventType::CollectionCoin);
     EXPECT_EQ(counters[2].type, EventType::CompleteAllEvent);
-    for (const auto& counter : counters) EXPECT_EQ(counter.value, 0);
+    for (const auto& counter : counters)
+        EXPECT_EQ(counter.value, 0);
     EXPECT_TRUE(model.playerData.eventIdHasClaim.empty());
 
     Draw(1);
@@ -72,7 +74,8 @@ TEST_F(EventRulesTest, TheSetIsShownByDifficultyKeepingTheOrderWithinOne) {
     const auto& e = model.eventsData;
     model.playerData.eventList = {e[3], e[1], e[2], e[0]};
     std::vector<std::int32_t> ids;
-    for (const game::EventData& event : model.SortedEvents()) ids.push_back(event.id);
+    for (const game::EventData& event : model.SortedEvents())
+        ids.push_back(event.id);
     EXPECT_EQ(ids, (std::vector<std::int32_t>{2, 1, 8, 17}));
     EXPECT_EQ(model.playerData.eventList.front().id, 17) << "the record keeps its order";
 }
@@ -105,7 +108,8 @@ TEST_F(EventRulesTest, AnEventOrTheBonusIsClaimableOnlyWhenDoneAndOnlyOnce) {
             if (model.CanClaimEvent(id)) claimable.push_back(id);
         }
         EXPECT_EQ(claimable, c.claimable) << "event 2 is not in the set";
-        const bool eventWaits = std::any_of(claimable.begin(), claimable.end(), [](std::int32_t id) { return id != 0; });
+        const bool eventWaits =
+            std::any_of(claimable.begin(), claimable.end(), [](std::int32_t id) { return id != 0; });
         EXPECT_EQ(model.IsEventWaiting(), eventWaits) << "the badge leaves the bonus aside";
         for (std::int32_t id : claimable) {
             EXPECT_TRUE(model.ClaimEvent(id));

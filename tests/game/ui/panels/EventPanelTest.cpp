@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "PanelFixture.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Clock.h"
@@ -17,7 +18,6 @@
 #include "game/ui/panels/HomeScreenPanel.h"
 #include "game/ui/panels/StorePanel.h"
 #include "game/ui/prefab/EventUI.h"
-#include "PanelFixture.h"
 
 namespace {
 
@@ -34,8 +34,10 @@ protected:
         game::PlayerData& record = Data()->playerData;
         record.timeCdEvent = engine.clock().UnixSeconds();
         record.eventList = {Event(17), Event(1), Event(14)};
-        record.playerEventDatas = {{EventType::CollectionCoin, 0}, {EventType::LevelCompleted, 0},
-                                   {EventType::EnterPortal, 0}, {EventType::CompleteAllEvent, 0}};
+        record.playerEventDatas = {{EventType::CollectionCoin, 0},
+                                   {EventType::LevelCompleted, 0},
+                                   {EventType::EnterPortal, 0},
+                                   {EventType::CompleteAllEvent, 0}};
         LoadLevel(3);
     }
     game::DataManager* Data() { return game::DataManager::Instance(); }
@@ -65,7 +67,9 @@ protected:
         const bool claim = row->claimBtn->gameObject()->activeSelf();
         const bool go = row->goBtn->gameObject()->activeSelf();
         const bool tick = row->checkIcon->activeSelf();
-        if (claim + go + tick != 1) return "claim " + std::to_string(claim) + " go " + std::to_string(go) + " tick " + std::to_string(tick);
+        if (claim + go + tick != 1)
+            return "claim " + std::to_string(claim) + " go " + std::to_string(go) + " tick " +
+                   std::to_string(tick);
         return claim ? "claim" : go ? "go" : "tick";
     }
     void Track(EventType type, std::int32_t value) { Data()->TrackGameEvent(type, value); }
@@ -74,7 +78,8 @@ protected:
 TEST_F(EventPanelTest, TheCardsShowTheTasksByDifficultyThenTheBonus) {
     Open();
     ASSERT_EQ(Panel()->events.size(), 3u);
-    const std::vector<std::string> tasks = {Row(0)->detailTxt->text, Row(1)->detailTxt->text, Row(2)->detailTxt->text};
+    const std::vector<std::string> tasks = {Row(0)->detailTxt->text, Row(1)->detailTxt->text,
+                                            Row(2)->detailTxt->text};
     EXPECT_EQ(tasks, (std::vector<std::string>{"Win a level", "Hop through a portal", "Collect 2000 gold"}));
     EXPECT_EQ(Row(2)->amountCoin->text, "350");
     EXPECT_EQ(Row(0)->gameObject()->GetComponent<engine::Image>()->spriteName(), "UI/Event/card_easy");
@@ -112,14 +117,16 @@ TEST_F(EventPanelTest, TheBonusComesWithTheThirdTaskClaimedOrNotAndPaysItsThousa
     Track(EventType::CollectionCoin, 2000);
     Close();
     const std::int32_t before = Data()->Gold();
-    for (int opening = 0; opening < 3; ++opening) Open();
+    for (int opening = 0; opening < 3; ++opening)
+        Open();
     EXPECT_EQ(Bonus()->fillAmountTxt->text, "3/3");
     EXPECT_EQ(Offers(Row(1)), "claim") << "the portal task is done but not claimed";
     ASSERT_EQ(Offers(Bonus()), "claim");
     Bonus()->claimBtn->Press();
     Bonus()->OnBtnClaimClicked(Bonus()->reward);  // a second tap that slipped through
     EXPECT_EQ(Data()->Gold(), before + 1000);
-    EXPECT_EQ(Data()->playerData.eventIdHasClaim, (std::vector<std::int32_t>{1, game::DataModel::COMPLETE_ALL_EVENT_ID}));
+    EXPECT_EQ(Data()->playerData.eventIdHasClaim,
+              (std::vector<std::int32_t>{1, game::DataModel::COMPLETE_ALL_EVENT_ID}));
     Open();
     EXPECT_EQ(Offers(Bonus()), "tick");
     EXPECT_EQ(Data()->Gold(), before + 1000);
@@ -146,7 +153,8 @@ TEST_F(EventPanelTest, ANewSetAfterOneAllDoneAndClaimedShowsItsTasksInProgress) 
     Close();
     Data()->StartEventSet(engine.clock().UnixSeconds(), [](std::size_t) { return 0; });
     Open();
-    for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(Offers(Row(i)), "go") << Row(i)->detailTxt->text;
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(Offers(Row(i)), "go") << Row(i)->detailTxt->text;
     EXPECT_EQ(Bonus()->fillAmountTxt->text, "0/3");
     EXPECT_EQ(Offers(Bonus()), "go");
 }
