@@ -12,7 +12,6 @@
 #include "game/play/SoundController.h"
 #include "game/ui/UIController.h"
 #include "game/ui/panels/EventPanel.h"
-#include "game/ui/panels/HomeTabBtn.h"
 #include "game/ui/panels/HomeTabGroup.h"
 
 namespace game {
@@ -105,10 +104,8 @@ void EventUI::OnBtnGoClicked(EventType eventType) {
     SoundController::Instance()->PlayOneShotClipByName(SoundController::BTN_TAP);
     UIController* ui = UIController::Instance();
     if (EventPanel* panel = ui->eventPanel.Get()) panel->Hide();
-    if (eventType != EventType::UseCoin) return;
-    if (HomeTabGroup* tabs = ui->homeTabGroup.Get()) {
-        if (HomeTabBtn* tab = tabs->GetTab(HomeTabType::Store)) tab->OnPointerClick({});
-    }
+    if (HomeTabGroup* tabs = ui->homeTabGroup.Get(); tabs && eventType == EventType::UseCoin)
+        tabs->SelectTab(HomeTabType::Store);
 }
 
 }  // namespace game
