@@ -145,10 +145,11 @@ protected:
     fs::path content;
 };
 
-/// 1 March: the first advert of the week finishes the easy task, whose gold is claimed.
+/// 1 March, the menu music playing: the first advert of the week finishes the easy task,
+/// whose gold is claimed.
 void FirstDay(RunScript& run) {
-    run += std::string(HOME) + "expect startUnlockDailyPopup inactive\n" + StoreAdverts(1) +
-           "expect homeScreenPanel/eventBtn/notifiIcon active\n" + OPEN_EVENTS +
+    run += std::string(HOME) + "expect sourceBGM playing\nexpect startUnlockDailyPopup inactive\n" +
+           StoreAdverts(1) + "expect homeScreenPanel/eventBtn/notifiIcon active\n" + OPEN_EVENTS +
            "click eventPanel/event1/claimBtn\n"
            "expect eventPanel/event1/checkIcon active\n"
            "wait 2\n" +
@@ -190,13 +191,15 @@ void SettingsChanged(RunScript& run) {
         "click homeScreenPanel/settingBtn\nwait 0.5\n"
         "click settingPopup/toggleBgm\n"
         "click settingPopup/toggleVib\n"
+        "expect sourceBGM silent\n"
         "click settingPopup/targetFx/closeBtn\nwait 0.5\n";
 }
 
-/// 5 March, the app started again: the settings are as they were left, and the day's item
-/// unlocks at the start.
+/// 5 March, the app started again: the menu music stays off, the switches are as they were
+/// left, and the day's item unlocks at the start.
 void Restarted(RunScript& run) {
     run += std::string(HOME) +
+           "expect sourceBGM silent\n"
            "expect startUnlockDailyPopup active\n"
            "expect startUnlockDailyPopup/targetFx/nameTxt text=Tuxedo Toast\n"
            "wait-until rewardPanel active 8\n"
