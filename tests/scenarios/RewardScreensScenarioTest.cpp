@@ -32,7 +32,6 @@ protected:
         fs::create_directories(data);
         std::ofstream(data / "prefs.json") << nlohmann::json{{"PlayerData", record.dump()}}.dump();
     }
-    /// The record the last `record` command printed.
     /// Each collection entry's status by item id ("103": 2).
     static std::map<std::string, int> Statuses(const nlohmann::json& record) {
         std::map<std::string, int> statuses;
