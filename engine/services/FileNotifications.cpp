@@ -22,6 +22,10 @@ std::string IsoTime(const LocalTime& t) {
 
 FileNotifications::FileNotifications(std::filesystem::path file) : file_(std::move(file)) {}
 
+FileNotifications::~FileNotifications() {
+    if (channelsPending_) Write();
+}
+
 void FileNotifications::RegisterChannel(const NotificationChannel& channel) {
     auto same = [&](const NotificationChannel& c) { return c.id == channel.id; };
     if (auto it = std::find_if(channels_.begin(), channels_.end(), same); it != channels_.end()) {
@@ -29,7 +33,7 @@ void FileNotifications::RegisterChannel(const NotificationChannel& channel) {
     } else {
         channels_.push_back(channel);
     }
-    Write();
+    channelsPending_ = true;
 }
 
 void FileNotifications::CancelAll() {
@@ -48,7 +52,8 @@ void FileNotifications::Replace(std::span<const Notification> notifications, con
     Write();
 }
 
-void FileNotifications::Write() const {
+void FileNotifications::Write() {
+    channelsPending_ = false;
     nlohmann::json doc = {{"channels", nlohmann::json::array()}, {"scheduled", nlohmann::json::array()}};
     for (const NotificationChannel& c : channels_) {
         doc["channels"].push_back(
@@ -64,7 +69,9 @@ void FileNotifications::Write() const {
                                     {"fireTime", IsoTime(n.fireTime)}});
     }
     const std::string text = doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-    WriteResult result = AtomicFile(file_).Write(text);
+    const AtomicFile file(file_);
+    if (file.Holds(text)) return;
+    WriteResult result = file.Write(text);
     if (!result.Ok()) Log::Error("cannot write the notification schedule: " + result.error);
 }
 

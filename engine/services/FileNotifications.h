@@ -14,12 +14,15 @@ namespace engine {
 ///   {"channels":[{"id":"channel_id",...}],
 ///    "scheduled":[{"channel":"channel_id","title":"...","text":"...","smallIcon":"...",
 ///                  "largeIcon":"...","fireTime":"2026-12-23T19:00:00"}]}
-/// Fire times are local. A file that cannot be written costs one error line per failure.
+/// Fire times are local. A file that cannot be written costs one error line per failure. A file
+/// that already holds the text is not written again, and a channel is written with the next change
+/// of the schedule (an app registers its channel right before scheduling), or as the service closes.
 class FileNotifications final : public LocalNotifications {
 public:
     static constexpr std::string_view FILE_NAME = "notifications.json";
 
     explicit FileNotifications(std::filesystem::path file);
+    ~FileNotifications() override;
 
     void RegisterChannel(const NotificationChannel& channel) override;
     void CancelAll() override;
@@ -34,11 +37,13 @@ private:
         Notification notification;
     };
 
-    void Write() const;
+    void Write();
 
     std::filesystem::path file_;
     std::vector<NotificationChannel> channels_;
     std::vector<Entry> scheduled_;
+    /// A channel registered since the last write.
+    bool channelsPending_ = false;
 };
 
 }  // namespace engine
