@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
-#include "engine/platform/AtomicFile.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -20,10 +19,20 @@ std::string IsoTime(const LocalTime& t) {
 
 }  // namespace
 
-FileNotifications::FileNotifications(std::filesystem::path file) : file_(std::move(file)) {}
+FileNotifications::FileNotifications(std::filesystem::path file) : path_(std::move(file)), file_(path_) {}
 
 FileNotifications::~FileNotifications() {
     if (channelsPending_) Write();
+    Flush();
+}
+
+void FileNotifications::Flush() {
+    file_.Flush();
+    ReportErrors();
+}
+
+void FileNotifications::ReportErrors() {
+    for (const std::string& error : file_.TakeErrors()) Log::Error("cannot write the notification schedule: " + error);
 }
 
 void FileNotifications::RegisterChannel(const NotificationChannel& channel) {
@@ -68,11 +77,9 @@ void FileNotifications::Write() {
                                     {"largeIcon", n.largeIcon},
                                     {"fireTime", IsoTime(n.fireTime)}});
     }
-    const std::string text = doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-    const AtomicFile file(file_);
-    if (file.Holds(text)) return;
-    WriteResult result = file.Write(text);
-    if (!result.Ok()) Log::Error("cannot write the notification schedule: " + result.error);
+    std::string text = doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    ReportErrors();
+    file_.Write(std::move(text));
 }
 
 }  // namespace engine
