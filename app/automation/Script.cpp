@@ -72,6 +72,7 @@ public:
         if (name == "clock") return Clock();
         if (name == "record") return Plain(Kind::Record);
         if (name == "log") return Plain(Kind::Log);
+        if (name == "echo") return Echo(rawLine);
         if (name == "quit") return Plain(Kind::Quit);
         return "unknown command '" + name + "'";
     }
@@ -155,6 +156,12 @@ private:
             return "expect: unknown state '" + cmd_.state + "'";
         }
         return Arity(3);
+    }
+    std::string Echo(std::string_view rawLine) {
+        cmd_.kind = Kind::Echo;
+        const size_t start = rawLine.find_first_not_of(" \t", rawLine.find("echo") + 4);
+        if (start != std::string_view::npos) cmd_.text = rawLine.substr(start);
+        return "";
     }
     std::string Clock() {
         if (words_.size() != 2) return "clock: expected +SECONDS or YYYY-MM-DDTHH:MM:SS";

@@ -31,6 +31,7 @@ struct ScriptCommand {
         ClockSet,   ///< text (YYYY-MM-DDTHH:MM:SS)
         Record,
         Log,
+        Echo,       ///< text (the rest of the line)
         Quit,
     };
 
@@ -40,7 +41,7 @@ struct ScriptCommand {
     float x = 0, y = 0; ///< 0..1 of the screen, from the top left
     std::string path;   ///< object path, or a file for screenshots
     std::string state;  ///< for Expect and WaitUntil
-    std::string text;   ///< for ClockSet, and the key's name
+    std::string text;   ///< for ClockSet and Echo, and the key's name
 };
 
 struct ParsedScript {

@@ -134,6 +134,9 @@ bool ScriptRunner::Step(const ScriptCommand& cmd) {
         case Kind::Log:
             PrintLog();
             return true;
+        case Kind::Echo:
+            out_ << cmd.text << std::endl;  // at once: whoever reads the output sees when the script got here
+            return true;
         case Kind::Quit:
             state_ = State::Finished;
             return true;

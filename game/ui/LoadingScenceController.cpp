@@ -11,6 +11,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Log.h"
 #include "engine/routine/Waits.h"
 #include "engine/serial/FieldVisitor.h"
 #include "engine/ui/Image.h"
@@ -48,6 +49,8 @@ engine::Routine LoadingScenceController::LoadScene() {
         if (decoded < street.size()) engine::PreloadPixels(*street[decoded++]);
         co_await engine::NextFrame{};
     }
+    // Marks, in the log, where the bar's wait ends and the home screen's making begins.
+    engine::Log::Info("Loading done");
     AdsController* ads = AdsController::Instance();
     if (ads->IsInterstitialReady()) {
         ads->ShowInterstitial();

@@ -152,4 +152,10 @@ TEST_F(ScriptRunnerTest, ClockPauseAndLogCommandsReachTheApp) {
     EXPECT_EQ(out.str(), "[info] popup shown\n");
 }
 
+TEST_F(ScriptRunnerTest, EchoPrintsTheRestOfItsLineWhereTheScriptHasGot) {
+    Play("echo  the home screen, up  # a mark\nframes 1\necho\n");
+    EXPECT_EQ(out.str(), "the home screen, up\n\n");
+    EXPECT_EQ(engine::Time::frameCount(), 1);
+}
+
 }  // namespace
