@@ -7,6 +7,7 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/Log.h"
 #include "engine/render/DrawListHasher.h"
+#include "engine/render/HeadlessRenderer.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/RenderSystem.h"
@@ -26,10 +27,12 @@ std::unique_ptr<Renderer> MakeRenderer(const SystemsConfig& config, WindowRender
         }
         case SystemsConfig::Display::Offscreen:
             return OffscreenRenderer::Create(config.size);
+        case SystemsConfig::Display::Recorder:
+            return std::make_unique<NullRenderer>(config.size);
         case SystemsConfig::Display::None:
             break;
     }
-    return std::make_unique<NullRenderer>(config.size);
+    return std::make_unique<HeadlessRenderer>(config.size);
 }
 
 }  // namespace

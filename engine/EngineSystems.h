@@ -23,6 +23,7 @@ struct SystemsConfig {
     enum class Display {
         Window,     ///< a desktop window (fails without a display)
         Offscreen,  ///< drawn in memory, for screenshots without a display
+        Recorder,   ///< the draw calls of the last frame kept for tests to read (a NullRenderer)
         None,       ///< nothing drawn each frame (headless runs, tests); screenshots still work
     };
     Display display = Display::None;

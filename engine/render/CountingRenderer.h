@@ -22,6 +22,8 @@ public:
     void SetClipRect(const RectInt* clip) override { target_.SetClipRect(clip); }
     void Present() override { target_.Present(); }
     bool ReadPixels(PixelBuffer& out) override { return target_.ReadPixels(out); }
+    bool DrawsPixels() const override { return target_.DrawsPixels(); }
+    bool Seen() const override { return target_.Seen(); }
 
 private:
     Renderer& target_;

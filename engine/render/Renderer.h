@@ -31,6 +31,9 @@ public:
     virtual bool ReadPixels(PixelBuffer& out) = 0;
     /// Its frames are pixels, so the textures it is given must have theirs (a recorder's are not).
     virtual bool DrawsPixels() const { return true; }
+    /// Someone looks at its frames or reads what it records of them; false for a headless
+    /// run's display, so drawables may skip work that only shows.
+    virtual bool Seen() const { return true; }
 };
 
 }  // namespace engine

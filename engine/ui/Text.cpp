@@ -24,6 +24,8 @@ void Text::DrawGraphic(const CanvasDrawContext& context) {
     RenderSystem* system = RenderSystem::Current();
     RectTransform* rectTransform = this->rectTransform();
     if (!system || !rectTransform || context.scaleFactor <= 0) return;
+    // Shaping and drawing the glyphs is most of a text's cost, and nobody would see them.
+    if (!context.renderer.Seen()) return;
     Rect rect = rectTransform->rect();
     // Drawn at the pixel size it shows at, so it stays sharp at any screen size.
     int pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * context.scaleFactor)));

@@ -41,7 +41,8 @@ protected:
 
     engine::LogCapture log;  ///< art still being drawn is reported, not printed
     engine::Engine engine;
-    engine::EngineSystems systems{engine, {.assetsDir = TIPTOE_ASSETS_DIR}};
+    engine::EngineSystems systems{engine, {.display = engine::SystemsConfig::Display::Recorder,
+                                           .assetsDir = TIPTOE_ASSETS_DIR}};
 };
 
 TEST_F(EngineDemoTest, TheConeEndsOnTheBoxesItMeetsAndReachesFullLengthElsewhere) {
