@@ -2,6 +2,7 @@
 
 #include "engine/serial/JsonReader.h"
 #include "engine/serial/JsonTextWriter.h"
+#include "engine/serial/JsonTreeParser.h"
 #include "engine/serial/JsonWriter.h"
 
 namespace engine {
@@ -18,6 +19,9 @@ std::string WithoutTag(std::string_view message) {
 }
 
 bool ParseTree(std::string_view text, Json& out, std::string* error) {
+    // Content and records are plain JSON, read in one quick pass; the library reads whatever
+    // that pass leaves to it, and names the fault of malformed text.
+    if (ParsePlainJson(text, out)) return true;
     try {
         out = Json::parse(text.begin(), text.end());
         return true;

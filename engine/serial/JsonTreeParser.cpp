@@ -1,0 +1,295 @@
+#include "engine/serial/JsonTreeParser.h"
+
+#include <charconv>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace engine {
+namespace {
+
+/// Deeper documents go to the library, whose parser keeps its own stack.
+constexpr int MAX_DEPTH = 256;
+
+class Parser {
+public:
+    explicit Parser(std::string_view text) : at_(text.data()), end_(text.data() + text.size()) {}
+
+    bool Document(Json& out) {
+        SkipSpace();
+        if (!Value(out, 0)) return false;
+        SkipSpace();
+        return at_ == end_;
+    }
+
+private:
+    void SkipSpace() {
+        while (at_ != end_ && (*at_ == ' ' || *at_ == '\n' || *at_ == '\r' || *at_ == '\t')) ++at_;
+    }
+
+    bool Literal(std::string_view word) {
+        if (static_cast<size_t>(end_ - at_) < word.size() || std::string_view(at_, word.size()) != word) return false;
+        at_ += word.size();
+        return true;
+    }
+
+    bool Value(Json& out, int depth) {
+        if (at_ == end_) return false;
+        switch (*at_) {
+            case '{':
+                return Object(out, depth + 1);
+            case '[':
+                return Array(out, depth + 1);
+            case '"': {
+                std::string s;
+                if (!String(s)) return false;
+                out = std::move(s);
+                return true;
+            }
+            case 't':
+                out = true;
+                return Literal("true");
+            case 'f':
+                out = false;
+                return Literal("false");
+            case 'n':
+                out = nullptr;
+                return Literal("null");
+            default:
+                return Number(out);
+        }
+    }
+
+    bool Object(Json& out, int depth) {
+        if (depth > MAX_DEPTH) return false;
+        ++at_;  // '{'
+        const size_t base = members_.size();
+        SkipSpace();
+        if (at_ != end_ && *at_ == '}') {
+            ++at_;
+            out = Json::object();
+            return true;
+        }
+        while (true) {
+            SkipSpace();
+            if (at_ == end_ || *at_ != '"') return false;
+            std::string key;
+            if (!String(key)) return false;
+            SkipSpace();
+            if (at_ == end_ || *at_ != ':') return false;
+            ++at_;
+            SkipSpace();
+            Json value;
+            if (!Value(value, depth)) return false;
+            Add(base, std::move(key), std::move(value));
+            SkipSpace();
+            if (at_ == end_) return false;
+            if (*at_ == ',') {
+                ++at_;
+                continue;
+            }
+            if (*at_ != '}') return false;
+            ++at_;
+            break;
+        }
+        // The members wait on one shared stack, so each object is made once at its full size.
+        Json::object_t members;
+        members.reserve(members_.size() - base);
+        for (size_t i = base; i < members_.size(); ++i) members.emplace_back(std::move(members_[i].first), std::move(members_[i].second));
+        members_.resize(base);
+        out = Json(std::move(members));
+        return true;
+    }
+
+    /// A repeated key keeps its first place and takes the last value, as the library's parser does.
+    void Add(size_t base, std::string&& key, Json&& value) {
+        for (size_t i = base; i < members_.size(); ++i) {
+            if (members_[i].first == key) {
+                members_[i].second = std::move(value);
+                return;
+            }
+        }
+        members_.emplace_back(std::move(key), std::move(value));
+    }
+
+    bool Array(Json& out, int depth) {
+        if (depth > MAX_DEPTH) return false;
+        ++at_;  // '['
+        Json::array_t elements;
+        SkipSpace();
+        if (at_ != end_ && *at_ == ']') {
+            ++at_;
+            out = Json(std::move(elements));
+            return true;
+        }
+        while (true) {
+            SkipSpace();
+            elements.emplace_back();
+            if (!Value(elements.back(), depth)) return false;
+            SkipSpace();
+            if (at_ == end_) return false;
+            if (*at_ == ',') {
+                ++at_;
+                continue;
+            }
+            if (*at_ != ']') return false;
+            ++at_;
+            break;
+        }
+        out = Json(std::move(elements));
+        return true;
+    }
+
+    static bool Continuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+
+    /// Length of the well-formed UTF-8 sequence at `p` (RFC 3629: no overlong forms, no
+    /// surrogates, nothing above U+10FFFF), or 0.
+    size_t Utf8Length(const char* p) const {
+        const auto b = [&](size_t i) { return static_cast<unsigned char>(p[i]); };
+        const size_t left = static_cast<size_t>(end_ - p);
+        const unsigned char c = b(0);
+        if (c >= 0xC2 && c <= 0xDF) return left >= 2 && Continuation(b(1)) ? 2 : 0;
+        if (c >= 0xE0 && c <= 0xEF) {
+            if (left < 3 || !Continuation(b(1)) || !Continuation(b(2))) return 0;
+            if (c == 0xE0 && b(1) < 0xA0) return 0;
+            if (c == 0xED && b(1) > 0x9F) return 0;
+            return 3;
+        }
+        if (c >= 0xF0 && c <= 0xF4) {
+            if (left < 4 || !Continuation(b(1)) || !Continuation(b(2)) || !Continuation(b(3))) return 0;
+            if (c == 0xF0 && b(1) < 0x90) return 0;
+            if (c == 0xF4 && b(1) > 0x8F) return 0;
+            return 4;
+        }
+        return 0;
+    }
+
+    static void AppendUtf8(std::string& s, unsigned code) {
+        if (code < 0x80) {
+            s += static_cast<char>(code);
+        } else if (code < 0x800) {
+            s += static_cast<char>(0xC0 | (code >> 6));
+            s += static_cast<char>(0x80 | (code & 0x3F));
+        } else {
+            s += static_cast<char>(0xE0 | (code >> 12));
+            s += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            s += static_cast<char>(0x80 | (code & 0x3F));
+        }
+    }
+
+    bool Escape(std::string& s) {
+        ++at_;  // '\\'
+        if (at_ == end_) return false;
+        const char c = *at_++;
+        switch (c) {
+            case '"': s += '"'; return true;
+            case '\\': s += '\\'; return true;
+            case '/': s += '/'; return true;
+            case 'b': s += '\b'; return true;
+            case 'f': s += '\f'; return true;
+            case 'n': s += '\n'; return true;
+            case 'r': s += '\r'; return true;
+            case 't': s += '\t'; return true;
+            case 'u': {
+                if (end_ - at_ < 4) return false;
+                unsigned code = 0;
+                auto [last, ec] = std::from_chars(at_, at_ + 4, code, 16);
+                if (ec != std::errc{} || last != at_ + 4) return false;
+                at_ += 4;
+                if (code >= 0xD800 && code <= 0xDFFF) return false;  // pairs: the library's
+                AppendUtf8(s, code);
+                return true;
+            }
+            default:
+                return false;
+        }
+    }
+
+    bool String(std::string& s) {
+        ++at_;  // '"'
+        const char* run = at_;
+        while (true) {
+            if (at_ == end_) return false;
+            const auto c = static_cast<unsigned char>(*at_);
+            if (c == '"') {
+                s.append(run, at_);
+                ++at_;
+                return true;
+            }
+            if (c == '\\') {
+                s.append(run, at_);
+                if (!Escape(s)) return false;
+                run = at_;
+                continue;
+            }
+            if (c < 0x20) return false;
+            if (c < 0x80) {
+                ++at_;
+                continue;
+            }
+            const size_t length = Utf8Length(at_);
+            if (length == 0) return false;
+            at_ += length;
+        }
+    }
+
+    static bool Digit(char c) { return c >= '0' && c <= '9'; }
+
+    bool Number(Json& out) {
+        const char* start = at_;
+        if (at_ != end_ && *at_ == '-') ++at_;
+        if (at_ == end_ || !Digit(*at_)) return false;
+        if (*at_ == '0') {
+            ++at_;
+        } else {
+            while (at_ != end_ && Digit(*at_)) ++at_;
+        }
+        bool integer = true;
+        if (at_ != end_ && *at_ == '.') {
+            integer = false;
+            ++at_;
+            if (at_ == end_ || !Digit(*at_)) return false;
+            while (at_ != end_ && Digit(*at_)) ++at_;
+        }
+        if (at_ != end_ && (*at_ == 'e' || *at_ == 'E')) {
+            integer = false;
+            ++at_;
+            if (at_ != end_ && (*at_ == '+' || *at_ == '-')) ++at_;
+            if (at_ == end_ || !Digit(*at_)) return false;
+            while (at_ != end_ && Digit(*at_)) ++at_;
+        }
+        // Integers keep their kind (signed when written with a minus, unsigned otherwise) while
+        // they fit; larger ones become doubles, as the library makes them.
+        if (integer && *start == '-') {
+            std::int64_t value = 0;
+            auto [last, ec] = std::from_chars(start, at_, value);
+            if (ec == std::errc{} && last == at_) {
+                out = value;
+                return true;
+            }
+        } else if (integer) {
+            std::uint64_t value = 0;
+            auto [last, ec] = std::from_chars(start, at_, value);
+            if (ec == std::errc{} && last == at_) {
+                out = value;
+                return true;
+            }
+        }
+        double value = 0;
+        auto [last, ec] = std::from_chars(start, at_, value);
+        if (ec != std::errc{} || last != at_) return false;
+        out = value;
+        return true;
+    }
+
+    const char* at_;
+    const char* end_;
+    std::vector<std::pair<std::string, Json>> members_;
+};
+
+}  // namespace
+
+bool ParsePlainJson(std::string_view text, Json& out) { return Parser(text).Document(out); }
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/serial/JsonTreeParser.h"
+
+namespace {
+
+using engine::Json;
+
+/// The library's own tree of `text`, for comparison.
+Json LibraryTree(const std::string& text) { return Json::parse(text); }
+
+/// Kinds of every value, depth first, so an unsigned 3 and a signed 3 differ.
+std::string Kinds(const Json& j) {
+    std::string kinds = j.type_name();
+    if (j.is_number_unsigned()) kinds += "+";
+    if (j.is_number_integer() && !j.is_number_unsigned()) kinds += "-";
+    if (j.is_structured()) {
+        for (const Json& e : j) kinds += " " + Kinds(e);
+    }
+    return kinds;
+}
+
+TEST(JsonTreeParserTest, BuildsTheLibrarysTreeWithItsNumberKindsOrderAndRepeatedKeys) {
+    const char* texts[] = {
+        R"({"name":"coin","b":{"z":1,"a":[1,-2,3.5,-0,0,1e3,2E-2,true,false,null]},"e":{},"f":[]})",
+        " \t\r\n[ 18446744073709551615, 18446744073709551616, -9223372036854775808, -9223372036854775809 ] ",
+        R"({"a":1,"b":2,"a":3})",
+        R"(["tab\tquote\"slash\/back\\nl\n", "\u00b7 \u20ac \u0041", "caf\u00e9 café 日本 🐱", ""])",
+        "\"top\"",
+        "-12.25e+1",
+    };
+    for (const char* text : texts) {
+        Json fast;
+        ASSERT_TRUE(engine::ParsePlainJson(text, fast)) << text;
+        const Json library = LibraryTree(text);
+        EXPECT_EQ(fast.dump(), library.dump()) << text;
+        EXPECT_EQ(Kinds(fast), Kinds(library)) << text;
+    }
+}
+
+TEST(JsonTreeParserTest, LeavesMalformedAndRareTextToTheLibrary) {
+    const char* texts[] = {
+        "", "   ", "{", "[1,]", R"({"a":1,})", R"({"a" 1})", "[01]", "[1.]", "[.5]", "[-]", "[1e]", "tru", "nul",
+        "[1] 2", "\"open", "\"bad \\x escape\"", "\"\\ud83d\\udc31\"", "\"\\ud83d\"", "\"ctrl \x01\"",
+        "\"\xc3\x28\"", "\"\xe0\x80\xaf\"", "\"\xed\xa0\x80\"", "\"\xf4\x90\x80\x80\"", "\xef\xbb\xbf{}", "[1e999]",
+        "// note\n{}", "{'a':1}",
+    };
+    for (const char* text : texts) {
+        Json out;
+        EXPECT_FALSE(engine::ParsePlainJson(text, out)) << text;
+    }
+    Json deep;
+    EXPECT_FALSE(engine::ParsePlainJson(std::string(300, '[') + std::string(300, ']'), deep));
+    EXPECT_TRUE(engine::ParsePlainJson(std::string(200, '[') + std::string(200, ']'), deep));
+}
+
+}  // namespace
