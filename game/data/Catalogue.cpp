@@ -4,6 +4,8 @@
 #include "game/data/LevelLimits.h"
 
 #include <algorithm>
+#include <array>
+#include <thread>
 
 namespace game {
 namespace {
@@ -13,12 +15,17 @@ bool Fail(std::string* error, std::string_view table, std::string_view reason) {
     return false;
 }
 
+/// A table's text, read before the tables are parsed side by side.
+struct TableText {
+    std::string_view table;
+    std::optional<std::string> text;
+};
+
 template <typename Record>
-bool ReadTable(const ContentSource& source, std::string_view table, std::vector<Record>& out, std::string* error) {
-    const std::optional<std::string> text = source(table);
-    if (!text) return Fail(error, table, "not found");
+bool ReadTable(const TableText& source, std::vector<Record>& out, std::string* error) {
+    if (!source.text) return Fail(error, source.table, "not found");
     std::string reason;
-    if (!engine::ReadJson(*text, out, &reason)) return Fail(error, table, reason);
+    if (!engine::ReadJson(*source.text, out, &reason)) return Fail(error, source.table, reason);
     return true;
 }
 
@@ -31,13 +38,31 @@ bool CheckLevels(std::vector<Level>& list, std::string_view table, std::string* 
 }
 
 // A region's levels: at least one (an empty street would be won at once), each within the limits.
-bool ReadLevels(const ContentSource& source, std::string_view table, LevelTable& out, std::string* error) {
+bool ReadLevels(const TableText& source, LevelTable& out, std::string* error) {
     std::vector<Level> list;
-    if (!ReadTable(source, table, list, error) || !CheckLevels(list, table, error)) return false;
-    if (list.empty()) return Fail(error, table, "no levels");
+    if (!ReadTable(source, list, error) || !CheckLevels(list, source.table, error)) return false;
+    if (list.empty()) return Fail(error, source.table, "no levels");
     for (Level& level : list) {
         const std::int32_t number = level.level;
-        if (!out.Add(std::move(level))) return Fail(error, table, "level " + std::to_string(number) + " appears twice");
+        if (!out.Add(std::move(level))) return Fail(error, source.table, "level " + std::to_string(number) + " appears twice");
+    }
+    return true;
+}
+
+/// Runs every step at the same time, the last on this thread and each other on one of its own,
+/// and reports the first step that fails in their order, as running them one after another would.
+bool RunSideBySide(const std::vector<std::function<bool(std::string*)>>& steps, std::string* error) {
+    std::vector<std::string> errors(steps.size());
+    std::vector<char> passed(steps.size(), 0);
+    std::vector<std::thread> threads;
+    for (std::size_t i = 0; i + 1 < steps.size(); ++i)
+        threads.emplace_back([&, i] { passed[i] = steps[i](&errors[i]); });
+    if (!steps.empty()) passed.back() = steps.back()(&errors.back());
+    for (std::thread& thread : threads) thread.join();
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        if (passed[i]) continue;
+        if (error) *error = std::move(errors[i]);
+        return false;
     }
     return true;
 }
@@ -51,18 +76,29 @@ bool HasReward(const std::vector<WindRewardData>& rewards, MapRegion map) {
 bool Catalogue::LoadTables(const ContentSource& source, std::string* error) {
     // Everything lands in a fresh catalogue first, so a fault anywhere leaves this one whole.
     Catalogue staged;
+    auto read = [&source](std::string_view table) { return TableText{table, source(table)}; };
+    // The regions' levels are most of the content: each region is parsed and checked on a
+    // thread of its own while this one reads the other tables.
+    std::vector<std::function<bool(std::string*)>> steps;
     for (std::size_t i = 0; i < MAP_REGIONS.size(); ++i) {
-        if (!ReadLevels(source, LEVEL_TABLES[i], staged.levels[MAP_REGIONS[i]], error)) return false;
+        steps.push_back([text = read(LEVEL_TABLES[i]), &out = staged.levels[MAP_REGIONS[i]]](std::string* why) {
+            return ReadLevels(text, out, why);
+        });
     }
-    std::vector<ItemData> items;
-    if (!ReadTable(source, ITEM_TABLE, items, error)) return false;
-    std::copy_if(items.begin(), items.end(), std::back_inserter(staged.itemDatas),
-                 [](const ItemData& item) { return item.unlocktype != ItemUnlockType::Lock; });
-    if (!ReadTable(source, WIN_REWARD_TABLE, staged.windRewardDatas, error)) return false;
-    if (!ReadTable(source, EVENT_TABLE, staged.eventsData, error)) return false;
-    if (!ReadTable(source, BONUS_LEVEL_TABLE, staged.bonusLv, error)) return false;
-    if (!CheckLevels(staged.bonusLv, BONUS_LEVEL_TABLE, error)) return false;
-    if (!ReadTable(source, ACHIEVEMENT_TABLE, staged.achievements, error)) return false;
+    const std::array others = {read(ITEM_TABLE), read(WIN_REWARD_TABLE), read(EVENT_TABLE), read(BONUS_LEVEL_TABLE),
+                               read(ACHIEVEMENT_TABLE)};
+    steps.push_back([&staged, &others](std::string* why) {
+        std::vector<ItemData> items;
+        if (!ReadTable(others[0], items, why)) return false;
+        std::copy_if(items.begin(), items.end(), std::back_inserter(staged.itemDatas),
+                     [](const ItemData& item) { return item.unlocktype != ItemUnlockType::Lock; });
+        if (!ReadTable(others[1], staged.windRewardDatas, why)) return false;
+        if (!ReadTable(others[2], staged.eventsData, why)) return false;
+        if (!ReadTable(others[3], staged.bonusLv, why)) return false;
+        if (!CheckLevels(staged.bonusLv, BONUS_LEVEL_TABLE, why)) return false;
+        return ReadTable(others[4], staged.achievements, why);
+    });
+    if (!RunSideBySide(steps, error)) return false;
     // The win reward of a level falls back to its region's last entry, so a region that has
     // levels needs at least one.
     for (const auto& [region, table] : staged.levels) {
