@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <future>
 #include <iostream>
 #include <thread>
 
@@ -112,6 +113,12 @@ bool Application::SetUp(std::string& error) {
     engine_->SetPreferences(preferences_.get());
     if (options_.assetsDir) engine_->resources().SetRoot(*options_.assetsDir);
     if (options_.seed) engine_->random().Seed(*options_.seed);
+    // The content's hash heads the run's replay. It looks at every content file, so it is
+    // taken on a thread of its own while the interface is read.
+    std::future<std::string> contentHash;
+    if (!options_.demo && !replayFile_) {
+        contentHash = std::async(std::launch::async, [root = engine_->resources().Root()] { return KnownContentHash(root); });
+    }
     if (!options_.demo && !HasInterface()) return false;
     SetUpClock();
     notedClock_ = engine_->clock().UnixSeconds();
@@ -149,7 +156,7 @@ bool Application::SetUp(std::string& error) {
     if (replayFile_) {
         replay_ = std::make_unique<ReplayFeed>(*replayFile_, *engine_, *this);
     } else {
-        StartRecording();
+        StartRecording(contentHash.get());
     }
     game::RegisterGameComponents();
     game::RegisterScenes(engine_->scenes());
@@ -184,10 +191,10 @@ void Application::SetUpClock() {
     }
 }
 
-void Application::StartRecording() {
+void Application::StartRecording(std::string contentHash) {
     ReplayHeader header;
     header.version = engine::APP_VERSION;
-    header.content = KnownContentHash(engine_->resources().Root());
+    header.content = std::move(contentHash);
     header.seed = options_.seed.value_or(engine::Random::DEFAULT_SEED);
     header.clock = engine_->clock().UnixSeconds();
     header.utcOffset = UtcOffset(header.clock);

@@ -64,7 +64,8 @@ private:
     /// The exit status of a set-up that failed, after its one line.
     int SetUpFailed(const std::string& error) const;
     void SetUpClock();
-    void StartRecording();
+    /// Starts the run's replay, headed by the content hash `contentHash`.
+    void StartRecording(std::string contentHash);
     /// The desktop stand-ins of the phone services, keeping their files in `dataFolder`.
     void SetUpServices(const std::filesystem::path& dataFolder);
     bool ShouldStop() const;
