@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/serial/JsonTreeParser.h"
+
 namespace engine {
 namespace {
 
@@ -379,7 +381,8 @@ std::shared_ptr<const SkeletonData> SkeletonJson::Read(std::string_view text, st
     }
     Json root;
     try {
-        root = Json::parse(text.begin(), text.end());
+        // The quick pass takes plain JSON; the library reads the rest and names the fault.
+        if (!ParsePlainJson(text, root)) root = Json::parse(text.begin(), text.end());
     } catch (const Json::parse_error& e) {
         error = file + ": not valid JSON near byte " + std::to_string(e.byte);
         return nullptr;

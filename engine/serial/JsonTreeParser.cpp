@@ -1,8 +1,11 @@
 #include "engine/serial/JsonTreeParser.h"
 
+#include "engine/serial/JsonValueImpl.h"
+
 #include <charconv>
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -12,11 +15,12 @@ namespace {
 /// Deeper documents go to the library, whose parser keeps its own stack.
 constexpr int MAX_DEPTH = 256;
 
+template <typename Tree>
 class Parser {
 public:
     explicit Parser(std::string_view text) : at_(text.data()), end_(text.data() + text.size()) {}
 
-    bool Document(Json& out) {
+    bool Document(Tree& out) {
         SkipSpace();
         if (!Value(out, 0)) return false;
         SkipSpace();
@@ -34,7 +38,7 @@ private:
         return true;
     }
 
-    bool Value(Json& out, int depth) {
+    bool Value(Tree& out, int depth) {
         if (at_ == end_) return false;
         switch (*at_) {
             case '{':
@@ -61,14 +65,14 @@ private:
         }
     }
 
-    bool Object(Json& out, int depth) {
+    bool Object(Tree& out, int depth) {
         if (depth > MAX_DEPTH) return false;
         ++at_;  // '{'
         const size_t base = members_.size();
         SkipSpace();
         if (at_ != end_ && *at_ == '}') {
             ++at_;
-            out = Json::object();
+            out = Tree::object();
             return true;
         }
         while (true) {
@@ -80,7 +84,7 @@ private:
             if (at_ == end_ || *at_ != ':') return false;
             ++at_;
             SkipSpace();
-            Json value;
+            Tree value;
             if (!Value(value, depth)) return false;
             Add(base, std::move(key), std::move(value));
             SkipSpace();
@@ -94,16 +98,23 @@ private:
             break;
         }
         // The members wait on one shared stack, so each object is made once at its full size.
-        Json::object_t members;
-        members.reserve(members_.size() - base);
-        for (size_t i = base; i < members_.size(); ++i) members.emplace_back(std::move(members_[i].first), std::move(members_[i].second));
+        // Their keys are unique by now (Add), so members go in without another search.
+        typename Tree::object_t members;
+        if constexpr (std::is_same_v<Tree, Json>) members.reserve(members_.size() - base);
+        for (size_t i = base; i < members_.size(); ++i) {
+            if constexpr (std::is_same_v<Tree, Json>) {
+                members.emplace_back(std::move(members_[i].first), std::move(members_[i].second));
+            } else {
+                members.emplace_hint(members.end(), std::move(members_[i].first), std::move(members_[i].second));
+            }
+        }
         members_.resize(base);
-        out = Json(std::move(members));
+        out = Tree(std::move(members));
         return true;
     }
 
     /// A repeated key keeps its first place and takes the last value, as the library's parser does.
-    void Add(size_t base, std::string&& key, Json&& value) {
+    void Add(size_t base, std::string&& key, Tree&& value) {
         for (size_t i = base; i < members_.size(); ++i) {
             if (members_[i].first == key) {
                 members_[i].second = std::move(value);
@@ -113,14 +124,14 @@ private:
         members_.emplace_back(std::move(key), std::move(value));
     }
 
-    bool Array(Json& out, int depth) {
+    bool Array(Tree& out, int depth) {
         if (depth > MAX_DEPTH) return false;
         ++at_;  // '['
-        Json::array_t elements;
+        typename Tree::array_t elements;
         SkipSpace();
         if (at_ != end_ && *at_ == ']') {
             ++at_;
-            out = Json(std::move(elements));
+            out = Tree(std::move(elements));
             return true;
         }
         while (true) {
@@ -137,7 +148,7 @@ private:
             ++at_;
             break;
         }
-        out = Json(std::move(elements));
+        out = Tree(std::move(elements));
         return true;
     }
 
@@ -236,7 +247,7 @@ private:
 
     static bool Digit(char c) { return c >= '0' && c <= '9'; }
 
-    bool Number(Json& out) {
+    bool Number(Tree& out) {
         const char* start = at_;
         if (at_ != end_ && *at_ == '-') ++at_;
         if (at_ == end_ || !Digit(*at_)) return false;
@@ -285,11 +296,13 @@ private:
 
     const char* at_;
     const char* end_;
-    std::vector<std::pair<std::string, Json>> members_;
+    std::vector<std::pair<std::string, Tree>> members_;
 };
 
 }  // namespace
 
-bool ParsePlainJson(std::string_view text, Json& out) { return Parser(text).Document(out); }
+bool ParsePlainJson(std::string_view text, Json& out) { return Parser<Json>(text).Document(out); }
+
+bool ParsePlainJson(std::string_view text, nlohmann::json& out) { return Parser<nlohmann::json>(text).Document(out); }
 
 }  // namespace engine

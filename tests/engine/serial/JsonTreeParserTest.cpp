@@ -6,18 +6,16 @@
 
 namespace {
 
-using engine::Json;
-
-/// The library's own tree of `text`, for comparison.
-Json LibraryTree(const std::string& text) { return Json::parse(text); }
+using Json = nlohmann::ordered_json;
 
 /// Kinds of every value, depth first, so an unsigned 3 and a signed 3 differ.
-std::string Kinds(const Json& j) {
+template <typename Tree>
+std::string Kinds(const Tree& j) {
     std::string kinds = j.type_name();
     if (j.is_number_unsigned()) kinds += "+";
     if (j.is_number_integer() && !j.is_number_unsigned()) kinds += "-";
     if (j.is_structured()) {
-        for (const Json& e : j) kinds += " " + Kinds(e);
+        for (const Tree& e : j) kinds += " " + Kinds(e);
     }
     return kinds;
 }
@@ -31,12 +29,16 @@ TEST(JsonTreeParserTest, BuildsTheLibrarysTreeWithItsNumberKindsOrderAndRepeated
         "\"top\"",
         "-12.25e+1",
     };
-    for (const char* text : texts) {
-        Json fast;
+    // Both trees: the ordered one of records and templates, and the library's plain one.
+    auto same = [](const char* text, auto fast) {
         ASSERT_TRUE(engine::ParsePlainJson(text, fast)) << text;
-        const Json library = LibraryTree(text);
+        const auto library = decltype(fast)::parse(text);
         EXPECT_EQ(fast.dump(), library.dump()) << text;
         EXPECT_EQ(Kinds(fast), Kinds(library)) << text;
+    };
+    for (const char* text : texts) {
+        same(text, Json{});
+        same(text, nlohmann::json{});
     }
 }
 
