@@ -1,6 +1,8 @@
 #include "engine/serial/TemplateLibrary.h"
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
@@ -153,18 +155,22 @@ bool TemplateBuilder::Build(ObjectNode& node, const std::string& where, GameObje
     return true;
 }
 
-std::unique_ptr<GameObject> ParseTemplate(std::string_view text, std::string_view source, TemplateLibrary* library,
-                                          std::string* error) {
-    ObjectNode root;
+/// Reads a template file's text into its entries; false, with `*error` naming `source`, when it cannot.
+bool ReadEntries(std::string_view text, std::string_view source, ObjectNode& root, std::string* error) {
     std::string why;
     if (!ReadJson(text, root, &why, STRICT)) {
         if (error) *error = std::string(source) + ": " + why;
-        return nullptr;
+        return false;
     }
     if (!root.templatePath.empty()) {
         if (error) *error = std::string(source) + ": root: only children can name a template";
-        return nullptr;
+        return false;
     }
+    return true;
+}
+
+std::unique_ptr<GameObject> BuildTemplate(ObjectNode& root, std::string_view source, TemplateLibrary* library,
+                                          std::string* error) {
     auto kind = root.rect.IsNull() ? GameObject::TransformKind::Plain : GameObject::TransformKind::Rect;
     std::unique_ptr<GameObject> object = GameObject::CreateDetached(root.name, kind);
     object->SetActive(root.active);
@@ -176,7 +182,47 @@ std::unique_ptr<GameObject> ParseTemplate(std::string_view text, std::string_vie
     return object;
 }
 
+std::unique_ptr<GameObject> ParseTemplate(std::string_view text, std::string_view source, TemplateLibrary* library,
+                                          std::string* error) {
+    ObjectNode root;
+    if (!ReadEntries(text, source, root, error)) return nullptr;
+    return BuildTemplate(root, source, library, error);
+}
+
+/// The templates the entries under `node` place, in their order.
+void PlacedPaths(const ObjectNode& node, std::vector<std::string>& out) {
+    for (const ObjectNode& child : node.children) {
+        if (!child.templatePath.empty()) {
+            out.push_back(child.templatePath);
+        } else {
+            PlacedPaths(child, out);
+        }
+    }
+}
+
+/// Calls `work(i)` for every i below `count`, spread over a few threads, and returns when all are done.
+template <typename Work>
+void OnWorkers(std::size_t count, Work&& work) {
+    constexpr std::size_t MOST_WORKERS = 8;
+    const std::size_t workers = std::min({count, MOST_WORKERS, std::max<std::size_t>(1, std::thread::hardware_concurrency())});
+    std::atomic<std::size_t> next = 0;
+    auto run = [&] {
+        for (std::size_t i; (i = next++) < count;) work(i);
+    };
+    std::vector<std::thread> threads;
+    for (std::size_t t = 1; t < workers; ++t) threads.emplace_back(run);
+    run();
+    for (std::thread& thread : threads) thread.join();
+}
+
 }  // namespace
+
+/// A template file read and parsed ahead of its building.
+struct TemplateLibrary::ParsedFile {
+    bool found = false;
+    ObjectNode root;
+    std::string error;  ///< what is wrong with its text; empty when it read
+};
 
 TemplateLibrary::TemplateLibrary(const Resources& resources) : resources_(resources) {}
 
@@ -194,16 +240,61 @@ const GameObject* TemplateLibrary::Load(std::string_view path, std::string* erro
         if (error) *error = source + ": placed inside itself";
         return nullptr;
     }
-    std::optional<std::string> text = resources_.ReadText(path);
-    if (!text) {
+    ParsedFile file = TakeParsed(path);
+    if (!file.found) {
         if (error) *error = source + ": no such template";
         return nullptr;
     }
+    if (!file.error.empty()) {
+        if (error) *error = file.error;
+        return nullptr;
+    }
+    const bool outermost = loading_.empty();
+    if (outermost) ParseAhead(file);
     loading_.emplace_back(path);
-    std::unique_ptr<GameObject> object = ParseTemplate(*text, source, this, error);
+    std::unique_ptr<GameObject> object = BuildTemplate(file.root, source, this, error);
     loading_.pop_back();
+    if (outermost) ahead_.clear();
     if (!object) return nullptr;
     return loaded_.emplace(std::string(path), std::move(object)).first->second.get();
+}
+
+TemplateLibrary::ParsedFile TemplateLibrary::Parse(std::string_view path) const {
+    ParsedFile file;
+    std::optional<std::string> text = resources_.ReadText(path);
+    file.found = text.has_value();
+    if (text) ReadEntries(*text, std::string(path) + ".json", file.root, &file.error);
+    return file;
+}
+
+TemplateLibrary::ParsedFile TemplateLibrary::TakeParsed(std::string_view path) {
+    auto found = ahead_.find(path);
+    if (found == ahead_.end()) return Parse(path);
+    ParsedFile file = std::move(*found->second);
+    ahead_.erase(found);
+    return file;
+}
+
+// Reading and parsing the text is most of a template's cost, and needs nothing from the
+// objects being built: the files a template places, and the files those place, are parsed
+// side by side, a wave per level of placing, before it is built in order.
+void TemplateLibrary::ParseAhead(const ParsedFile& file) {
+    std::vector<std::string> wave;
+    PlacedPaths(file.root, wave);
+    while (!wave.empty()) {
+        std::vector<std::string> paths;
+        for (std::string& path : wave) {
+            if (loaded_.contains(path) || ahead_.contains(path) || std::ranges::find(paths, path) != paths.end()) continue;
+            paths.push_back(std::move(path));
+        }
+        std::vector<ParsedFile> parsed(paths.size());
+        OnWorkers(paths.size(), [&](std::size_t i) { parsed[i] = Parse(paths[i]); });
+        wave.clear();
+        for (std::size_t i = 0; i < paths.size(); ++i) {
+            PlacedPaths(parsed[i].root, wave);
+            ahead_.emplace(std::move(paths[i]), std::make_unique<ParsedFile>(std::move(parsed[i])));
+        }
+    }
 }
 
 bool TemplateLibrary::LoadFolder(std::string_view folder, std::vector<const GameObject*>& out, std::string* error) {

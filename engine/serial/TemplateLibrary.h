@@ -35,10 +35,21 @@ public:
     static std::unique_ptr<GameObject> Parse(std::string_view text, std::string_view source, std::string* error);
 
 private:
+    struct ParsedFile;
+
+    /// Reads and parses the file at `path`, building nothing; safe on any thread.
+    ParsedFile Parse(std::string_view path) const;
+    /// The file at `path` as parsed ahead, or read and parsed now.
+    ParsedFile TakeParsed(std::string_view path);
+    /// Parses ahead, side by side, the files `file` places and the files those place.
+    void ParseAhead(const ParsedFile& file);
+
     const Resources& resources_;
     std::map<std::string, std::unique_ptr<GameObject>, std::less<>> loaded_;
     /// The templates being read, outermost first: one that places itself is an error.
     std::vector<std::string> loading_;
+    /// Files the outermost template being loaded places, parsed ahead of their building.
+    std::map<std::string, std::unique_ptr<ParsedFile>, std::less<>> ahead_;
 };
 
 }  // namespace engine
