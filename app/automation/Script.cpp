@@ -1,11 +1,11 @@
 #include "app/automation/Script.h"
 
-#include <charconv>
 #include <cmath>
 #include <sstream>
 #include <string_view>
 
 #include "engine/platform/KeyBindings.h"
+#include "engine/serial/CharConv.h"
 
 namespace app {
 namespace {
@@ -15,7 +15,7 @@ using Kind = ScriptCommand::Kind;
 // A number a command can take: finite and within MAX_SCRIPT_NUMBER either way.
 std::optional<double> Number(const std::string& word) {
     double value = 0;
-    auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+    auto [end, ec] = engine::charconv::from_chars(word.data(), word.data() + word.size(), value);
     if (ec != std::errc{} || end != word.data() + word.size()) return std::nullopt;
     if (!std::isfinite(value) || std::fabs(value) > MAX_SCRIPT_NUMBER) return std::nullopt;
     return value;

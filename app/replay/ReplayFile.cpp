@@ -1,12 +1,12 @@
 #include "app/replay/ReplayFile.h"
 
-#include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string_view>
 
 #include "engine/platform/KeyBindings.h"
+#include "engine/serial/CharConv.h"
 
 namespace app {
 namespace {
@@ -22,13 +22,13 @@ using InputKind = engine::InputEvent::Kind;
 template <class T>
 std::string Number(T value) {
     char buffer[40];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    auto [end, ec] = engine::charconv::to_chars(buffer, buffer + sizeof buffer, value);
     return std::string(buffer, ec == std::errc{} ? end : buffer);
 }
 
 template <class T>
 bool Parse(std::string_view word, T& out) {
-    auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), out);
+    auto [end, ec] = engine::charconv::from_chars(word.data(), word.data() + word.size(), out);
     return ec == std::errc{} && end == word.data() + word.size();
 }
 
