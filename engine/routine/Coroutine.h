@@ -11,6 +11,9 @@ using std::suspend_always;
 }  // namespace engine::coro
 #else
 #include <experimental/coroutine>
+// clang finds the TS traits itself and says, at every coroutine, that it will stop doing so in
+// a later release; this library has no others to offer.
+#pragma clang diagnostic ignored "-Wdeprecated-experimental-coroutine"
 namespace engine::coro {
 using std::experimental::coroutine_handle;
 using std::experimental::suspend_always;

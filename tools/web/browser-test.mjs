@@ -29,6 +29,8 @@ const MAX_DIFFERING_SHARE = 0.06;
 // The player's steps, as the desktop build's scripts write them; the browser takes the same ones
 // through its touch screen. `wait` counts real seconds of the game's own clock.
 const HIDE = { x: 0.2, y: 0.6 };
+// The player's record in the page's file system (SDL's preference folder).
+const RECORD_FILE = '/libsdl/tiptoe/Tiptoe/prefs.json';
 const sitOutAScan = (shot) => [
   { press: HIDE },
   { until: 'enermy/fov', active: true, seconds: 5 },
@@ -56,6 +58,7 @@ const RETURN_VISIT = [
   { until: 'homeScreenPanel', active: true, seconds: 15 },
   { wait: 1 },
   { screenshot: 'home-again' },
+  { background: true },
 ];
 
 fs.mkdirSync(out, { recursive: true });
@@ -202,8 +205,53 @@ async function play(page, steps) {
     }
     if (step.press) await page.touchscreen.touchStart(step.press.x * WIDTH, step.press.y * HEIGHT);
     if (step.release) await page.touchscreen.touchEnd();
+    if (step.background) await goToTheBackground(page);
   }
   return true;
+}
+
+// Hides the page as switching to another tab or app does, and shows it again: the app goes to
+// the background as on a phone, so the record is saved and reaches the page's IndexedDB store.
+async function goToTheBackground(page) {
+  const showing = (hidden) =>
+    page.evaluate((h) => {
+      Object.defineProperty(document, 'hidden', { configurable: true, get: () => h });
+      Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (h ? 'hidden' : 'visible') });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+  const before = await storedAt(page, RECORD_FILE);
+  await new Promise((resolve) => setTimeout(resolve, 50));
+  await showing(true);
+  let after = before;
+  for (let tries = 0; tries < 50 && after <= before; tries++) {
+    await new Promise((resolve) => setTimeout(resolve, 100));
+    after = await storedAt(page, RECORD_FILE);
+  }
+  await showing(false);
+  if (after > before) say('hiding the page saved the record into IndexedDB');
+  else fail('hiding the page did not save the record into IndexedDB');
+}
+
+// When the page's IndexedDB store last took `file` (milliseconds; 0 when it holds none).
+function storedAt(page, file) {
+  return page.evaluate((key) => new Promise((resolve) => {
+    const open = indexedDB.open('/libsdl');
+    open.onerror = () => resolve(0);
+    open.onsuccess = () => {
+      const db = open.result;
+      const done = (value) => {
+        db.close();
+        resolve(value);
+      };
+      try {
+        const get = db.transaction('FILE_DATA').objectStore('FILE_DATA').get(key);
+        get.onsuccess = () => done(get.result ? new Date(get.result.timestamp).getTime() : 0);
+        get.onerror = () => done(0);
+      } catch {
+        done(0);
+      }
+    };
+  }), file);
 }
 
 // Frames the page drew per real second while `during` ran.
@@ -244,10 +292,7 @@ try {
 
   await page.reload();
   if (await play(page, RETURN_VISIT)) {
-    const record = await page.evaluate(() => {
-      const folder = '/libsdl/tiptoe/Tiptoe/';
-      return FS.analyzePath(folder + 'prefs.json').exists ? FS.readFile(folder + 'prefs.json', { encoding: 'utf8' }) : '';
-    });
+    const record = await page.evaluate((file) => (FS.analyzePath(file).exists ? FS.readFile(file, { encoding: 'utf8' }) : ''), RECORD_FILE);
     let usaLevel;
     try {
       usaLevel = JSON.parse(JSON.parse(record).PlayerData).usaLevel;
