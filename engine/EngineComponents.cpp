@@ -20,9 +20,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/HeightScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -49,8 +51,10 @@ void RegisterEngineComponents() {
     ComponentTypes::Register<Button>("Button");
     ComponentTypes::Register<RectMask>("RectMask");
     ComponentTypes::Register<ScrollRect>("ScrollRect");
+    ComponentTypes::Register<Scrollbar>("Scrollbar");
     ComponentTypes::Register<GridLayoutGroup>("GridLayoutGroup");
     ComponentTypes::Register<ContentSizeFitter>("ContentSizeFitter");
+    ComponentTypes::Register<HeightScaler>("HeightScaler");
 }
 
 }  // namespace engine

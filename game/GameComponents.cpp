@@ -39,6 +39,10 @@
 #include "game/ui/LevelBtn.h"
 #include "game/ui/MapUI.h"
 #include "game/ui/NotifiBtn.h"
+#include "game/ui/ItemUI.h"
+#include "game/ui/PageSwiper.h"
+#include "game/ui/SkinTabBtn.h"
+#include "game/ui/SkinTabGroup.h"
 #include "game/ui/StoreItem.h"
 #include "game/ui/StoreTabBtn.h"
 #include "game/ui/StoreTabGroup.h"
@@ -75,6 +79,7 @@
 #include "game/ui/panels/StartUnlockDailyPopup.h"
 #include "game/ui/prefab/AchievementUI.h"
 #include "game/ui/prefab/DailyReward.h"
+#include "game/ui/prefab/EventUI.h"
 #include "game/ui/panels/TopbarPanel.h"
 #include "game/ui/panels/TutPanel.h"
 #include "game/ui/panels/UnlockItemPopup.h"
@@ -125,6 +130,10 @@ void RegisterGameComponents() {
     ComponentTypes::Register<HomeScreenPanel>("HomeScreenPanel");
     ComponentTypes::Register<MapUI>("MapUI");
     ComponentTypes::Register<LevelBtn>("LevelBtn");
+    ComponentTypes::Register<ItemUI>("ItemUI");
+    ComponentTypes::Register<PageSwiper>("PageSwiper");
+    ComponentTypes::Register<SkinTabBtn>("SkinTabBtn");
+    ComponentTypes::Register<SkinTabGroup>("SkinTabGroup");
     ComponentTypes::Register<StoreItem>("StoreItem");
     ComponentTypes::Register<StoreTabBtn>("StoreTabBtn");
     ComponentTypes::Register<StoreTabGroup>("StoreTabGroup");
@@ -163,6 +172,7 @@ void RegisterGameComponents() {
     ComponentTypes::Register<ToggleBtn>("ToggleBtn");
     ComponentTypes::Register<AchievementPanel>("AchievementPanel");
     ComponentTypes::Register<AchievementUI>("AchievementUI");
+    ComponentTypes::Register<EventUI>("EventUI");
 }
 
 }  // namespace game

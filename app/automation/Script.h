@@ -18,11 +18,12 @@ struct ScriptCommand {
         WaitUntil,  ///< path, state, seconds (timeout)
         Tap,        ///< x, y
         Press,      ///< x, y
+        Move,       ///< x, y
         Release,
         Hold,       ///< x, y, seconds
         Key,        ///< text (a key's name), state ("down", "up", or "" for both)
         Click,      ///< path
-        Expect,     ///< path, state (active, inactive, interactable, or text=...)
+        Expect,     ///< path, state (active, inactive, interactable, playing, silent, or text=...)
         Screenshot, ///< path (a file)
         Pause,
         Resume,

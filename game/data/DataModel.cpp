@@ -270,6 +270,53 @@ void DataModel::EquipSkin(ItemType type, const std::string& name, VFXType vfx) {
 
 void DataModel::RemovePet() { playerData.PET_SKIN.clear(); }
 
+bool DataModel::IsWorn(const ItemData& item) const {
+    switch (item.type) {
+        case ItemType::PlayerSkin: return playerData.PLAYER_SKIN == item.name;
+        case ItemType::EnermySkin: return playerData.ENERMY_HEAD == item.name;
+        case ItemType::EnermyAcc: return playerData.ENERMY_ACC == item.name;
+        case ItemType::Pet: return playerData.PET_SKIN == item.name;
+        case ItemType::Deco: return false;
+    }
+    return false;
+}
+
+namespace {
+
+bool CanBeWorn(const SaveDataItem& entry) {
+    return entry.status == ItemStatus::HasClaim || entry.status == ItemStatus::HasUsed;
+}
+
+bool IsWaiting(const SaveDataItem& entry) {
+    return entry.status == ItemStatus::HasUnlocked || entry.status == ItemStatus::HasClaim;
+}
+
+}  // namespace
+
+std::vector<const SaveDataItem*> DataModel::WearableItems(ItemType type) const {
+    std::vector<const SaveDataItem*> wearable;
+    for (const SaveDataItem& entry : playerData.collections) {
+        if (entry.type == type && CanBeWorn(entry)) wearable.push_back(&entry);
+    }
+    return wearable;
+}
+
+bool DataModel::UseItem(std::int32_t itemId) {
+    SaveDataItem* entry = FindOwned(itemId);
+    if (!entry || !CanBeWorn(*entry)) return false;
+    entry->status = ItemStatus::HasUsed;
+    return true;
+}
+
+bool DataModel::IsItemWaiting(ItemType type) const {
+    return std::any_of(playerData.collections.begin(), playerData.collections.end(),
+                       [type](const SaveDataItem& entry) { return entry.type == type && IsWaiting(entry); });
+}
+
+bool DataModel::IsCollectionWaiting() const {
+    return std::any_of(playerData.collections.begin(), playerData.collections.end(), IsWaiting);
+}
+
 bool DataModel::SaveNewSkin(const SaveDataItem& newItem) {
     if (Owns(newItem.id)) return false;
     playerData.collections.push_back(newItem);
@@ -366,6 +413,72 @@ void DataModel::TrackGameEvent(EventType eventType, std::int32_t value) {
     auto& counters = playerData.playerEventDatas;
     const auto found = std::find_if(counters.begin(), counters.end(), [&](const PlayerEventData& c) { return c.type == eventType; });
     if (found != counters.end()) AddToCounter(found->value, value);
+}
+
+std::vector<std::int32_t> DataModel::StartEventSet(std::int64_t now,
+                                                 const std::function<std::size_t(std::size_t)>& pick) {
+    constexpr std::int32_t DIFFICULTIES[] = {1, 2, 3};
+    playerData.timeCdEvent = now;
+    playerData.eventList.clear();
+    playerData.playerEventDatas.clear();
+    playerData.eventIdHasClaim.clear();
+    std::vector<std::int32_t> missing;
+    for (std::int32_t diff : DIFFICULTIES) {
+        std::vector<const EventData*> pool;
+        for (const EventData& event : eventsData) {
+            if (event.diff == diff) pool.push_back(&event);
+        }
+        if (pool.empty()) {
+            missing.push_back(diff);
+            continue;
+        }
+        const EventData& chosen = *pool[std::min(pick(pool.size()), pool.size() - 1)];
+        playerData.eventList.push_back(chosen);
+        auto& counters = playerData.playerEventDatas;
+        if (std::none_of(counters.begin(), counters.end(), [&](const PlayerEventData& p) { return p.type == chosen.type; }))
+            counters.push_back({chosen.type, 0});
+    }
+    playerData.playerEventDatas.push_back({EventType::CompleteAllEvent, 0});
+    return missing;
+}
+
+std::vector<EventData> DataModel::SortedEvents() const {
+    std::vector<EventData> sorted = playerData.eventList;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const EventData& a, const EventData& b) { return a.diff < b.diff; });
+    return sorted;
+}
+
+std::int32_t DataModel::EventProgress(EventType type) const {
+    const auto& counters = playerData.playerEventDatas;
+    const auto found = std::find_if(counters.begin(), counters.end(), [&](const PlayerEventData& c) { return c.type == type; });
+    return found == counters.end() ? 0 : found->value;
+}
+
+bool DataModel::IsEventDone(const EventData& event) const { return EventProgress(event.type) >= event.value; }
+
+bool DataModel::IsEventClaimed(std::int32_t id) const {
+    const auto& claimed = playerData.eventIdHasClaim;
+    return std::find(claimed.begin(), claimed.end(), id) != claimed.end();
+}
+
+bool DataModel::CanClaimEvent(std::int32_t id) const {
+    if (IsEventClaimed(id)) return false;
+    const auto& events = playerData.eventList;
+    const auto done = [this](const EventData& event) { return IsEventDone(event); };
+    // An empty set has nothing to finish, so its bonus is not earned.
+    if (id == COMPLETE_ALL_EVENT_ID) return !events.empty() && std::all_of(events.begin(), events.end(), done);
+    return std::any_of(events.begin(), events.end(), [&](const EventData& e) { return e.id == id && done(e); });
+}
+
+bool DataModel::ClaimEvent(std::int32_t id) {
+    if (!CanClaimEvent(id)) return false;
+    playerData.eventIdHasClaim.push_back(id);
+    return true;
+}
+
+bool DataModel::IsEventWaiting() const {
+    const auto& events = playerData.eventList;
+    return std::any_of(events.begin(), events.end(), [this](const EventData& e) { return CanClaimEvent(e.id); });
 }
 
 void DataModel::TrackingAchievement(AchievementType type, std::int32_t value) {
