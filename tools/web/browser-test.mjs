@@ -21,10 +21,12 @@ const WIDTH = 540;
 const HEIGHT = 960;
 // The same run on both builds: seed, wall clock, adverts closed at once.
 const OPTIONS = ['--seed', '1', '--clock', '2026-12-24T10:00:00', '--ads', 'skip'];
-// A screenshot matches when at most this share of its pixels differ by more than PIXEL_TOLERANCE
-// in a channel; text, anti-aliased edges and animation phases account for the rest.
-const PIXEL_TOLERANCE = 64;
-const MAX_DIFFERING_SHARE = 0.06;
+// A screenshot matches when at most MAX_DIFFERING_SHARE of its pixels find no pixel within
+// PIXEL_TOLERANCE in every channel up to SHIFT_TOLERANCE pixels away in the other (see
+// differingShare); text rasterised differently and animation phases account for the rest.
+const PIXEL_TOLERANCE = 48;
+const SHIFT_TOLERANCE = 6;
+const MAX_DIFFERING_SHARE = 0.015;
 
 // The player's steps, as the desktop build's scripts write them; the browser takes the same ones
 // through its touch screen. `wait` counts real seconds of the game's own clock.
@@ -156,17 +158,19 @@ async function compare(page, name) {
   await page.screenshot({ path: browserShot });
   const desktopShot = path.join(out, 'desktop', `${name}.png`);
   const share = await differingShare(page.browser(), browserShot, desktopShot);
-  const line = `${name}: ${(share * 100).toFixed(1)}% of pixels differ from the desktop build's`;
+  const line = `${name}: ${(share * 100).toFixed(2)}% of pixels differ from the desktop build's`;
   if (share > MAX_DIFFERING_SHARE) fail(`${line} (more than ${MAX_DIFFERING_SHARE * 100}%)`);
   else say(line);
 }
 
-// Decodes both PNGs in a page of their own and counts the pixels that differ.
+// Decodes both PNGs in a page of their own and counts the pixels of the first that have no match
+// (within PIXEL_TOLERANCE) among the second's pixels up to SHIFT_TOLERANCE away: a street scrolled
+// by a frame's worth, or an edge rasterised a pixel over, is not a difference.
 async function differingShare(browser, a, b) {
   const page = await browser.newPage();
   try {
     const data = (file) => `data:image/png;base64,${fs.readFileSync(file).toString('base64')}`;
-    return await page.evaluate(async (first, second, tolerance) => {
+    return await page.evaluate(async (first, second, tolerance, reach) => {
       const pixels = async (url) => {
         const image = new Image();
         image.src = url;
@@ -178,14 +182,28 @@ async function differingShare(browser, a, b) {
       };
       const [x, y] = await Promise.all([pixels(first), pixels(second)]);
       if (x.width !== y.width || x.height !== y.height) return 1;
+      const { width, height } = x;
+      const close = (i, j) =>
+        Math.abs(x.data[i] - y.data[j]) <= tolerance && Math.abs(x.data[i + 1] - y.data[j + 1]) <= tolerance &&
+        Math.abs(x.data[i + 2] - y.data[j + 2]) <= tolerance;
       let differing = 0;
-      for (let i = 0; i < x.data.length; i += 4) {
-        const d = Math.max(Math.abs(x.data[i] - y.data[i]), Math.abs(x.data[i + 1] - y.data[i + 1]),
-          Math.abs(x.data[i + 2] - y.data[i + 2]));
-        if (d > tolerance) differing++;
+      for (let row = 0; row < height; row++) {
+        for (let column = 0; column < width; column++) {
+          const i = (row * width + column) * 4;
+          let matched = close(i, i);
+          for (let dy = -reach; dy <= reach && !matched; dy++) {
+            const r = row + dy;
+            if (r < 0 || r >= height) continue;
+            for (let dx = -reach; dx <= reach && !matched; dx++) {
+              const c = column + dx;
+              if (c >= 0 && c < width) matched = close(i, (r * width + c) * 4);
+            }
+          }
+          if (!matched) differing++;
+        }
       }
-      return differing / (x.width * x.height);
-    }, data(a), data(b), PIXEL_TOLERANCE);
+      return differing / (width * height);
+    }, data(a), data(b), PIXEL_TOLERANCE, SHIFT_TOLERANCE);
   } finally {
     await page.close();
   }
