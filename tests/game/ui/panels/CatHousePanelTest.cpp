@@ -1,0 +1,101 @@
+#include "game/ui/panels/CatHousePanel.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "game/data/DataManager.h"
+#include "game/ui/cathouse/CatNpcController.h"
+#include "game/ui/cathouse/MovingSpaceController.h"
+#include "PanelFixture.h"
+
+namespace {
+
+using game::ItemStatus;
+using game::ItemType;
+
+/// The cat house of the shipped scene, with owned cats and decorations put in the record.
+class CatHousePanelTest : public testsupport::PanelFixture {
+protected:
+    void SetUp() override {
+        PanelFixture::SetUp();
+        LoadLevel(1);
+    }
+    game::DataManager* Data() { return game::DataManager::Instance(); }
+    /// Owns every cat skin of the catalogue.
+    void OwnEveryCat() {
+        for (const game::ItemData& item : Data()->itemDatas) {
+            if (item.type == ItemType::PlayerSkin && !Data()->Owns(item.id))
+                Data()->SaveNewSkin(game::MakeSaveDataItem(item, ItemStatus::HasUsed));
+        }
+    }
+    game::CatHousePanel* House() { return Ui()->catHousePanel.Get(); }
+    static float Height(const engine::GameObject& object) { return object.rectTransform()->anchoredPosition.y; }
+};
+
+TEST_F(CatHousePanelTest, AreasTakeCatsUpToTheirLimitThenTheRestCrowdIn) {
+    OwnEveryCat();
+    House()->Show();
+    Frames(1);
+    int limits = 0;
+    size_t placed = 0;
+    for (auto& area : House()->allSpaces) {
+        ASSERT_GE(area->limitSlot, 0) << area->gameObject()->name << ": the shipped room's areas all have a limit";
+        limits += area->limitSlot;
+        placed += area->catsInSize.size();
+        EXPECT_GE(static_cast<int>(area->catsInSize.size()), area->limitSlot) << area->gameObject()->name;
+    }
+    const size_t cats = House()->curCatId.size();
+    ASSERT_GT(static_cast<int>(cats), limits) << "the shipped cats outnumber the places";
+    EXPECT_EQ(placed, cats);
+    EXPECT_TRUE(House()->movingSpaceList.empty());
+    ASSERT_TRUE(House()->catTarget);
+    EXPECT_EQ(House()->catTarget->name, "cat_1");
+}
+
+TEST_F(CatHousePanelTest, AnAreaDrawsItsHigherCatsFirst) {
+    OwnEveryCat();
+    House()->Show();
+    for (auto& area : House()->allSpaces) {
+        const auto& cats = area->catsInSize;
+        for (size_t i = 1; i < cats.size(); ++i) {
+            EXPECT_GE(Height(*cats[i - 1]->gameObject()), Height(*cats[i]->gameObject()));
+            EXPECT_LT(cats[i - 1]->gameObject()->GetSiblingIndex(), cats[i]->gameObject()->GetSiblingIndex())
+                << area->gameObject()->name << ": a lower cat stands in front";
+        }
+    }
+}
+
+TEST_F(CatHousePanelTest, ShowingAgainAddsOnlyTheCatsWonSince) {
+    House()->Show();
+    const size_t before = House()->curCatId.size();
+    House()->Hide();
+    House()->Show();
+    EXPECT_EQ(House()->curCatId.size(), before);
+    Data()->SaveNewSkin(game::MakeSaveDataItem(*Data()->FindItem(104), ItemStatus::HasClaim));
+    House()->Hide();
+    House()->Show();
+    ASSERT_EQ(House()->curCatId.size(), before + 1);
+    EXPECT_EQ(House()->curCatId.back(), 104);
+}
+
+TEST_F(CatHousePanelTest, OwnedDecorationsStandInTheRoomAndAreNewNoMore) {
+    auto owned = game::MakeSaveDataItem(*Data()->FindItem(401), ItemStatus::HasClaim);
+    Data()->SaveNewSkin(owned);
+    auto stray = owned;
+    stray.id = 499;
+    stray.name = "deco_nowhere";  // no room object of that name: nothing shows, nothing fails
+    Data()->SaveNewSkin(stray);
+    House()->Show();
+    std::set<std::string> shown;
+    for (auto& deco : House()->decos) {
+        if (deco->activeSelf()) shown.insert(deco->name);
+    }
+    EXPECT_EQ(shown, std::set<std::string>{"deco_1"});
+    EXPECT_EQ(Data()->FindOwned(401)->status, ItemStatus::HasUsed);
+}
+
+}  // namespace
