@@ -6,8 +6,11 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/anim/SkeletonGraphic.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/RectTransform.h"
 #include "game/data/DataManager.h"
+#include "game/play/SoundController.h"
 #include "game/ui/cathouse/CatNpcController.h"
 #include "game/ui/cathouse/MovingSpaceController.h"
 #include "PanelFixture.h"
@@ -80,6 +83,28 @@ TEST_F(CatHousePanelTest, ShowingAgainAddsOnlyTheCatsWonSince) {
     House()->Show();
     ASSERT_EQ(House()->curCatId.size(), before + 1);
     EXPECT_EQ(House()->curCatId.back(), 104);
+}
+
+TEST_F(CatHousePanelTest, EveryTapMakesTheCatCryAndOnlyTheFirstWithinFourHoursPays) {
+    House()->Show();
+    game::CatNpcController* tabby = House()->catTarget->GetComponent<game::CatNpcController>();
+    const std::int32_t gold = Data()->Gold();
+    for (int tap = 1; tap <= 2; ++tap) {
+        SCOPED_TRACE(tap);
+        Frames(1);
+        tabby->OnPointerClick({});
+        Frames(1);
+        EXPECT_EQ(Playing(tabby->anim.Get()), "cry");
+        // The cry loops on the cat's own source: a second tap finds it still crying.
+        EXPECT_EQ(Heard(game::SoundController::BOSS_LOSE), 1);
+        ASSERT_TRUE(tabby->audioSource->isPlaying()) << "it cries until its next walk";
+    }
+    const std::int32_t dropped = Data()->Gold() - gold;
+    EXPECT_GE(dropped, 1);
+    EXPECT_LE(dropped, 5);
+    // The next walk, two to five seconds on, ends the crying.
+    ASSERT_TRUE(RunUntil([&] { return Playing(tabby->anim.Get()) == "run"; }, 60 * 6));
+    EXPECT_FALSE(tabby->audioSource->isPlaying());
 }
 
 TEST_F(CatHousePanelTest, OwnedDecorationsStandInTheRoomAndAreNewNoMore) {
