@@ -147,6 +147,8 @@ float CatHousePanel::FitScale(float heightTaken) const {
 
 void CatHousePanel::ZoomBg(bool zoomIn) {
     const float scale = zoomIn ? FitScale(0) * (closeUp ? CLOSE_UP : 1) : FitScale(CATALOGUE_HEIGHT);
+    // Above the open catalogue the room keeps its size.
+    if (engine::Button* zoom = zoomBtn.Get()) zoom->gameObject()->SetActive(zoomIn);
     ScaleRoom(scale);
     ScrollToTarget(scale);
 }

@@ -9,6 +9,7 @@
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/RectTransform.h"
+#include "engine/ui/Canvas.h"
 #include "game/data/DataManager.h"
 #include "game/play/SoundController.h"
 #include "game/ui/cathouse/CatNpcController.h"
@@ -105,6 +106,21 @@ TEST_F(CatHousePanelTest, EveryTapMakesTheCatCryAndOnlyTheFirstWithinFourHoursPa
     // The next walk, two to five seconds on, ends the crying.
     ASSERT_TRUE(RunUntil([&] { return Playing(tabby->anim.Get()) == "run"; }, 60 * 6));
     EXPECT_FALSE(tabby->audioSource->isPlaying());
+}
+
+TEST_F(CatHousePanelTest, AFingerOnACatTapsIt) {
+    House()->Show();
+    Frames(30);  // the room settles at its zoom
+    engine::GameObject* tabby = House()->catTarget.Get();
+    auto* canvas = tabby->GetComponentInParent<engine::Canvas>();
+    const engine::Rect onScreen = canvas->ScreenRect(*tabby->rectTransform());
+    const std::int32_t gold = Data()->Gold();
+    engine.input().Press(onScreen.center().x, onScreen.center().y);
+    Frames(1);
+    engine.input().Release();
+    Frames(1);
+    EXPECT_EQ(Playing(tabby->GetComponent<game::CatNpcController>()->anim.Get()), "cry");
+    EXPECT_GT(Data()->Gold(), gold);
 }
 
 TEST_F(CatHousePanelTest, OwnedDecorationsStandInTheRoomAndAreNewNoMore) {
