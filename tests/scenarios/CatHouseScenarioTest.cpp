@@ -97,9 +97,11 @@ TEST_F(CatHouseScenarioTest, CatsBeyondTheRoomsPlacesStillComeHome) {
     for (int n = 1; n <= 14; ++n) script += "expect catHousePanel/cat_" + std::to_string(n) + " active\n";
     testsupport::GameRun run = Play("2026-03-01T10:00:00", script + "quit\n");
     ASSERT_EQ(run.status, 0) << run.output;
-    // The shipped room has places for eleven: the last three crowd into areas already full.
+    // The shipped room has places for eleven: the last three crowd onto the floor, the area
+    // with the most room per cat.
     size_t crowded = 0;
-    for (size_t at = 0; (at = run.output.find("every walking area is full", at)) != std::string::npos; ++at) ++crowded;
+    const std::string line = "every walking area is full, a cat joins floor";
+    for (size_t at = 0; (at = run.output.find(line, at)) != std::string::npos; ++at) ++crowded;
     EXPECT_EQ(crowded, 3u) << run.output;
 }
 

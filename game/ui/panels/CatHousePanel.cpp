@@ -84,9 +84,7 @@ void CatHousePanel::OnGoldChange() {
 }
 
 void CatHousePanel::PlaceCats() {
-    // A copy: placing a cat changes nothing in the record, but the list must not move under us.
-    const std::vector<SaveDataItem> owned = DataManager::Instance()->playerData.collections;
-    for (const SaveDataItem& entry : owned) {
+    for (const SaveDataItem& entry : DataManager::Instance()->playerData.collections) {
         if (entry.type != ItemType::PlayerSkin || entry.status == ItemStatus::Locked) continue;
         if (std::find(curCatId.begin(), curCatId.end(), entry.id) != curCatId.end()) continue;
         PlaceCat(entry);
@@ -117,12 +115,18 @@ MovingSpaceController* CatHousePanel::PickArea() {
     if (!movingSpaceList.empty()) {
         return movingSpaceList[static_cast<size_t>(random.Range(0, static_cast<int>(movingSpaceList.size())))].Get();
     }
-    if (allSpaces.empty()) return nullptr;
-    // Every area is full: the cat still comes home, to any area, however crowded.
-    MovingSpaceController* area =
-        allSpaces[static_cast<size_t>(random.Range(0, static_cast<int>(allSpaces.size())))].Get();
-    engine::Log::Info(gameObject()->name + ": every walking area is full, a cat joins " + area->gameObject()->name);
-    return area;
+    // Every area is full: the cat still comes home, to the area with the most room per cat.
+    auto roomPerCat = [](const MovingSpaceController& area) {
+        return (area.space.x + area.space.y) / static_cast<float>(area.catsInSize.size() + 1);
+    };
+    MovingSpaceController* roomiest = nullptr;
+    for (const engine::Ref<MovingSpaceController>& area : allSpaces) {
+        if (area && (!roomiest || roomPerCat(*area) > roomPerCat(*roomiest))) roomiest = area.Get();
+    }
+    if (roomiest) {
+        engine::Log::Info(gameObject()->name + ": every walking area is full, a cat joins " + roomiest->gameObject()->name);
+    }
+    return roomiest;
 }
 
 void CatHousePanel::ShowDecos() {

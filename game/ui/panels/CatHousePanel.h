@@ -74,7 +74,8 @@ protected:
 private:
     void PlaceCats();
     void PlaceCat(const SaveDataItem& skin);
-    /// An area that takes one more cat; once all are full, any area (nullptr without one).
+    /// An area that takes one more cat, drawn at random; once all are full, the one with the
+    /// most room per cat (nullptr without any).
     MovingSpaceController* PickArea();
     void ShowDecos();
     /// Scrolls the room so that the target cat stands mid-screen at `scale`.
