@@ -36,7 +36,6 @@ void CatHousePanel::Awake() {
     });
     Bind("bgScrV", bgScrV);
     Bind("conten", conten);
-    Bind("bg", bg);
     Bind("catPrefab", catPrefab);
     Bind("catTrf", catTrf);
     Bind("goldTxt", goldTxt);

@@ -41,7 +41,6 @@ public:
     engine::RectTransform* bgScrV = nullptr;
     /// The room, scrolled and scaled about its top-left corner.
     engine::RectTransform* conten = nullptr;
-    engine::RectTransform* bg = nullptr;
     engine::Ref<CatNpcController> catPrefab;
     /// Parent of the cats and the walking areas; it covers the whole room.
     engine::RectTransform* catTrf = nullptr;
