@@ -20,6 +20,7 @@ struct ScriptCommand {
         Press,      ///< x, y
         Release,
         Hold,       ///< x, y, seconds
+        Scroll,     ///< x, y, number (wheel notches)
         Key,        ///< text (a key's name), state ("down", "up", or "" for both)
         Click,      ///< path
         Expect,     ///< path, state (active, inactive, interactable, or text=...)

@@ -30,10 +30,7 @@ void CatHousePanel::Awake() {
     BindButton("decoCollectionBtn", decoCollectionBtn, [] {
         if (DecoCollectionPopup* catalogue = UIController::Instance()->decoCollectionPopup.Get()) catalogue->Show();
     });
-    BindButton("zoomBtn", zoomBtn, [this] {
-        closeUp = !closeUp;
-        ZoomBg(true);
-    });
+    BindButton("zoomBtn", zoomBtn, [this] { OnBtnZoomClicked(); });
     Bind("bgScrV", bgScrV);
     Bind("conten", conten);
     Bind("catPrefab", catPrefab);
@@ -141,6 +138,18 @@ void CatHousePanel::ShowDecos() {
         }
     }
     if (seen) UIController::Instance()->SetNotifiCollectionBtn();
+}
+
+void CatHousePanel::OnBtnZoomClicked() {
+    closeUp = !closeUp;
+    ZoomBg(true);
+}
+
+void CatHousePanel::OnScroll(const engine::PointerEventData& event) {
+    const DecoCollectionPopup* catalogue = UIController::Instance()->decoCollectionPopup.Get();
+    if ((catalogue && catalogue->IsShowing()) || closeUp == (event.scrollDelta > 0)) return;
+    closeUp = event.scrollDelta > 0;
+    ZoomBg(true);
 }
 
 float CatHousePanel::FitScale(float heightTaken) const {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/ui/PointerHandlers.h"
 #include "game/ui/BasePanel.h"
 
 namespace engine {
@@ -22,9 +23,9 @@ struct SaveDataItem;
 
 /// The cat house: a wide room the player scrolls, where a cat of every owned skin walks
 /// about in the walking areas and every owned decoration stands in its place. The room
-/// fits the screen's height, or a closer view with the zoom button, and shrinks above the
-/// decoration catalogue while that is open.
-class CatHousePanel : public BasePanel {
+/// fits the screen's height, or a closer view with the zoom button or the wheel, and
+/// shrinks above the decoration catalogue while that is open.
+class CatHousePanel : public BasePanel, public engine::IScrollHandler {
 public:
     /// The room's height in canvas units at scale 1.
     static constexpr float ROOM_HEIGHT = 1920;
@@ -65,6 +66,10 @@ public:
     /// The room fits the screen's height (`zoomIn`) or the part above the open catalogue.
     void ZoomBg(bool zoomIn);
     void OnGoldChange();
+    /// The wheel over the room: away from the player for the closer view, back to fit it.
+    void OnScroll(const engine::PointerEventData& event) override;
+    /// Toggles the closer view.
+    void OnBtnZoomClicked();
 
 protected:
     void Awake() override;

@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/data/DataManager.h"
 #include "game/play/SoundController.h"
+#include "game/ui/panels/DecoCollectionPopup.h"
 #include "game/ui/cathouse/CatNpcController.h"
 #include "game/ui/cathouse/MovingSpaceController.h"
 #include "PanelFixture.h"
@@ -121,6 +122,26 @@ TEST_F(CatHousePanelTest, AFingerOnACatTapsIt) {
     Frames(1);
     EXPECT_EQ(Playing(tabby->GetComponent<game::CatNpcController>()->anim.Get()), "cry");
     EXPECT_GT(Data()->Gold(), gold);
+}
+
+TEST_F(CatHousePanelTest, TheWheelOverTheRoomZoomsInAndOutButNotBehindTheCatalogue) {
+    House()->Show();
+    Frames(40);
+    const float fit = House()->conten->localScale().x;
+    auto turn = [&](float notches) {
+        engine.input().Move(270, 400);
+        engine.input().Scroll(notches);
+        Frames(40);  // the zoom takes half a second
+        return House()->conten->localScale().x;
+    };
+    EXPECT_FLOAT_EQ(turn(1), fit * game::CatHousePanel::CLOSE_UP);
+    EXPECT_FLOAT_EQ(turn(2), fit * game::CatHousePanel::CLOSE_UP) << "closer still is as close as it gets";
+    EXPECT_FLOAT_EQ(turn(-1), fit);
+    Ui()->decoCollectionPopup->Show();
+    Frames(40);
+    const float aboveCatalogue = House()->conten->localScale().x;
+    EXPECT_LT(aboveCatalogue, fit);
+    EXPECT_FLOAT_EQ(turn(1), aboveCatalogue);
 }
 
 TEST_F(CatHousePanelTest, OwnedDecorationsStandInTheRoomAndAreNewNoMore) {
