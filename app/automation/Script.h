@@ -23,7 +23,7 @@ struct ScriptCommand {
         Scroll,     ///< x, y, number (wheel notches)
         Key,        ///< text (a key's name), state ("down", "up", or "" for both)
         Click,      ///< path
-        Expect,     ///< path, state (active, inactive, interactable, or text=...)
+        Expect,     ///< path, state (active, inactive, interactable, playing, silent, or text=...)
         Screenshot, ///< path (a file)
         Pause,
         Resume,
