@@ -48,9 +48,11 @@ constexpr const char* HOUSE =
     "wait-until homeScreenPanel/startBtn active 15\n"
     "click catHouseBtn\n"
     "wait 1\n";
-/// A tap on the tabby, then time for its coins to land and be counted.
+/// A tap on the tabby, which cries every time, then time for its coins to land and be counted.
 constexpr const char* TAP_TABBY =
     "click catHousePanel/cat_1\n"
+    "wait 0.1\n"
+    "expect catHousePanel/cat_1 playing\n"
     "wait 3\n"
     "record\n";
 
