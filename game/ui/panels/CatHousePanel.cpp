@@ -59,6 +59,7 @@ void CatHousePanel::Show() {
     ShowDecos();
     // The screen may have changed shape since the room was made.
     ZoomBg(true);
+    if (engine::GameObject* target = catTarget.Get()) ScaleRoom(ZoomScale(true), PlaceInRoom(*target));
 }
 
 void CatHousePanel::Hide() {
@@ -157,29 +158,37 @@ float CatHousePanel::FitScale(float heightTaken) const {
     return std::max(height - heightTaken, 0.0f) / ROOM_HEIGHT;
 }
 
+float CatHousePanel::ZoomScale(bool zoomIn) const {
+    return zoomIn ? FitScale(0) * (closeUp ? CLOSE_UP : 1) : FitScale(CATALOGUE_HEIGHT);
+}
+
 void CatHousePanel::ZoomBg(bool zoomIn) {
-    const float scale = zoomIn ? FitScale(0) * (closeUp ? CLOSE_UP : 1) : FitScale(CATALOGUE_HEIGHT);
     // Above the open catalogue the room keeps its size.
     if (engine::Button* zoom = zoomBtn.Get()) zoom->gameObject()->SetActive(zoomIn);
-    ScaleRoom(scale);
-    ScrollToTarget(scale);
+    ScaleRoom(ZoomScale(zoomIn), MiddleOfView());
 }
 
-void CatHousePanel::ScaleRoom(float scale) {
-    if (!conten) return;
+engine::Vec2 CatHousePanel::MiddleOfView() const {
+    const float scale = conten ? conten->localScale().x : 0;
+    if (!bgScrV || scale <= 0) return {};
+    const engine::Vec2 middle = bgScrV->size() / 2;
+    return {(middle.x - conten->anchoredPosition.x) / scale, (conten->anchoredPosition.y + middle.y) / scale};
+}
+
+engine::Vec2 CatHousePanel::PlaceInRoom(const engine::GameObject& cat) const {
+    // The cats stand about the middle of catTrf, which covers the room.
+    const engine::Vec2 at = cat.rectTransform()->anchoredPosition;
+    return conten ? engine::Vec2{conten->size().x / 2 + at.x, conten->size().y / 2 - at.y} : engine::Vec2{};
+}
+
+void CatHousePanel::ScaleRoom(float scale, engine::Vec2 focus) {
+    if (!conten || !bgScrV) return;
+    // The room hangs from its top-left corner; the scroll view keeps it within its edges.
+    const engine::Vec2 middle = bgScrV->size() / 2;
+    const engine::Vec2 offset{middle.x - focus.x * scale, std::max(0.0f, focus.y * scale - middle.y)};
     engine::Tweens::Kill(conten);
+    engine::Tweens::AnchorPos(conten, offset, ZOOM_TIME);
     engine::Tweens::Scale(conten, engine::Vec3{scale, scale, 1}, ZOOM_TIME);
-}
-
-void CatHousePanel::ScrollToTarget(float scale) {
-    engine::GameObject* target = catTarget.Get();
-    if (!target || !conten || !bgScrV || !catTrf) return;
-    // The room hangs from its top-left corner and the cats stand about the middle of catTrf,
-    // which covers the room; the scroll view keeps the room within its edges afterwards.
-    const float fromLeft = conten->size().x / 2 + target->rectTransform()->anchoredPosition.x;
-    const float fromTop = conten->size().y / 2 - target->rectTransform()->anchoredPosition.y;
-    const engine::Vec2 view = bgScrV->size();
-    conten->anchoredPosition = {view.x / 2 - fromLeft * scale, std::max(0.0f, fromTop * scale - view.y / 2)};
 }
 
 }  // namespace game

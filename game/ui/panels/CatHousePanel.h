@@ -82,9 +82,16 @@ private:
     /// most room per cat (nullptr without any).
     MovingSpaceController* PickArea();
     void ShowDecos();
-    /// Scrolls the room so that the target cat stands mid-screen at `scale`.
-    void ScrollToTarget(float scale);
-    void ScaleRoom(float scale);
+    /// Scales the room to `scale` over ZOOM_TIME, bringing `focus` (room units from its
+    /// top-left corner) to the middle of the view.
+    void ScaleRoom(float scale, engine::Vec2 focus);
+    /// The room's point mid-view now, in room units from its top-left corner.
+    engine::Vec2 MiddleOfView() const;
+    /// Where `cat` stands, in the same units.
+    engine::Vec2 PlaceInRoom(const engine::GameObject& cat) const;
+    /// The room's scale fitting the view (times CLOSE_UP for the closer view) or the part
+    /// above the open catalogue.
+    float ZoomScale(bool zoomIn) const;
     float FitScale(float heightTaken) const;
     void StopListeningToGold();
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <string>
 
@@ -59,6 +60,33 @@ TEST_F(CatHousePanelTest, AreasTakeCatsUpToTheirLimitThenTheRestCrowdIn) {
     EXPECT_TRUE(House()->movingSpaceList.empty());
     ASSERT_TRUE(House()->catTarget);
     EXPECT_EQ(House()->catTarget->name, "cat_1");
+}
+
+TEST_F(CatHousePanelTest, TheRoomOpensWithTheTabbyMidScreenUnlessAnEdgeOfTheRoomStopsIt) {
+    House()->Show();
+    engine::GameObject* tabby = House()->catTarget.Get();
+    auto* canvas = tabby->GetComponentInParent<engine::Canvas>();
+    struct Case {
+        float x;  ///< where the tabby stands, from the middle of the room
+        const char* expected;
+    };
+    for (const Case& c : {Case{300, "mid-screen"}, Case{-1500, "left edge"}, Case{1500, "right edge"}}) {
+        SCOPED_TRACE(c.expected);
+        House()->Hide();
+        tabby->rectTransform()->anchoredPosition.x = c.x;
+        House()->Show();
+        Frames(40);  // the zoom and the scroll take half a second; the cats stand two seconds at least
+        const engine::Rect view = canvas->ScreenRect(*House()->bgScrV);
+        const engine::Rect room = canvas->ScreenRect(*House()->conten);
+        const float x = canvas->ScreenRect(*tabby->rectTransform()).center().x;
+        const std::string at = x > view.center().x + 1   ? "right of the middle"
+                               : x < view.center().x - 1 ? "left of the middle"
+                                                         : "mid-screen";
+        const std::string edge = std::abs(room.x - view.x) < 1             ? "left edge"
+                                 : std::abs(room.max().x - view.max().x) < 1 ? "right edge"
+                                                                             : at;
+        EXPECT_EQ(std::string(c.expected) == "mid-screen" ? at : edge, c.expected);
+    }
 }
 
 TEST_F(CatHousePanelTest, AnAreaDrawsItsHigherCatsFirst) {
