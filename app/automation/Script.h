@@ -18,6 +18,7 @@ struct ScriptCommand {
         WaitUntil,  ///< path, state, seconds (timeout)
         Tap,        ///< x, y
         Press,      ///< x, y
+        Move,       ///< x, y
         Release,
         Hold,       ///< x, y, seconds
         Scroll,     ///< x, y, number (wheel notches)
