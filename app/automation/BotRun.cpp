@@ -41,12 +41,11 @@ BotRun::State BotRun::BeforeFrame() {
     const bool endless = game::DataManager::Instance()->gameplayMode == game::GameplayMode::Endless;
     played_ += frameSeconds_;
     if (endless && played_ > seconds_) {
-        if (played_ > seconds_ + SECONDS_TO_BE_CAUGHT) return Fail("the endless run went on untouched");
-        if (!letGo_) engine_.input().Release();
-        letGo_ = true;
-        return State::Playing;
+        if (played_ > seconds_ + SECONDS_TO_BE_CAUGHT) return Fail("the endless run went on after the bot let go");
+        bot_->LetGo();
+    } else if (played_ > seconds_) {
+        return Fail("the run was not over after " + std::to_string(static_cast<int>(seconds_)) + " s");
     }
-    if (played_ > seconds_) return Fail("the run was not over after " + std::to_string(static_cast<int>(seconds_)) + " s");
     bot_->Step();
     return State::Playing;
 }

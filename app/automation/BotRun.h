@@ -13,8 +13,8 @@ namespace app {
 
 /// The level bot at the pointer for one run of a script's `bot` command: it waits for the
 /// run the script started, plays it (to win or to lose) until it is over, and gives up
-/// when that takes too long. An endless run has no finish: after its seconds the bot lets
-/// go and the cat runs on until it is caught.
+/// when that takes too long. An endless run has no finish: after its seconds the bot plays
+/// on to lose, and the cat runs on until it is caught.
 class BotRun {
 public:
     enum class State { Playing, Over, Failed };
@@ -35,7 +35,6 @@ private:
     double frameSeconds_;
     double waited_ = 0;  ///< game seconds before the run began
     double played_ = 0;  ///< game seconds since
-    bool letGo_ = false;
     std::optional<LevelBot> bot_;
     std::string failure_;
 };

@@ -47,6 +47,8 @@ public:
 
     /// Looks at the street and presses or releases the pointer for the coming frame.
     void Step();
+    /// From now on plays to lose.
+    void LetGo() { aim_ = Aim::Lose; }
 
 private:
     /// A stretch of the street in world x.
