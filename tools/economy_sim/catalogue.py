@@ -14,8 +14,8 @@ class Catalogue:
     shop_items: list  # (price, name, type) of the store's items, cheapest first
     daily_item_ids: list
     achievement_ids: list
-    event_ids: list
-    cat_skin_ids: list
+    event_rows: int  # the events of a set: one of each difficulty
+    cat_skin_names: list
 
 
 def _table(assets, name):
@@ -32,6 +32,6 @@ def load_catalogue(assets):
         shop_items=shop,
         daily_item_ids=[i["id"] for i in sorted(items, key=lambda i: i["count"]) if i["unlocktype"] == DAILY_LOGIN],
         achievement_ids=[a["id"] for a in _table(assets, "Achievement")],
-        event_ids=[e["id"] for e in _table(assets, "EventData")],
-        cat_skin_ids=[item["id"] for item in items if item["type"] == 1],
+        event_rows=len({e["diff"] for e in _table(assets, "EventData")}),
+        cat_skin_names=[item["name"] for item in items if item["type"] == 1],
     )

@@ -113,17 +113,17 @@ class DayScript:
 
     def _events(self):
         self._add("if homeScreenPanel/eventBtn interactable", "click homeScreenPanel/eventBtn", "wait 0.5")
-        for id in [*self.catalogue.event_ids, 0]:
-            row = f"eventPanel/event{id}/claimBtn"
-            self._add(f"if {row} interactable", f"click {row}", "end")
-        self._add("wait 1.5", "if eventPanel/closeBtn interactable", "click eventPanel/closeBtn", "end", "wait 0.5",
-                  "end")
+        for row in [*(f"event{n}" for n in range(1, self.catalogue.event_rows + 1)), "completeAllEvent"]:
+            claim = f"eventPanel/{row}/claimBtn"
+            self._add(f"if {claim} interactable", f"click {claim}", "end")
+        self._add("wait 1.5", "click eventPanel/targetFx/closeBtn", "wait 0.5", "end")
         self._record("events")
 
     def _cat_house(self):
+        # Every cat the room shows is tapped once; one that dropped coins lately drops none.
         self._add("if homeTabGroup/catHouseBtn interactable", "click homeTabGroup/catHouseBtn", "wait 1")
-        for id in self.catalogue.cat_skin_ids:
-            cat = f"catHousePanel/cat{id}"
+        for name in self.catalogue.cat_skin_names:
+            cat = f"catHousePanel/{name}"
             self._add(f"if {cat} active", f"click {cat}", "end")
         self._add("wait 1.5", "click homeTabGroup/gameplayBtn", "wait 0.5", "end")
         self._record("cat_house")
