@@ -121,7 +121,7 @@ class DayScript:
 
     def _cat_house(self):
         # Every cat the room shows is tapped once; one that dropped coins lately drops none.
-        self._add("if homeTabGroup/catHouseBtn interactable", "click homeTabGroup/catHouseBtn", "wait 1")
+        self._add("if homeTabGroup/catHouseBtn active", "click homeTabGroup/catHouseBtn", "wait 1")
         for name in self.catalogue.cat_skin_names:
             cat = f"catHousePanel/{name}"
             self._add(f"if {cat} active", f"click {cat}", "end")

@@ -99,7 +99,7 @@ def main(argv):
     failures = {p.name: r.failure for p, r in zip(personas, results)}
     for persona, result in zip(personas, results):
         write_csv(out / f"{persona.name}.csv", result.rows)
-        print(f"{persona.name}: {len(result.rows)} days" + (f", stopped on {result.failure}" if result.failure else ""))
+        print(f"{persona.name}: {len(result.rows)} day{'' if len(result.rows) == 1 else 's'}" + (f", stopped on {result.failure}" if result.failure else ""))
     draw_plots(runs, out)
     write_summary(out / "summary.md", runs, personas, failures, set(SCREEN_PROBES) - game.screens, args.days,
                   args.seed, len(catalogue.shop_items))
