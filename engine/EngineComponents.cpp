@@ -20,6 +20,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/HeightScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
@@ -51,6 +52,7 @@ void RegisterEngineComponents() {
     ComponentTypes::Register<ScrollRect>("ScrollRect");
     ComponentTypes::Register<GridLayoutGroup>("GridLayoutGroup");
     ComponentTypes::Register<ContentSizeFitter>("ContentSizeFitter");
+    ComponentTypes::Register<HeightScaler>("HeightScaler");
 }
 
 }  // namespace engine

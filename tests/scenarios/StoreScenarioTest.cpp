@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "support/ContentFolder.h"
 #include "support/RecordedRun.h"
 #include "support/TempFolder.h"
 
@@ -13,8 +15,9 @@ namespace {
 /// watched through).
 class StoreScenarioTest : public ::testing::Test {
 protected:
-    testsupport::GameRun Play(const nlohmann::json& record, const std::string& script) {
-        return testsupport::PlayFromRecord(folder, record, "--ad-seconds 1 --ads complete", script);
+    testsupport::GameRun Play(const nlohmann::json& record, const std::string& script,
+                              const std::string& options = "--ad-seconds 1 --ads complete") {
+        return testsupport::PlayFromRecord(folder, record, options, script);
     }
     static int Status(const nlohmann::json& record, int id) {
         for (const nlohmann::json& item : record["collections"]) {
@@ -97,6 +100,38 @@ TEST_F(StoreScenarioTest, TheAdvertRewardCountsDownFromThreeMinutesAndAClockJump
                                                          "quit\n");
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(testsupport::PrintedRecords(run.output).at(0)["gold"], 750);
+}
+
+TEST_F(StoreScenarioTest, ASecondRowOfItemsShowsWholeAboveTheTabBarOnShortAndTallScreens) {
+    // Every decoration of the catalogue for sale: eight, two rows, the dearest last.
+    nlohmann::json items = nlohmann::json::parse(std::ifstream(TIPTOE_ASSETS_DIR "/Data/ItemData.json"));
+    for (nlohmann::json& item : items) {
+        if (item["type"] == 4 && item["unlocktype"] != 3) {
+            item["unlocktype"] = 3;
+            item["count"] = 2000 + item["id"].get<int>();
+        }
+    }
+    const std::string content =
+        testsupport::ShippedContentWith(folder.Path() / "assets", {{"ItemData", items.dump()}}).string();
+    struct Case {
+        const char* size;
+        const char* tap;  ///< the price tag of the second row's last cell, where the screen shows it
+    };
+    for (const Case& c : {Case{"540x960", "tap 0.85 0.82\n"}, Case{"1080x2340", "tap 0.85 0.76\n"}}) {
+        SCOPED_TRACE(c.size);
+        testsupport::GameRun run = Play({{"gold", 0}},
+                                        std::string(OPEN_THE_STORE) +
+                                            "click storePanel/decoTab\n"
+                                            "wait 0.3\n" +
+                                            c.tap +
+                                            "wait 0.3\n"
+                                            "expect storePanel/infoItemPopup active\n"
+                                            "expect storePanel/itemNameTxt text=Kitty Cafe Sign\n"
+                                            "quit\n",
+                                        // No banner: the whole height is the store's.
+                                        std::string("--ads nofill --size ") + c.size + " --assets " + content);
+        EXPECT_EQ(run.status, 0) << run.output;
+    }
 }
 
 }  // namespace
