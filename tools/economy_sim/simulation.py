@@ -2,6 +2,7 @@
 data folder the day before left, the wall clock set to the day's morning."""
 
 import datetime
+import os
 import random
 import shutil
 import subprocess
@@ -57,7 +58,8 @@ def run_day(game, persona, catalogue, day, date, seed, folder, previous, record)
                "--seed", str(game_seed(seed, persona.name, day)), "--clock", f"{date}T{MORNING}",
                "--data-dir", str(data), "--script", str(folder / "script.txt"), "--ads", persona.adverts,
                "--ad-seconds", "1", "--ad-latency", "0.5"]
-    done = subprocess.run(command, capture_output=True, text=True, env={"TZ": "UTC", "PATH": "/usr/bin:/bin"})
+    # The days are the same on every machine whatever its time zone.
+    done = subprocess.run(command, capture_output=True, text=True, env={**os.environ, "TZ": "UTC"})
     (folder / "output.txt").write_text(done.stdout)
     (folder / "log.txt").write_text(done.stderr)
     if done.returncode != 0:
