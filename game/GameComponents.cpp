@@ -75,6 +75,7 @@
 #include "game/ui/panels/StartUnlockDailyPopup.h"
 #include "game/ui/prefab/AchievementUI.h"
 #include "game/ui/prefab/DailyReward.h"
+#include "game/ui/prefab/EventUI.h"
 #include "game/ui/panels/TopbarPanel.h"
 #include "game/ui/panels/TutPanel.h"
 #include "game/ui/panels/UnlockItemPopup.h"
@@ -163,6 +164,7 @@ void RegisterGameComponents() {
     ComponentTypes::Register<ToggleBtn>("ToggleBtn");
     ComponentTypes::Register<AchievementPanel>("AchievementPanel");
     ComponentTypes::Register<AchievementUI>("AchievementUI");
+    ComponentTypes::Register<EventUI>("EventUI");
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "app/automation/Script.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <sstream>
@@ -141,7 +142,7 @@ private:
     }
     std::string Expect(std::string_view rawLine) {
         cmd_.kind = Kind::Expect;
-        if (words_.size() < 3) return "expect: expected PATH active|inactive|interactable|text=TEXT";
+        if (words_.size() < 3) return "expect: expected PATH active|inactive|interactable|playing|silent|text=TEXT";
         cmd_.path = words_[1];
         // The expected text runs to the end of the line, spaces included; `\n` stands for
         // a line break and `\\` for a backslash.
@@ -152,7 +153,8 @@ private:
             return "";
         }
         cmd_.state = words_[2];
-        if (cmd_.state != "active" && cmd_.state != "inactive" && cmd_.state != "interactable") {
+        constexpr std::string_view STATES[] = {"active", "inactive", "interactable", "playing", "silent"};
+        if (std::find(std::begin(STATES), std::end(STATES), cmd_.state) == std::end(STATES)) {
             return "expect: unknown state '" + cmd_.state + "'";
         }
         return Arity(3);

@@ -25,7 +25,7 @@ struct ScriptCommand {
         Hold,       ///< x, y, seconds
         Key,        ///< text (a key's name), state ("down", "up", or "" for both)
         Click,      ///< path
-        Expect,     ///< path, state (active, inactive, interactable, or text=...)
+        Expect,     ///< path, state (active, inactive, interactable, playing, silent, or text=...)
         Screenshot, ///< path (a file)
         Pause,
         Resume,

@@ -5,6 +5,7 @@
 
 #include "app/automation/ObjectPath.h"
 #include "app/automation/ScriptHost.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Clock.h"
@@ -151,6 +152,13 @@ bool ScriptRunner::Expect(const ScriptCommand& cmd) {
     if (cmd.state == "inactive" && target->activeInHierarchy()) return Fail(cmd, cmd.path + " is active");
     if (cmd.state == "interactable" && !host_.IsInteractable(*target)) {
         return Fail(cmd, cmd.path + " is not interactable");
+    }
+    if (cmd.state == "playing" || cmd.state == "silent") {
+        const engine::AudioSource* source = target->GetComponent<engine::AudioSource>();
+        if (!source) return Fail(cmd, cmd.path + " has no audio source");
+        if (source->isPlaying() != (cmd.state == "playing")) {
+            return Fail(cmd, cmd.path + (source->isPlaying() ? " is playing" : " is silent"));
+        }
     }
     if (cmd.state == "text") {
         std::string shown;

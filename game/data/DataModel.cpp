@@ -368,6 +368,72 @@ void DataModel::TrackGameEvent(EventType eventType, std::int32_t value) {
     if (found != counters.end()) AddToCounter(found->value, value);
 }
 
+std::vector<std::int32_t> DataModel::StartEventSet(std::int64_t now,
+                                                 const std::function<std::size_t(std::size_t)>& pick) {
+    constexpr std::int32_t DIFFICULTIES[] = {1, 2, 3};
+    playerData.timeCdEvent = now;
+    playerData.eventList.clear();
+    playerData.playerEventDatas.clear();
+    playerData.eventIdHasClaim.clear();
+    std::vector<std::int32_t> missing;
+    for (std::int32_t diff : DIFFICULTIES) {
+        std::vector<const EventData*> pool;
+        for (const EventData& event : eventsData) {
+            if (event.diff == diff) pool.push_back(&event);
+        }
+        if (pool.empty()) {
+            missing.push_back(diff);
+            continue;
+        }
+        const EventData& chosen = *pool[std::min(pick(pool.size()), pool.size() - 1)];
+        playerData.eventList.push_back(chosen);
+        auto& counters = playerData.playerEventDatas;
+        if (std::none_of(counters.begin(), counters.end(), [&](const PlayerEventData& p) { return p.type == chosen.type; }))
+            counters.push_back({chosen.type, 0});
+    }
+    playerData.playerEventDatas.push_back({EventType::CompleteAllEvent, 0});
+    return missing;
+}
+
+std::vector<EventData> DataModel::SortedEvents() const {
+    std::vector<EventData> sorted = playerData.eventList;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const EventData& a, const EventData& b) { return a.diff < b.diff; });
+    return sorted;
+}
+
+std::int32_t DataModel::EventProgress(EventType type) const {
+    const auto& counters = playerData.playerEventDatas;
+    const auto found = std::find_if(counters.begin(), counters.end(), [&](const PlayerEventData& c) { return c.type == type; });
+    return found == counters.end() ? 0 : found->value;
+}
+
+bool DataModel::IsEventDone(const EventData& event) const { return EventProgress(event.type) >= event.value; }
+
+bool DataModel::IsEventClaimed(std::int32_t id) const {
+    const auto& claimed = playerData.eventIdHasClaim;
+    return std::find(claimed.begin(), claimed.end(), id) != claimed.end();
+}
+
+bool DataModel::CanClaimEvent(std::int32_t id) const {
+    if (IsEventClaimed(id)) return false;
+    const auto& events = playerData.eventList;
+    const auto done = [this](const EventData& event) { return IsEventDone(event); };
+    // An empty set has nothing to finish, so its bonus is not earned.
+    if (id == COMPLETE_ALL_EVENT_ID) return !events.empty() && std::all_of(events.begin(), events.end(), done);
+    return std::any_of(events.begin(), events.end(), [&](const EventData& e) { return e.id == id && done(e); });
+}
+
+bool DataModel::ClaimEvent(std::int32_t id) {
+    if (!CanClaimEvent(id)) return false;
+    playerData.eventIdHasClaim.push_back(id);
+    return true;
+}
+
+bool DataModel::IsEventWaiting() const {
+    const auto& events = playerData.eventList;
+    return std::any_of(events.begin(), events.end(), [this](const EventData& e) { return CanClaimEvent(e.id); });
+}
+
 void DataModel::TrackingAchievement(AchievementType type, std::int32_t value) {
     auto& counters = playerData.achievementPlayerDataList;
     const auto found = std::find_if(counters.begin(), counters.end(), [&](const PlayerAchievemenetData& c) { return c.eventType == type; });

@@ -9,7 +9,9 @@
 #include "game/data/PlayerData.h"
 #include "game/data/SaveDataItem.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -181,6 +183,31 @@ public:
 
     /// Adds `value` to the first current event counter of `eventType`, if there is one.
     void TrackGameEvent(EventType eventType, std::int32_t value);
+    /// The id under which the bonus for finishing every event of a set is claimed.
+    static constexpr std::int32_t COMPLETE_ALL_EVENT_ID = 0;
+    /// Starts a new event set at Unix second `now`: the old set's events, counters and claims
+    /// are forgotten, one event of each difficulty 1 to 3 is drawn from the catalogue
+    /// (`pick(n)` chooses an index below n), each drawn type gets one counter at 0 (two events
+    /// of one type share it), and the bonus gets its own. Returns the difficulties the
+    /// catalogue has no event of (nothing drawn for them).
+    std::vector<std::int32_t> StartEventSet(std::int64_t now, const std::function<std::size_t(std::size_t)>& pick);
+    /// The current set's events by ascending difficulty; events of one difficulty keep their order.
+    std::vector<EventData> SortedEvents() const;
+    /// The current set's count on `type`; 0 when the set keeps no counter of it.
+    std::int32_t EventProgress(EventType type) const;
+    /// True when `event`'s counter has reached its target.
+    bool IsEventDone(const EventData& event) const;
+    bool IsEventClaimed(std::int32_t id) const;
+    /// True when event `id` of the current set is done and not claimed; for
+    /// COMPLETE_ALL_EVENT_ID, when every event of a set that has some is done, claimed or not,
+    /// and the bonus is not claimed.
+    bool CanClaimEvent(std::int32_t id) const;
+    /// The player claims event `id` (or the bonus): it is recorded as claimed. The gold is the
+    /// caller's to credit in the same step (UIController::ClaimGold). False, changing nothing,
+    /// when it cannot be claimed.
+    bool ClaimEvent(std::int32_t id);
+    /// The event badge: some event of the set (the bonus aside) is done and not claimed.
+    bool IsEventWaiting() const;
     /// Adds `value` to the achievement counter of `type`, if the record has it.
     void TrackingAchievement(AchievementType type, std::int32_t value);
     /// The record's progress entry for achievements of `type`, or nullptr.

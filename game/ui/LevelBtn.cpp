@@ -12,7 +12,6 @@
 #include "game/play/GameplayController.h"
 #include "game/play/SoundController.h"
 #include "game/ui/UIController.h"
-#include "game/ui/panels/HomeTabBtn.h"
 #include "game/ui/panels/HomeTabGroup.h"
 #include "game/ui/panels/TopbarPanel.h"
 
@@ -54,8 +53,7 @@ void LevelBtn::OnBtnLevelClicked() {
     if (Level* chosen = data->GetLevel(level, map)) GameplayController::Instance()->GenerateMap(*chosen);
     UIController* ui = UIController::Instance();
     if (TopbarPanel* topbar = ui->topbarPanel.Get()) topbar->OnLevelChange();
-    HomeTabGroup* tabs = ui->homeTabGroup.Get();
-    if (HomeTabBtn* gameplay = tabs ? tabs->GetTab(HomeTabType::Gameplay) : nullptr) gameplay->OnPointerClick({});
+    if (HomeTabGroup* tabs = ui->homeTabGroup.Get()) tabs->SelectTab(HomeTabType::Gameplay);
 }
 
 }  // namespace game

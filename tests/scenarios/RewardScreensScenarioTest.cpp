@@ -7,6 +7,7 @@
 #include <string>
 
 #include "support/ContentFolder.h"
+#include "support/DailySteps.h"
 #include "support/GameProcess.h"
 #include "support/PrintedRecords.h"
 #include "support/TempFolder.h"
@@ -31,7 +32,6 @@ protected:
         fs::create_directories(data);
         std::ofstream(data / "prefs.json") << nlohmann::json{{"PlayerData", record.dump()}}.dump();
     }
-    /// The record the last `record` command printed.
     /// Each collection entry's status by item id ("103": 2).
     static std::map<std::string, int> Statuses(const nlohmann::json& record) {
         std::map<std::string, int> statuses;
@@ -47,58 +47,11 @@ protected:
     fs::path data = folder.Path() / "data";
 };
 
-constexpr const char* HOME = "wait-until homeScreenPanel/startBtn active 15\n";
-constexpr const char* DAILY = "dailyRewardPopup/targetFx/rewardParent/dailyReward";
-
-/// Moves the clock to `day` of March at 10:00 while the home screen is shown; the login item
-/// of that day, when one is due, unlocks, its popup runs and closes by itself, and the reward
-/// panel offers it; the player declines there, to claim it from the list.
-std::string NextDay(int day, const std::string& unlocked) {
-    std::string script = "clock 2026-03-" + std::string(day < 10 ? "0" : "") + std::to_string(day) +
-                         "T10:00:00\n"
-                         "wait 0.1\n";
-    if (unlocked.empty()) return script + "expect startUnlockDailyPopup inactive\n";
-    return script +
-           "expect startUnlockDailyPopup active\n"
-           "expect startUnlockDailyPopup/targetFx/nameTxt text=" +
-           unlocked +
-           "\n"
-           "wait-until startUnlockDailyPopup/targetFx/info active 3\n"
-           "wait-until startUnlockDailyPopup inactive 3\n"
-           "wait-until rewardPanel active 2\n"
-           "expect rewardPanel/nameTxt text=" +
-           unlocked +
-           "\n"
-           "wait-until rewardPanel/noThanksBtn active 3\n"
-           "click rewardPanel/noThanksBtn\n"
-           "wait-until rewardPanel inactive 2\n"
-           "expect homeScreenPanel/dailyRewardBtn/notifiIcon active\n";
-}
-
-/// Opens the list, claims item `id` for an advert, closes the list and checks the badge.
-std::string ClaimDaily(int id, const std::string& badgeAfter) {
-    const std::string tile = DAILY + std::to_string(id);
-    return "click homeScreenPanel/dailyRewardBtn\n"
-           "expect " +
-           tile +
-           "/adsIcon active\n"
-           "click " +
-           tile +
-           "\n"
-           "wait-until " +
-           tile +
-           "/checkedIcon active 5\n"
-           "expect " +
-           tile +
-           "/adsIcon inactive\n"
-           "click dailyRewardPopup/targetFx/confirmBtn\n"
-           "wait 0.5\n"
-           "expect homeScreenPanel/dailyRewardBtn/notifiIcon " +
-           badgeAfter + "\n";
-}
-
-/// The first rewarded advert at this seed finds no fill; the retry comes 15 s later.
-constexpr const char* ADVERT_READY = "wait 16\n";
+using testsupport::ADVERT_READY;
+using testsupport::ClaimDaily;
+using testsupport::DAILY;
+using testsupport::HOME;
+using testsupport::NextDay;
 
 TEST_F(RewardScreensScenarioTest, AWeekOfPlayGrantsEachDaysLoginItemOnceAndTheListShowsIt) {
     // A first start on 1 March counts day 0 (the free first gift already used, so the reward

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <string>
-#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -42,8 +41,6 @@ constexpr float CAMERA_MOVE_TIME = 0.5f;
 constexpr float ENDLESS_RETURN_DELAY = 0.02f;
 /// Real seconds between two redraws of the event countdown.
 constexpr float COUNTDOWN_REFRESH = 1;
-/// The difficulties of one event set, one event each, in this order.
-constexpr std::int32_t EVENT_DIFFICULTIES[] = {1, 2, 3};
 
 std::string UnlockHint(std::int32_t level) {
     std::string hint = HomeScreenPanel::UNLOCK_HINT;
@@ -137,14 +134,7 @@ void HomeScreenPanel::Update() {
 void HomeScreenPanel::CheckNotifiEventBtn() {
     NotifiBtn* button = eventBtn.Get();
     if (!button || button->IsOnNotifiIcon()) return;
-    const PlayerData& record = DataManager::Instance()->playerData;
-    const auto claimable = [&](const EventData& event) {
-        const auto& claimed = record.eventIdHasClaim;
-        if (std::find(claimed.begin(), claimed.end(), event.id) != claimed.end()) return false;
-        return std::any_of(record.playerEventDatas.begin(), record.playerEventDatas.end(),
-                           [&](const PlayerEventData& p) { return p.type == event.type && p.value >= event.value; });
-    };
-    button->SetNotifi(std::any_of(record.eventList.begin(), record.eventList.end(), claimable));
+    button->SetNotifi(DataManager::Instance()->IsEventWaiting());
 }
 
 void HomeScreenPanel::SetNotifiEventBtn(bool isNotifi) {
@@ -152,18 +142,7 @@ void HomeScreenPanel::SetNotifiEventBtn(bool isNotifi) {
 }
 
 void HomeScreenPanel::CheckNotifiAchievement() {
-    NotifiBtn* button = achievementBtn.Get();
-    if (!button) return;
-    DataManager* data = DataManager::Instance();
-    const auto& progress = data->playerData.achievementPlayerDataList;
-    const auto claimable = [&](const AchievementData& a) {
-        return std::any_of(progress.begin(), progress.end(), [&](const PlayerAchievemenetData& p) {
-            const auto& claimed = p.achievementHasClaim;
-            return p.eventType == a.eventType && p.value >= a.value &&
-                   std::find(claimed.begin(), claimed.end(), a.id) == claimed.end();
-        });
-    };
-    button->SetNotifi(std::any_of(data->achievements.begin(), data->achievements.end(), claimable));
+    if (NotifiBtn* button = achievementBtn.Get()) button->SetNotifi(DataManager::Instance()->IsAchievementWaiting());
 }
 
 void HomeScreenPanel::SetNotifiDailyBtn() {
@@ -176,32 +155,21 @@ std::int64_t HomeScreenPanel::EventTimeLeft() const {
     return timeEvent + DataManager::Instance()->playerData.timeCdEvent - Now();
 }
 
+std::string HomeScreenPanel::EventCountdownText() const {
+    return CountdownText(std::max<std::int64_t>(EventTimeLeft(), 0));
+}
+
 void HomeScreenPanel::SetDataEvent() {
     DataManager* data = DataManager::Instance();
-    PlayerData& record = data->playerData;
-    if (EventTimeLeft() >= 1 && !record.eventList.empty()) return;
-    record.timeCdEvent = Now();
-    record.eventList.clear();
-    record.playerEventDatas.clear();
-    record.eventIdHasClaim.clear();
+    if (EventTimeLeft() >= 1 && !data->playerData.eventList.empty()) return;
     engine::Random& random = engine::Engine::Get().random();
-    for (std::int32_t diff : EVENT_DIFFICULTIES) {
-        std::vector<const EventData*> pool;
-        for (const EventData& event : data->eventsData) {
-            if (event.diff == diff) pool.push_back(&event);
-        }
-        if (pool.empty()) {
-            engine::Log::Error("Data/EventData: no event of difficulty " + std::to_string(diff));
-            continue;
-        }
-        const EventData& chosen = *pool[static_cast<size_t>(random.Range(0, static_cast<int>(pool.size())))];
-        record.eventList.push_back(chosen);
-        const auto& counters = record.playerEventDatas;
-        if (std::none_of(counters.begin(), counters.end(), [&](const PlayerEventData& p) { return p.type == chosen.type; })) {
-            record.playerEventDatas.push_back({chosen.type, 0});
-        }
-    }
-    record.playerEventDatas.push_back({EventType::CompleteAllEvent, 0});
+    const auto pick = [&random](std::size_t count) {
+        return static_cast<std::size_t>(random.Range(0, static_cast<int>(count)));
+    };
+    for (std::int32_t diff : data->StartEventSet(Now(), pick))
+        engine::Log::Error("Data/EventData: no event of difficulty " + std::to_string(diff));
+    // The badge stays on once lit; a fresh set has nothing to claim yet.
+    SetNotifiEventBtn(false);
 }
 
 engine::Routine HomeScreenPanel::StartCdEvent() {
@@ -215,7 +183,7 @@ engine::Routine HomeScreenPanel::StartCdEvent() {
             // A set that cannot last (no lifetime) is not chosen again every frame.
             if (EventTimeLeft() <= 0) co_return;
         }
-        if (engine::Text* label = cdEventTxt.Get()) label->text = CountdownText(EventTimeLeft());
+        if (engine::Text* label = cdEventTxt.Get()) label->text = EventCountdownText();
         co_await engine::WaitForSecondsRealtime{COUNTDOWN_REFRESH};
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
@@ -54,6 +55,8 @@ public:
     /// Keeps the event countdown up to date while the screen shows, and starts a new set
     /// when it runs out.
     engine::Routine StartCdEvent();
+    /// The time the current event set has left, "02d07h05m" (never below zero).
+    std::string EventCountdownText() const;
 
     /// Starts a normal run; a second tap while a run is starting or running does nothing.
     void OnBtnStartClicked();

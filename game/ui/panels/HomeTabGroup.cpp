@@ -38,7 +38,7 @@ void HomeTabGroup::Start() {
     // The bar selects its home tab itself: no tap sound and no advert, which would
     // otherwise greet the player on every return home after a run.
     selectingAtStart = true;
-    if (HomeTabBtn* play = GetTab(HomeTabType::Gameplay)) play->OnPointerClick({});
+    SelectTab(HomeTabType::Gameplay);
     selectingAtStart = false;
 }
 
@@ -72,6 +72,10 @@ void HomeTabGroup::OnTabSelected(TabBtn* btn) {
 HomeTabBtn* HomeTabGroup::GetTab(HomeTabType type) const {
     auto found = tabs.find(type);
     return found == tabs.end() ? nullptr : found->second.Get();
+}
+
+void HomeTabGroup::SelectTab(HomeTabType type) const {
+    if (HomeTabBtn* tab = GetTab(type)) tab->OnPointerClick({});
 }
 
 void HomeTabGroup::Update() {

@@ -31,6 +31,8 @@ public:
     void OnTabSelected(TabBtn* btn) override;
     /// The tab of `type`; nullptr when the bar has none.
     HomeTabBtn* GetTab(HomeTabType type) const;
+    /// Selects the tab of `type` as a tap on it would; nothing when the bar has none.
+    void SelectTab(HomeTabType type) const;
 
 protected:
     void Awake() override;

@@ -13,7 +13,6 @@
 #include "game/play/SoundController.h"
 #include "game/ui/UIController.h"
 #include "game/ui/panels/AchievementPanel.h"
-#include "game/ui/panels/HomeTabBtn.h"
 #include "game/ui/panels/HomeTabGroup.h"
 
 namespace game {
@@ -92,9 +91,7 @@ void AchievementUI::OnBtnGoClicked(AchievementType type) {
     SoundController::Instance()->PlayOneShotClipByName(SoundController::BTN_TAP);
     UIController* ui = UIController::Instance();
     if (AchievementPanel* panel = ui->achievementPanel.Get()) panel->Hide();
-    if (HomeTabGroup* tabs = ui->homeTabGroup.Get()) {
-        if (HomeTabBtn* tab = tabs->GetTab(GoTab(type))) tab->OnPointerClick({});
-    }
+    if (HomeTabGroup* tabs = ui->homeTabGroup.Get()) tabs->SelectTab(GoTab(type));
 }
 
 HomeTabType AchievementUI::GoTab(AchievementType type) {

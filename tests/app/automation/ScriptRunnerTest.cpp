@@ -4,6 +4,7 @@
 
 #include "app/automation/ScriptHost.h"
 #include "app/automation/ScriptRunner.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Log.h"
@@ -47,7 +48,8 @@ struct Stage : engine::Behaviour {
         engine::Input& in = engine::Engine::Get().input();
         auto frame = std::to_string(engine::Time::frameCount());
         if (in.GetPointerDown()) {
-            edges.push_back("down@" + frame + " x=" + std::to_string(static_cast<int>(in.PointerPosition().x)));
+            edges.push_back("down@" + frame +
+                            " x=" + std::to_string(static_cast<int>(in.PointerPosition().x)));
         }
         if (in.GetPointerUp()) edges.push_back("up@" + frame);
     }
@@ -60,7 +62,14 @@ protected:
         GameObject::Create("startBtn", GameObject::Create("buttons", root));
         GameObject::Create("goldTxt", root);
         GameObject::Create("popup", root)->SetActive(false);
+        GameObject::Create("music", root)
+            ->AddComponent<engine::AudioSource>()
+            ->SetClip(std::make_shared<engine::AudioClip>("tune", 30.0));
+        GameObject::Create("jingle", root)
+            ->AddComponent<engine::AudioSource>()
+            ->SetClip(std::make_shared<engine::AudioClip>("jingle", 1.0));
         stage = root->AddComponent<Stage>();
+        root->FindDeepComponent<engine::AudioSource>("music")->Play();
     }
 
     /// Runs the script to its end; returns the runner's final state.
@@ -69,7 +78,8 @@ protected:
         EXPECT_EQ(parsed.error, "");
         app::ScriptRunner runner(engine, host, parsed.commands, out, FRAME);
         app::ScriptRunner::State state;
-        while ((state = runner.BeforeFrame()) == app::ScriptRunner::State::Running) engine.Frame(FRAME);
+        while ((state = runner.BeforeFrame()) == app::ScriptRunner::State::Running)
+            engine.Frame(FRAME);
         failure = runner.failure();
         return state;
     }
@@ -86,6 +96,8 @@ TEST_F(ScriptRunnerTest, PathsReachNestedObjectsAndExpectationsPass) {
         "expect homeScreenPanel/startBtn interactable\n"
         "expect goldTxt text=1 250\n"
         "expect popup inactive\n"
+        "expect music playing\n"
+        "expect jingle silent\n"
         "wait-until homeScreenPanel/popup active 2\n"
         "click homeScreenPanel/startBtn\n"
         "record\n");
@@ -105,6 +117,9 @@ TEST_F(ScriptRunnerTest, FailuresNameTheLineAndWhatFailed) {
         {"expect nowhere active\n", "script:1: no object at nowhere"},
         {"click homeScreenPanel/popup\n", "script:1: homeScreenPanel/popup is inactive"},
         {"expect goldTxt text=99\n", "script:1: goldTxt shows \"1 250\", not \"99\""},
+        {"expect music silent\n", "script:1: music is playing"},
+        {"expect jingle playing\n", "script:1: jingle is silent"},
+        {"expect goldTxt playing\n", "script:1: goldTxt has no audio source"},
         {"wait-until popup active 0.2\n", "script:1: timed out waiting for popup to be active"},
         {"clock 2026-02-30T10:00:00\n", "script:1: clock: bad time '2026-02-30T10:00:00'"},
     };

@@ -1,0 +1,111 @@
+#include "game/ui/prefab/EventUI.h"
+
+#include <algorithm>
+
+#include "engine/core/BindChild.h"
+#include "engine/core/GameObject.h"
+#include "engine/serial/FieldVisitor.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/data/DataManager.h"
+#include "game/play/SoundController.h"
+#include "game/ui/UIController.h"
+#include "game/ui/panels/EventPanel.h"
+#include "game/ui/panels/HomeTabGroup.h"
+
+namespace game {
+namespace {
+
+constexpr const char* COMPLETE_CAMPAIGN = "Complete Campaign";
+
+}  // namespace
+
+void EventUI::VisitFields(engine::FieldVisitor& v) {
+    engine::Behaviour::VisitFields(v);
+    v.Field("popupHighlighImg", popupHighlighImg);
+    v.Field("diffImgs", diffImgs);
+    v.Field("reward", reward);
+}
+
+void EventUI::Awake() {
+    const engine::GameObject& root = *gameObject();
+    engine::BindChild(root, "detailTxt", detailTxt);
+    engine::BindChild(root, "fillAmountTxt", fillAmountTxt);
+    engine::BindChild(root, "processBar", processBar);
+    engine::BindChild(root, "claimBtn", claimBtn);
+    engine::BindChild(root, "goBtn", goBtn);
+    engine::BindChild(root, "checkIcon", checkIcon);
+    engine::BindChild(root, "giftBoxIcon", giftBoxIcon);
+    engine::BindChild(root, "amountCoin", amountCoin);
+    // Bound once: however often the card is set, one tap acts once, on its current data.
+    if (engine::Button* button = claimBtn.Get())
+        button->onClick.AddListener([this] { OnBtnClaimClicked(gold); });
+    if (engine::Button* button = goBtn.Get()) button->onClick.AddListener([this] { OnBtnGoClicked(type); });
+}
+
+void EventUI::SetData(const EventData& eventData) {
+    id = eventData.id;
+    type = eventData.type;
+    if (engine::Text* text = detailTxt.Get()) text->text = eventData.detail;
+    const std::size_t tier = static_cast<std::size_t>(std::clamp(eventData.diff, 1, 3) - 1);
+    const std::string background = tier < diffImgs.size() ? diffImgs[tier] : std::string();
+    ShowState(DataManager::Instance()->EventProgress(eventData.type), eventData.value, eventData.reward,
+              background);
+}
+
+void EventUI::SetData(const std::vector<engine::Ref<EventUI>>& events) {
+    id = DataModel::COMPLETE_ALL_EVENT_ID;
+    type = EventType::CompleteAllEvent;
+    if (engine::Text* text = detailTxt.Get()) text->text = COMPLETE_CAMPAIGN;
+    const auto done = std::count_if(events.begin(), events.end(),
+                                    [](const engine::Ref<EventUI>& row) { return row && row->hasDoneEvent; });
+    const auto total = static_cast<std::int32_t>(events.size());
+    // An empty set has nothing to finish: its bonus stays out of reach.
+    ShowState(static_cast<std::int32_t>(done), total > 0 ? total : 1, reward, popupHighlighImg);
+    if (engine::Text* text = fillAmountTxt.Get())
+        text->text = std::to_string(done) + "/" + std::to_string(total);
+}
+
+void EventUI::ShowState(std::int32_t value, std::int32_t target, std::int32_t amount,
+                        const std::string& background) {
+    gold = amount;
+    hasDoneEvent = value >= target;
+    const std::int32_t shown = std::min(value, target);
+    if (engine::Text* text = fillAmountTxt.Get())
+        text->text = std::to_string(shown) + "/" + std::to_string(target);
+    if (engine::Image* bar = processBar.Get())
+        bar->fillAmount = hasDoneEvent ? 1.0f : static_cast<float>(value) / static_cast<float>(target);
+    const bool claimed = DataManager::Instance()->IsEventClaimed(id);
+    if (engine::Button* button = claimBtn.Get()) button->gameObject()->SetActive(hasDoneEvent && !claimed);
+    if (engine::GameObject* tick = checkIcon.Get()) tick->SetActive(hasDoneEvent && claimed);
+    if (engine::Button* button = goBtn.Get()) button->gameObject()->SetActive(!hasDoneEvent);
+    if (engine::GameObject* gift = giftBoxIcon.Get()) gift->SetActive(false);
+    if (engine::Text* text = amountCoin.Get()) {
+        text->text = std::to_string(amount);
+        if (engine::GameObject* group = text->gameObject()->parent()) group->SetActive(true);
+    }
+    if (engine::Image* card = gameObject()->GetComponent<engine::Image>(); card && !background.empty())
+        card->SetSprite(background);
+}
+
+void EventUI::OnBtnClaimClicked(std::int32_t amountCoin) {
+    SoundController* sound = SoundController::Instance();
+    sound->PlayOneShotClipByName(SoundController::BTN_TAP);
+    if (!DataManager::Instance()->ClaimEvent(id)) return;
+    // Credited with the claim, so leaving mid-flight loses nothing; the coins only show it.
+    UIController::Instance()->ClaimGold(amountCoin, checkIcon ? checkIcon->transform() : transform());
+    sound->PlayOneShotClipByName(SoundController::CLAIM_COIN);
+    if (engine::Button* button = claimBtn.Get()) button->gameObject()->SetActive(false);
+    if (engine::GameObject* tick = checkIcon.Get()) tick->SetActive(true);
+}
+
+void EventUI::OnBtnGoClicked(EventType eventType) {
+    SoundController::Instance()->PlayOneShotClipByName(SoundController::BTN_TAP);
+    UIController* ui = UIController::Instance();
+    if (EventPanel* panel = ui->eventPanel.Get()) panel->Hide();
+    if (HomeTabGroup* tabs = ui->homeTabGroup.Get(); tabs && eventType == EventType::UseCoin)
+        tabs->SelectTab(HomeTabType::Store);
+}
+
+}  // namespace game
