@@ -21,10 +21,11 @@ struct ProcessRun {
     bool ok = false;
 };
 
-/// Runs the game binary headless with a script, quiet, and waits for it.
-ProcessRun RunGame(const std::string& scriptText) {
+/// Runs the game binary headless with a script, quiet, and waits for it: on a fresh install, or
+/// on the player's record and reminders of the runs before.
+ProcessRun RunGame(const std::string& scriptText, bool freshInstall = true) {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "tiptoe-process-bench";
-    std::filesystem::remove_all(folder);
+    if (freshInstall) std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     const std::string script = (folder / "script.txt").string();
     std::ofstream(script) << scriptText;
@@ -56,10 +57,11 @@ ProcessRun RunGame(const std::string& scriptText) {
     return run;
 }
 
-void Report(benchmark::State& state, const std::string& script) {
+void Report(benchmark::State& state, const std::string& script, bool freshInstall = true) {
+    if (!freshInstall) RunGame(script);
     double peak = 0;
     for (auto _ : state) {
-        ProcessRun run = RunGame(script);
+        ProcessRun run = RunGame(script, freshInstall);
         if (!run.ok) state.SkipWithError("the game failed");
         state.SetIterationTime(run.seconds);
         peak = std::max(peak, run.peakMegabytes);
@@ -73,6 +75,13 @@ void BM_StartUpToHomeScreen(benchmark::State& state) {
     Report(state, "wait-until homeScreenPanel/startBtn active 30\nquit\n");
 }
 BENCHMARK(BM_StartUpToHomeScreen)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// The same for a player coming back the same day: a record that is already on disk as it
+/// stands need not be written again.
+void BM_StartUpToHomeScreenReturning(benchmark::State& state) {
+    Report(state, "wait-until homeScreenPanel/startBtn active 30\nquit\n", false);
+}
+BENCHMARK(BM_StartUpToHomeScreenReturning)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 /// A headless run of the first level: start-up, the home screen, ten seconds of the
 /// street. Its figure is the peak memory of the process.

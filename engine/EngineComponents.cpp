@@ -24,6 +24,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -50,6 +51,7 @@ void RegisterEngineComponents() {
     ComponentTypes::Register<Button>("Button");
     ComponentTypes::Register<RectMask>("RectMask");
     ComponentTypes::Register<ScrollRect>("ScrollRect");
+    ComponentTypes::Register<Scrollbar>("Scrollbar");
     ComponentTypes::Register<GridLayoutGroup>("GridLayoutGroup");
     ComponentTypes::Register<ContentSizeFitter>("ContentSizeFitter");
     ComponentTypes::Register<HeightScaler>("HeightScaler");

@@ -39,6 +39,10 @@
 #include "game/ui/LevelBtn.h"
 #include "game/ui/MapUI.h"
 #include "game/ui/NotifiBtn.h"
+#include "game/ui/ItemUI.h"
+#include "game/ui/PageSwiper.h"
+#include "game/ui/SkinTabBtn.h"
+#include "game/ui/SkinTabGroup.h"
 #include "game/ui/StoreItem.h"
 #include "game/ui/StoreTabBtn.h"
 #include "game/ui/StoreTabGroup.h"
@@ -126,6 +130,10 @@ void RegisterGameComponents() {
     ComponentTypes::Register<HomeScreenPanel>("HomeScreenPanel");
     ComponentTypes::Register<MapUI>("MapUI");
     ComponentTypes::Register<LevelBtn>("LevelBtn");
+    ComponentTypes::Register<ItemUI>("ItemUI");
+    ComponentTypes::Register<PageSwiper>("PageSwiper");
+    ComponentTypes::Register<SkinTabBtn>("SkinTabBtn");
+    ComponentTypes::Register<SkinTabGroup>("SkinTabGroup");
     ComponentTypes::Register<StoreItem>("StoreItem");
     ComponentTypes::Register<StoreTabBtn>("StoreTabBtn");
     ComponentTypes::Register<StoreTabGroup>("StoreTabGroup");

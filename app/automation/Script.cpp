@@ -52,8 +52,8 @@ public:
         if (name == "wait") return First(Seconds(1), Arity(2));
         if (name == "frames") return First(FrameCount(), Arity(2));
         if (name == "wait-until") return WaitUntil();
-        if (name == "tap" || name == "press") {
-            cmd_.kind = name == "tap" ? Kind::Tap : Kind::Press;
+        if (name == "tap" || name == "press" || name == "move") {
+            cmd_.kind = name == "tap" ? Kind::Tap : name == "press" ? Kind::Press : Kind::Move;
             return First(Point(1), Arity(3));
         }
         if (name == "release") return Plain(Kind::Release);

@@ -21,6 +21,7 @@ struct ScriptCommand {
         WaitUntil,  ///< path (alternatives split by '|'), state, seconds (timeout)
         Tap,        ///< x, y
         Press,      ///< x, y
+        Move,       ///< x, y
         Release,
         Hold,       ///< x, y, seconds
         Key,        ///< text (a key's name), state ("down", "up", or "" for both)

@@ -85,6 +85,9 @@ bool ScriptRunner::Step(const ScriptCommand& cmd) {
         case Kind::Press:
             input.Press(px(), py());
             return true;
+        case Kind::Move:
+            input.Move(px(), py());
+            return true;
         case Kind::Release:
             input.Release();
             return true;

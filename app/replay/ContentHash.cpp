@@ -1,6 +1,9 @@
 #include "app/replay/ContentHash.h"
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
@@ -26,24 +29,56 @@ struct ListedFile {
     bool operator==(const ListedFile&) const = default;
 };
 
+/// Path order as std::filesystem::path compares paths, name by name: the separator sorts before
+/// every other character, so plain byte comparison with '/' lowest gives the same order.
+bool PathLess(const std::string& a, const std::string& b) {
+    const auto key = [](char c) { return c == '/' ? 0 : static_cast<unsigned char>(c) + 1; };
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                        [&](char x, char y) { return key(x) < key(y); });
+}
+
+/// Adds the regular files under the open folder `dirFd` (named `prefix` from the top) to
+/// `files`; false when a folder or file cannot be read. Links to folders are not followed,
+/// links to files are listed as the files they name. Takes ownership of `dirFd`.
+bool ListFolder(int dirFd, const std::string& prefix, std::vector<ListedFile>& files) {
+    DIR* dir = ::fdopendir(dirFd);
+    if (!dir) {
+        ::close(dirFd);
+        return false;
+    }
+    bool ok = true;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        if (name == "." || name == "..") continue;
+        const std::string path = prefix + std::string(name);
+        // The entry's type spares a stat where the file system gives it (a folder needs none).
+        const bool unknown = entry->d_type == DT_UNKNOWN;
+        struct stat link {};
+        if (unknown && ::fstatat(dirFd, entry->d_name, &link, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        if (entry->d_type == DT_DIR || (unknown && S_ISDIR(link.st_mode))) {
+            const int child = ::openat(dirFd, entry->d_name, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            ok = child >= 0 && ListFolder(child, path + "/", files);
+            if (!ok) break;
+            continue;
+        }
+        // One stat a file for its size and time: the start-up checks every file against the manifest.
+        if (entry->d_type != DT_REG && entry->d_type != DT_LNK && !unknown) continue;
+        struct stat status {};
+        if (::fstatat(dirFd, entry->d_name, &status, 0) != 0) continue;
+        if (!S_ISREG(status.st_mode) || path == CONTENT_MANIFEST) continue;
+        files.push_back({path, static_cast<std::uintmax_t>(status.st_size),
+                         static_cast<long long>(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec});
+    }
+    ::closedir(dir);
+    return ok;
+}
+
 /// The folder's files in path order, without the manifest; nullopt when it cannot be read.
 std::optional<std::vector<ListedFile>> ListFiles(const fs::path& folder) {
-    std::error_code ec;
+    const int top = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     std::vector<ListedFile> files;
-    for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        if (!it->is_regular_file(ec)) continue;
-        // One stat a file for its size and time: the start-up checks every file against the manifest.
-        struct stat status {};
-        if (::stat(it->path().c_str(), &status) != 0) return std::nullopt;
-        ListedFile file{it->path().lexically_relative(folder).generic_string(),
-                        static_cast<std::uintmax_t>(status.st_size),
-                        static_cast<long long>(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec};
-        if (file.path != CONTENT_MANIFEST) files.push_back(std::move(file));
-    }
-    if (ec) return std::nullopt;
-    std::sort(files.begin(), files.end(), [](const ListedFile& a, const ListedFile& b) {
-        return fs::path(a.path) < fs::path(b.path);
-    });
+    if (top < 0 || !ListFolder(top, "", files)) return std::nullopt;
+    std::sort(files.begin(), files.end(), [](const ListedFile& a, const ListedFile& b) { return PathLess(a.path, b.path); });
     return files;
 }
 

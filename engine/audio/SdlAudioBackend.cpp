@@ -1,11 +1,11 @@
 #include "engine/audio/SdlAudioBackend.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/MixerLibrary.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -27,44 +27,50 @@ int MixerVolume(float volume) {
 }  // namespace
 
 std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open() {
+    std::string missing;
+    const MixerLibrary* mix = MixerLibrary::Get(&missing);
+    if (!mix) {
+        Log::Error("audio off: " + missing);
+        return nullptr;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Error(std::string("audio off: ") + SDL_GetError());
         return nullptr;
     }
-    Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(MIXED_FREQUENCY, MIX_DEFAULT_FORMAT, MIXED_CHANNELS, CHUNK_FRAMES) != 0) {
+    mix->Init(MIX_INIT_OGG);
+    if (mix->OpenAudio(MIXED_FREQUENCY, MIX_DEFAULT_FORMAT, MIXED_CHANNELS, CHUNK_FRAMES) != 0) {
         Log::Error(std::string("audio off: ") + Mix_GetError());
-        Mix_Quit();
+        mix->Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    Mix_AllocateChannels(CHANNELS);
-    return std::unique_ptr<SdlAudioBackend>(new SdlAudioBackend());
+    mix->AllocateChannels(CHANNELS);
+    return std::unique_ptr<SdlAudioBackend>(new SdlAudioBackend(*mix));
 }
 
-SdlAudioBackend::SdlAudioBackend() : owners_(CHANNELS, 0) {
+SdlAudioBackend::SdlAudioBackend(const MixerLibrary& mix) : mix_(mix), owners_(CHANNELS, 0) {
     Uint16 format = 0;
     int channels = 0;
-    Mix_QuerySpec(&frequency_, &format, &channels);
+    mix_.QuerySpec(&frequency_, &format, &channels);
     bytesPerFrame_ = channels * SDL_AUDIO_BITSIZE(format) / 8;
 }
 
 SdlAudioBackend::~SdlAudioBackend() {
-    Mix_HaltChannel(-1);
-    Mix_CloseAudio();
-    Mix_Quit();
+    mix_.HaltChannel(-1);
+    mix_.CloseAudio();
+    mix_.Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 AudioClipPtr SdlAudioBackend::LoadClip(const std::string& name, const std::filesystem::path& path) {
     if (path.empty()) return nullptr;
-    Mix_Chunk* chunk = Mix_LoadWAV(path.string().c_str());
+    Mix_Chunk* chunk = mix_.LoadWAV(path.string().c_str());
     if (!chunk) {
         Log::Error("audio clip " + path.string() + " cannot be read: " + Mix_GetError());
         return nullptr;
     }
     const double length = double(chunk->alen) / (double(bytesPerFrame_) * frequency_);
-    std::shared_ptr<void> samples(chunk, [](void* c) { Mix_FreeChunk(static_cast<Mix_Chunk*>(c)); });
+    std::shared_ptr<void> samples(chunk, [free = mix_.FreeChunk](void* c) { free(static_cast<Mix_Chunk*>(c)); });
     return std::make_shared<AudioClip>(name, length, std::move(samples));
 }
 
@@ -73,8 +79,8 @@ VoiceId SdlAudioBackend::Play(const AudioClip& clip, bool loop, float volume) {
     const int channel = FreeChannel();
     if (!chunk || channel < 0) return 0;
     // The volume goes first so the first buffer mixed is already at the right level.
-    Mix_Volume(channel, MixerVolume(volume));
-    if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) return 0;
+    mix_.Volume(channel, MixerVolume(volume));
+    if (mix_.PlayChannel(channel, chunk, loop ? -1 : 0) < 0) return 0;
     serial_ = (serial_ + 1) & (UINT32_MAX >> CHANNEL_BITS);
     if (serial_ == 0) serial_ = 1;
     const VoiceId id = serial_ << CHANNEL_BITS | uint32_t(channel);
@@ -83,20 +89,20 @@ VoiceId SdlAudioBackend::Play(const AudioClip& clip, bool loop, float volume) {
 }
 
 void SdlAudioBackend::SetVolume(VoiceId voice, float volume) {
-    if (int channel = ChannelOf(voice); channel >= 0) Mix_Volume(channel, MixerVolume(volume));
+    if (int channel = ChannelOf(voice); channel >= 0) mix_.Volume(channel, MixerVolume(volume));
 }
 
 void SdlAudioBackend::Pause(VoiceId voice) {
-    if (int channel = ChannelOf(voice); channel >= 0) Mix_Pause(channel);
+    if (int channel = ChannelOf(voice); channel >= 0) mix_.Pause(channel);
 }
 
 void SdlAudioBackend::Resume(VoiceId voice) {
-    if (int channel = ChannelOf(voice); channel >= 0) Mix_Resume(channel);
+    if (int channel = ChannelOf(voice); channel >= 0) mix_.Resume(channel);
 }
 
 void SdlAudioBackend::Stop(VoiceId voice) {
     if (int channel = ChannelOf(voice); channel >= 0) {
-        Mix_HaltChannel(channel);
+        mix_.HaltChannel(channel);
         owners_[size_t(channel)] = 0;
     }
 }
@@ -115,7 +121,7 @@ int SdlAudioBackend::ChannelOf(VoiceId voice) const {
 int SdlAudioBackend::FreeChannel() const {
     // A channel counts as busy while paused, so a paused sound keeps its place.
     for (int channel = 0; channel < CHANNELS; ++channel) {
-        if (!Mix_Playing(channel)) return channel;
+        if (!mix_.Playing(channel)) return channel;
     }
     return -1;
 }

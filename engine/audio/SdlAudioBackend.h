@@ -7,7 +7,9 @@
 
 namespace engine {
 
-/// Plays through SDL2_mixer: every sound, music included, is a decoded clip on one of a
+struct MixerLibrary;
+
+/// Plays through SDL2_mixer (loaded when the device opens): every sound, music included, is a decoded clip on one of a
 /// fixed set of mixer channels. A voice id carries its channel and a serial number, so a
 /// late call for a sound that has ended never touches the next sound on that channel.
 class SdlAudioBackend final : public AudioBackend {
@@ -31,11 +33,12 @@ public:
     void Release(VoiceId voice) override;
 
 private:
-    SdlAudioBackend();
+    explicit SdlAudioBackend(const MixerLibrary& mix);
     /// The channel the voice still holds, or -1 when the id is stale.
     int ChannelOf(VoiceId voice) const;
     int FreeChannel() const;
 
+    const MixerLibrary& mix_;
     std::vector<VoiceId> owners_;  ///< the voice on each channel, 0 when none
     uint32_t serial_ = 0;
     int frequency_ = 0;

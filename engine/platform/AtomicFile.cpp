@@ -96,6 +96,11 @@ WriteResult AtomicFile::Write(std::string_view contents, SaveFault fault, bool r
     return result;
 }
 
+bool AtomicFile::Holds(std::string_view contents) const {
+    const FileText current = ReadRegularFile(path, contents.size());
+    return current.text && *current.text == contents;
+}
+
 // Points "<name>.bak" at the current content: a hard link costs nothing, a copy serves where links
 // are not supported. Goes through "<name>.bak.tmp" so a good backup is never half replaced.
 std::string AtomicFile::KeepBackup() const {

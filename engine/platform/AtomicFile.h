@@ -37,6 +37,10 @@ public:
     WriteResult Write(std::string_view contents, SaveFault fault = SaveFault::None,
                       bool replaceBackup = true) const;
 
+    /// True when the file already holds exactly `contents`, so writing them again would change
+    /// nothing on disk (and cost a sync for it).
+    bool Holds(std::string_view contents) const;
+
 private:
     std::string KeepBackup() const;
 

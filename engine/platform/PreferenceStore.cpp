@@ -134,6 +134,9 @@ bool PreferenceStore::Save() {
     } catch (const nlohmann::json::exception& error) {
         return SaveFailed(error.what());
     }
+    // Values that are on disk as they stand need no write; after a failed save nothing is taken
+    // for granted. A backup to keep stays kept for the next save that writes.
+    if (lastSaveError.empty() && file.Holds(text)) return true;
     const WriteResult result = file.Write(text, saveFault, !keepBackup);
     const std::string backupNote =
         result.backupError.empty() ? "" : " (and could not keep the backup: " + result.backupError + ")";

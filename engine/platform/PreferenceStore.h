@@ -60,8 +60,9 @@ public:
     /// file: a caller that found damage in the current file keeps the last good copy that way.
     void KeepBackupAtNextSave() { keepBackup = true; }
 
-    /// Writes every value. On failure returns false, keeps memory as it is and logs one error line,
-    /// unless the previous save failed with the same line.
+    /// Writes every value, unless the file already holds them as they would be written. On failure
+    /// returns false, keeps memory as it is and logs one error line, unless the previous save failed
+    /// with the same line.
     bool Save();
 
     /// Test hook: later saves stop at `fault` as a crash would (and return false).

@@ -1,13 +1,13 @@
 #include "engine/platform/Resources.h"
 
+#include "engine/platform/FileRead.h"
 #include "engine/platform/Log.h"
 
 #include <SDL_filesystem.h>
 #include <SDL_stdinc.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
+#include <limits>
 
 namespace engine {
 
@@ -94,14 +94,13 @@ bool Resources::Exists(std::string_view path) const {
 std::optional<std::string> Resources::ReadText(std::string_view path) const {
     const std::optional<fs::path> file = ResolveFile(path, TEXT_EXTENSIONS);
     if (!file) return std::nullopt;
-    std::ifstream in(*file, std::ios::binary);
-    std::string text;
-    if (in.is_open()) text.assign(std::istreambuf_iterator<char>(in), {});
-    if (!in.is_open() || in.bad()) {
+    // Read whole, in one call: content files run to hundreds of kilobytes.
+    FileText text = ReadRegularFile(*file, std::numeric_limits<std::size_t>::max());
+    if (!text.text) {
         Log::Error("Could not read resource file " + file->string());
         return std::nullopt;
     }
-    return text;
+    return std::move(text.text);
 }
 
 std::optional<fs::path> Resources::ResolveFile(std::string_view path,

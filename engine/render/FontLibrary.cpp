@@ -3,13 +3,13 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
+#include <limits>
 #include <map>
 #include <set>
 #include <string>
 #include <utility>
 
+#include "engine/platform/FileRead.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -46,13 +46,12 @@ struct FontLibrary::OpenFonts {
     /// The file's bytes, or nullptr (with TTF_GetError saying why) when it cannot be read.
     const std::string* Bytes(std::string_view font, const std::filesystem::path& file) {
         if (auto found = files.find(font); found != files.end()) return &found->second;
-        std::ifstream in(file, std::ios::binary);
-        std::string bytes((std::istreambuf_iterator<char>(in)), {});
-        if (!in && !in.eof()) {
+        FileText read = ReadRegularFile(file, std::numeric_limits<std::size_t>::max());
+        if (!read.text) {
             TTF_SetError("cannot read the file");
             return nullptr;
         }
-        return &files.emplace(std::string(font), std::move(bytes)).first->second;
+        return &files.emplace(std::string(font), std::move(*read.text)).first->second;
     }
 };
 

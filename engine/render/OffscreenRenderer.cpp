@@ -1,13 +1,13 @@
 #include "engine/render/OffscreenRenderer.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <string>
 
 #include "engine/platform/FileWrite.h"
 #include "engine/platform/Log.h"
+#include "engine/render/ImageLibrary.h"
 #include "engine/render/TriangleFill.h"
 
 namespace engine {
@@ -77,6 +77,12 @@ OffscreenRenderer::~OffscreenRenderer() {
 
 bool OffscreenRenderer::SavePng(const std::filesystem::path& file) const {
     SDL_RenderFlush(sdl());
+    std::string missing;
+    const ImageLibrary* image = ImageLibrary::Get(&missing);
+    if (!image) {
+        Log::Error("cannot write " + file.string() + ": " + missing);
+        return false;
+    }
     // Encoded in memory and written here, since SDL_image does not report a write that fails
     // when the file is closed (a full disk).
     std::string png;
@@ -95,7 +101,7 @@ bool OffscreenRenderer::SavePng(const std::filesystem::path& file) const {
         SDL_FreeRW(rw);
         return 0;
     };
-    if (IMG_SavePNG_RW(surface_, memory, 1) != 0) {
+    if (image->SavePNG_RW(surface_, memory, 1) != 0) {
         Log::Error("cannot write " + file.string() + ": " + IMG_GetError());
         return false;
     }

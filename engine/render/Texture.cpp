@@ -1,7 +1,6 @@
 #include "engine/render/Texture.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <array>
 #include <cstring>
@@ -10,6 +9,7 @@
 #include <string>
 
 #include "engine/platform/Log.h"
+#include "engine/render/ImageLibrary.h"
 
 namespace engine {
 namespace {
@@ -47,8 +47,10 @@ SDL_Surface* ToRgba(SDL_Surface* surface) {
 }
 
 SDL_Surface* Decode(const std::filesystem::path& file) {
-    SDL_Surface* loaded = IMG_Load(file.string().c_str());
-    if (!loaded) Log::Error("cannot read image " + file.string() + ": " + IMG_GetError());
+    std::string missing;
+    const ImageLibrary* image = ImageLibrary::Get(&missing);
+    SDL_Surface* loaded = image ? image->Load(file.string().c_str()) : nullptr;
+    if (!loaded) Log::Error("cannot read image " + file.string() + ": " + (image ? IMG_GetError() : missing));
     return ToRgba(loaded);
 }
 

@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
-#include "engine/platform/AtomicFile.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -20,7 +19,21 @@ std::string IsoTime(const LocalTime& t) {
 
 }  // namespace
 
-FileNotifications::FileNotifications(std::filesystem::path file) : file_(std::move(file)) {}
+FileNotifications::FileNotifications(std::filesystem::path file) : path_(std::move(file)), file_(path_) {}
+
+FileNotifications::~FileNotifications() {
+    if (channelsPending_) Write();
+    Flush();
+}
+
+void FileNotifications::Flush() {
+    file_.Flush();
+    ReportErrors();
+}
+
+void FileNotifications::ReportErrors() {
+    for (const std::string& error : file_.TakeErrors()) Log::Error("cannot write the notification schedule: " + error);
+}
 
 void FileNotifications::RegisterChannel(const NotificationChannel& channel) {
     auto same = [&](const NotificationChannel& c) { return c.id == channel.id; };
@@ -29,7 +42,7 @@ void FileNotifications::RegisterChannel(const NotificationChannel& channel) {
     } else {
         channels_.push_back(channel);
     }
-    Write();
+    channelsPending_ = true;
 }
 
 void FileNotifications::CancelAll() {
@@ -48,7 +61,8 @@ void FileNotifications::Replace(std::span<const Notification> notifications, con
     Write();
 }
 
-void FileNotifications::Write() const {
+void FileNotifications::Write() {
+    channelsPending_ = false;
     nlohmann::json doc = {{"channels", nlohmann::json::array()}, {"scheduled", nlohmann::json::array()}};
     for (const NotificationChannel& c : channels_) {
         doc["channels"].push_back(
@@ -63,9 +77,9 @@ void FileNotifications::Write() const {
                                     {"largeIcon", n.largeIcon},
                                     {"fireTime", IsoTime(n.fireTime)}});
     }
-    const std::string text = doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-    WriteResult result = AtomicFile(file_).Write(text);
-    if (!result.Ok()) Log::Error("cannot write the notification schedule: " + result.error);
+    std::string text = doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    ReportErrors();
+    file_.Write(std::move(text));
 }
 
 }  // namespace engine

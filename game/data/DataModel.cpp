@@ -270,6 +270,53 @@ void DataModel::EquipSkin(ItemType type, const std::string& name, VFXType vfx) {
 
 void DataModel::RemovePet() { playerData.PET_SKIN.clear(); }
 
+bool DataModel::IsWorn(const ItemData& item) const {
+    switch (item.type) {
+        case ItemType::PlayerSkin: return playerData.PLAYER_SKIN == item.name;
+        case ItemType::EnermySkin: return playerData.ENERMY_HEAD == item.name;
+        case ItemType::EnermyAcc: return playerData.ENERMY_ACC == item.name;
+        case ItemType::Pet: return playerData.PET_SKIN == item.name;
+        case ItemType::Deco: return false;
+    }
+    return false;
+}
+
+namespace {
+
+bool CanBeWorn(const SaveDataItem& entry) {
+    return entry.status == ItemStatus::HasClaim || entry.status == ItemStatus::HasUsed;
+}
+
+bool IsWaiting(const SaveDataItem& entry) {
+    return entry.status == ItemStatus::HasUnlocked || entry.status == ItemStatus::HasClaim;
+}
+
+}  // namespace
+
+std::vector<const SaveDataItem*> DataModel::WearableItems(ItemType type) const {
+    std::vector<const SaveDataItem*> wearable;
+    for (const SaveDataItem& entry : playerData.collections) {
+        if (entry.type == type && CanBeWorn(entry)) wearable.push_back(&entry);
+    }
+    return wearable;
+}
+
+bool DataModel::UseItem(std::int32_t itemId) {
+    SaveDataItem* entry = FindOwned(itemId);
+    if (!entry || !CanBeWorn(*entry)) return false;
+    entry->status = ItemStatus::HasUsed;
+    return true;
+}
+
+bool DataModel::IsItemWaiting(ItemType type) const {
+    return std::any_of(playerData.collections.begin(), playerData.collections.end(),
+                       [type](const SaveDataItem& entry) { return entry.type == type && IsWaiting(entry); });
+}
+
+bool DataModel::IsCollectionWaiting() const {
+    return std::any_of(playerData.collections.begin(), playerData.collections.end(), IsWaiting);
+}
+
 bool DataModel::SaveNewSkin(const SaveDataItem& newItem) {
     if (Owns(newItem.id)) return false;
     playerData.collections.push_back(newItem);

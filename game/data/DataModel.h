@@ -145,11 +145,25 @@ public:
     bool Owns(std::int32_t itemId) const;
     /// The gift-box items the collection lacks, in catalogue order.
     std::vector<const ItemData*> GiftBoxItems() const;
+    /// The watcher's accessory while it wears none.
+    static constexpr const char* NO_ENERMY_ACC = "default";
     /// Puts on and remembers item `name` of `type`: the cat's skin (with its trail `vfx`), the
     /// watcher's head or accessory, or the pet. A decoration is worn by nobody: nothing changes.
     void EquipSkin(ItemType type, const std::string& name, VFXType vfx = VFXType::None);
     /// The cat runs without a pet.
     void RemovePet();
+    /// True when `item` is what its wearer has on now: the cat's skin, the watcher's head or
+    /// accessory, the pet. Never for a decoration.
+    bool IsWorn(const ItemData& item) const;
+    /// The owned items of `type` that can be put on (claimed or used), in collection order.
+    std::vector<const SaveDataItem*> WearableItems(ItemType type) const;
+    /// The collection puts on item `itemId`: a claimed entry becomes used. Any other entry
+    /// keeps its status; false when the item is not owned or not claimed yet.
+    bool UseItem(std::int32_t itemId);
+    /// True when an item of `type` waits to be claimed or is claimed and not used yet.
+    bool IsItemWaiting(ItemType type) const;
+    /// The same for any item of the collection, whatever its type.
+    bool IsCollectionWaiting() const;
 
     /// Appends `newItem` to the collection and counts it toward the collection achievements;
     /// does nothing, and returns false, when an entry with its id exists.

@@ -82,8 +82,10 @@ protected:
         if (ButtonKind* button = field.Get()) ListenClick(*button, std::move(handler), sound);
     }
 
-private:
+    /// Clicks of `button` run `handler`, after the button tap sound unless `sound` is Silent.
     static void ListenClick(engine::Button& button, std::function<void()> handler, ButtonSound sound);
+
+private:
     /// Deactivates the panel, then runs OnEndShow.
     void EndHide();
 };

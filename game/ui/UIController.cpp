@@ -1,7 +1,5 @@
 #include "game/ui/UIController.h"
 
-#include <algorithm>
-
 #include "engine/core/BindChild.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -102,10 +100,7 @@ void UIController::SetNotifiCollectionBtn() {
     HomeTabGroup* tabs = homeTabGroup.Get();
     HomeTabBtn* skinTab = tabs ? tabs->skinBtn.Get() : nullptr;
     if (!skinTab) return;
-    const auto& collection = DataManager::Instance()->playerData.collections;
-    skinTab->SetNotifi(std::any_of(collection.begin(), collection.end(), [](const SaveDataItem& item) {
-        return item.status == ItemStatus::HasUnlocked || item.status == ItemStatus::HasClaim;
-    }));
+    skinTab->SetNotifi(DataManager::Instance()->IsCollectionWaiting());
 }
 
 void UIController::Update() {

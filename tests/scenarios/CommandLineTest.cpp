@@ -152,9 +152,11 @@ TEST_F(CommandLineTest, ADamagedStoreFileStartsTheGameFromItsBackupAndAFailingSa
     EXPECT_EQ(LinesWith(r.output, "[error] Could not read preferences"), 1) << r.output;
     EXPECT_EQ(LinesWith(r.output, "is a folder, not a file"), 1) << r.output;
 
-    // Every save of the run fails the same way: one line says so, and the run ends non-zero.
+    // Every save of the run fails the same way: one line says so, and the run ends non-zero. The run
+    // is on another day, so the record has a change (the login day) to write.
     std::filesystem::create_directory(data / "prefs.json.tmp");
-    r = RunGame(Common() + " --script " + Script("pauses.txt", "wait 0.2\npause\nresume\npause\nresume\n"));
+    r = RunGame(Common() + " --clock 2099-01-02T10:00:00 --script " +
+                Script("pauses.txt", "wait 0.2\npause\nresume\npause\nresume\n"));
     EXPECT_NE(r.status, 0);
     EXPECT_EQ(LinesWith(r.output, "[error] Could not save preferences"), 1) << r.output;
 }

@@ -14,6 +14,7 @@
 #include "game/services/AdsController.h"
 #include "game/services/Ultils.h"
 #include "game/ui/ItemIcon.h"
+#include "game/ui/ItemUI.h"
 #include "game/ui/UIController.h"
 #include "game/ui/panels/UnlockItemPopup.h"
 
@@ -38,6 +39,17 @@ void RewardPanel::Awake() {
 }
 
 void RewardPanel::Show(const ItemData& itemData, std::function<void()> callBack, std::function<void()> onDecline) {
+    tile.Reset();
+    Offer(itemData, std::move(callBack), std::move(onDecline));
+}
+
+void RewardPanel::Show(ItemUI* itemUI, std::function<void()> callBack) {
+    if (!itemUI) return;
+    Offer(itemUI->data, std::move(callBack), {});
+    tile = itemUI;
+}
+
+void RewardPanel::Offer(const ItemData& itemData, std::function<void()> callBack, std::function<void()> onDecline) {
     BasePanel::Show();
     item = itemData;
     onClaimed = std::move(callBack);
@@ -88,15 +100,18 @@ void RewardPanel::Open() {
     if (engine::Button* claim = claimBtn.Get()) claim->SetInteractable(false);
     // The level's gift is collected with the claim, so a replay never offers it again.
     GameplayController* run = GameplayController::Instance();
-    if (run->haveGiftItem.id != 0 && run->haveGiftItem.id == item.id) {
+    if (!tile && run->haveGiftItem.id != 0 && run->haveGiftItem.id == item.id) {
         DataManager::Instance()->AddLevelCollectedGift(run->curLevelData);
     }
     // Real time: the claim may come during a freeze.
     engine::Tweens::DelayedCall(
         OPEN_DELAY,
-        [this, opened = item, then = onClaimed] {
+        [this, opened = item, fromTile = tile, then = onClaimed] {
             SoundController::Instance()->PlayOneShotClipByName(SoundController::UNLOCK_CASE);
-            if (UnlockItemPopup* popup = UIController::Instance()->unlockItemPopup.Get()) popup->Show(opened, then);
+            if (UnlockItemPopup* popup = UIController::Instance()->unlockItemPopup.Get()) {
+                if (fromTile) popup->Show(fromTile.Get(), then);
+                else popup->Show(opened, then);
+            }
             Hide();
         },
         true)

@@ -16,6 +16,8 @@ class Text;
 
 namespace game {
 
+class ItemUI;
+
 /// Offers a newly earned item: claim it (free the very first time, after a rewarded advert
 /// afterwards) to open it in the unlock popup, or decline it. The item is unlocked in the
 /// record as soon as it is offered, so a declined one waits in the collection.
@@ -34,6 +36,9 @@ public:
     /// it ends; `onDecline` (may be empty) runs when the player declines instead.
     virtual void Show(const ItemData& itemData, std::function<void()> callBack,
                       std::function<void()> onDecline = {});
+    /// Offers the item of a tile of the skin collection; the unlock popup then puts it on
+    /// through the tile.
+    virtual void Show(ItemUI* itemUI, std::function<void()> callBack);
     /// The decline, once it has popped in.
     engine::Button* BackButton() const override;
     void OnBtnClaimClicked();
@@ -44,11 +49,14 @@ protected:
 
 private:
     using BasePanel::Show;
+    void Offer(const ItemData& itemData, std::function<void()> callBack, std::function<void()> onDecline);
     engine::Routine ShowNoThanksLater();
     /// The claim is granted: the unlock popup opens the item 0.2 s (real) later.
     void Open();
 
     ItemData item;
+    /// The collection's tile offered, if the offer came from one.
+    engine::Ref<ItemUI> tile;
     std::function<void()> onClaimed;
     std::function<void()> onDeclined;
 };

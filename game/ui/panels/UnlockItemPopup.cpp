@@ -10,6 +10,7 @@
 #include "game/data/DataManager.h"
 #include "game/play/SoundController.h"
 #include "game/ui/ItemIcon.h"
+#include "game/ui/ItemUI.h"
 
 namespace game {
 namespace {
@@ -30,13 +31,21 @@ void UnlockItemPopup::Awake() {
 }
 
 void UnlockItemPopup::Show(const ItemData& data, std::function<void()> callBack) {
+    Open(data, {}, std::move(callBack));
+}
+
+void UnlockItemPopup::Show(ItemUI* itemUI, std::function<void()> callBack) {
+    if (itemUI) Open(itemUI->data, itemUI, std::move(callBack));
+}
+
+void UnlockItemPopup::Open(const ItemData& data, engine::Ref<ItemUI> tile, std::function<void()> callBack) {
     BasePanel::Show();
     DataManager::Instance()->ClaimItem(data.id);
     StopAllRoutines();
-    StartRoutine(Open(data, std::move(callBack)));
+    StartRoutine(Opening(data, tile, std::move(callBack)));
 }
 
-engine::Routine UnlockItemPopup::Open(ItemData data, std::function<void()> callBack) {
+engine::Routine UnlockItemPopup::Opening(ItemData data, engine::Ref<ItemUI> tile, std::function<void()> callBack) {
     if (engine::GameObject* icon = iconGo.Get()) icon->SetActive(false);
     if (engine::GameObject* closed = box.Get()) closed->SetActive(true);
     if (engine::UIParticleSystem* burst = vfxOpenGift.Get()) burst->Play();
@@ -47,6 +56,11 @@ engine::Routine UnlockItemPopup::Open(ItemData data, std::function<void()> callB
     ShowItemIcon(itemIcon.Get(), data.name);
     if (engine::Text* name = nameItemTxt.Get()) name->text = data.displayname;
     co_await engine::WaitForSeconds{SHOW_TIME};
+    if (ItemUI* cell = tile.Get()) {
+        // The tile still shows the item as waiting: it learns the claim, then is tapped.
+        cell->SetData(cell->data);
+        cell->OnBtnItemClicked();
+    }
     if (callBack) callBack();
     Hide();
 }

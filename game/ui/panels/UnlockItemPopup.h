@@ -16,6 +16,8 @@ class UIParticleSystem;
 
 namespace game {
 
+class ItemUI;
+
 /// Opens a claimed item: the box bursts open, then the item shows with its name.
 class UnlockItemPopup : public BasePanel {
 public:
@@ -29,6 +31,9 @@ public:
     /// Claims `data` in the record and opens it over 6 s; then runs `callBack` (may be
     /// empty) and closes.
     virtual void Show(const ItemData& data, std::function<void()> callBack);
+    /// The same for the item of a tile of the skin collection, which is then tapped as the
+    /// player would, to put the item on, before `callBack` runs.
+    virtual void Show(ItemUI* itemUI, std::function<void()> callBack);
 
 protected:
     void Awake() override;
@@ -37,7 +42,8 @@ private:
     using BasePanel::Show;
     /// The closed box, shown until it bursts open (optional in the layout).
     engine::Ref<engine::GameObject> box;
-    engine::Routine Open(ItemData data, std::function<void()> callBack);
+    void Open(const ItemData& data, engine::Ref<ItemUI> tile, std::function<void()> callBack);
+    engine::Routine Opening(ItemData data, engine::Ref<ItemUI> tile, std::function<void()> callBack);
 };
 
 }  // namespace game

@@ -14,6 +14,7 @@ TEST(ScriptTest, ParsesEveryCommandWithItsArguments) {
         "wait-until homeScreenPanel/startBtn active 5   # with a timeout\n"
         "tap 0.8 0.5\n"
         "hold 0.1 0.6 2\n"
+        "move 0.2 0.3\n"
         "release\n"
         "click homeScreenPanel/startBtn\n"
         "expect winPanel inactive\n"
@@ -26,7 +27,7 @@ TEST(ScriptTest, ParsesEveryCommandWithItsArguments) {
         "record\n"
         "quit\n");
     ASSERT_EQ(s.error, "");
-    ASSERT_EQ(s.commands.size(), 15u);
+    ASSERT_EQ(s.commands.size(), 16u);
     EXPECT_EQ(s.commands[0].kind, Kind::Wait);
     EXPECT_DOUBLE_EQ(s.commands[0].number, 1.5);
     EXPECT_EQ(s.commands[0].line, 2);
@@ -34,11 +35,13 @@ TEST(ScriptTest, ParsesEveryCommandWithItsArguments) {
     EXPECT_DOUBLE_EQ(s.commands[2].number, 5);
     EXPECT_FLOAT_EQ(s.commands[3].x, 0.8f);
     EXPECT_DOUBLE_EQ(s.commands[4].number, 2);
-    EXPECT_EQ(s.commands[8].state, "text");
-    EXPECT_EQ(s.commands[8].text, "1 250 gold");
-    EXPECT_EQ(s.commands[11].kind, Kind::ClockShift);
-    EXPECT_EQ(s.commands[12].text, "2026-12-24T08:00:00");
-    EXPECT_EQ(s.commands[14].kind, Kind::Quit);
+    EXPECT_EQ(s.commands[5].kind, Kind::Move);
+    EXPECT_FLOAT_EQ(s.commands[5].y, 0.3f);
+    EXPECT_EQ(s.commands[9].state, "text");
+    EXPECT_EQ(s.commands[9].text, "1 250 gold");
+    EXPECT_EQ(s.commands[12].kind, Kind::ClockShift);
+    EXPECT_EQ(s.commands[13].text, "2026-12-24T08:00:00");
+    EXPECT_EQ(s.commands[15].kind, Kind::Quit);
 }
 
 TEST(ScriptTest, AnIfKnowsTheEndThatClosesItAndTheBotItsAimAndSeconds) {

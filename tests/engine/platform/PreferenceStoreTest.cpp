@@ -219,7 +219,8 @@ TEST(PreferenceStore, BackupValuesStayReachableAndCanBeKeptThroughASave) {
     store.SetString("PlayerData", "mended");
     ASSERT_TRUE(store.Save());
     EXPECT_EQ(store.GetBackupString("PlayerData"), "good");
-    // Only that one save: the next keeps the mended file as the backup, as usual.
+    // Only that one save: the next that writes keeps the mended file as the backup, as usual.
+    store.SetString("PlayerData", "played on");
     ASSERT_TRUE(store.Save());
     EXPECT_EQ(store.GetBackupString("PlayerData"), "mended");
 }
@@ -257,6 +258,43 @@ TEST(PreferenceStore, MissingCurrentFileUsesBackupQuietly) {
 
     EXPECT_EQ(LoadValues(folder.Path(), {"PlayerData"}), (Values{{"PlayerData", "backup"}}));
     EXPECT_THAT(log.Lines(), IsEmpty());
+}
+
+// The file's identity changes with every write (a write renames a new file over it).
+ino_t FileIdentity(const fs::path& file) {
+    struct stat status {};
+    return ::stat(file.c_str(), &status) == 0 ? status.st_ino : 0;
+}
+
+TEST(PreferenceStore, ASaveWritesOnlyWhenTheFileWouldChange) {
+    struct Case {
+        const char* name;
+        std::function<void(PreferenceStore&, const fs::path&)> change;
+        bool written;
+    };
+    const Case cases[] = {
+        {"nothing changed", [](PreferenceStore&, const fs::path&) {}, false},
+        {"a value set to what it was", [](PreferenceStore& s, const fs::path&) { s.SetString("gold", "12"); }, false},
+        {"a value changed", [](PreferenceStore& s, const fs::path&) { s.SetString("gold", "13"); }, true},
+        {"a key added", [](PreferenceStore& s, const fs::path&) { s.SetString("pet", "1"); }, true},
+        {"a key deleted", [](PreferenceStore& s, const fs::path&) { s.DeleteKey("gold"); }, true},
+        {"the file changed on disk", [](PreferenceStore&, const fs::path& f) { std::ofstream(f) << "{}"; }, true},
+        {"the file removed", [](PreferenceStore&, const fs::path& f) { fs::remove(f); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tiptoe_test::TempFolder folder;
+        const fs::path file = folder.Path() / "prefs.json";
+        SaveValues(folder.Path(), {{"gold", "12"}, {"skin", "3"}});
+        PreferenceStore store(folder.Path());
+        // A second name for the file as it was keeps its inode taken, so a write shows as a new one.
+        fs::create_hard_link(file, folder.Path() / "as it was");
+        const ino_t before = FileIdentity(file);
+        c.change(store, file);
+        ASSERT_TRUE(store.Save());
+        EXPECT_EQ(FileIdentity(file) != before, c.written);
+        EXPECT_EQ(folder.Read("prefs.json"), PreferenceStore::FormatText(store.All()));
+    }
 }
 
 TEST(PreferenceStore, FailedSaveLogsOnceAndKeepsMemory) {

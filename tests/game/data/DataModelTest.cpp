@@ -623,6 +623,65 @@ TEST_F(DataModelTest, AnOfferedItemIsUnlockedThenClaimedAndNeverMovesBack) {
     }
 }
 
+TEST_F(DataModelTest, TheCollectionPutsOnOnlyClaimedItemsAndBadgesTheWaitingOnes) {
+    // Cat skin 11 in each state, beside a used pet: what wearing it does, whether the random
+    // choice may pick it, and whether the cat tab (and the collection) shows a badge.
+    struct Case {
+        ItemStatus before;  ///< Locked: not in the collection
+        bool used;
+        ItemStatus after;
+        bool wearable;
+        bool waiting;
+    };
+    const Case cases[] = {
+        {ItemStatus::Locked, false, ItemStatus::Locked, false, false},
+        {ItemStatus::HasUnlocked, false, ItemStatus::HasUnlocked, false, true},
+        {ItemStatus::HasClaim, true, ItemStatus::HasUsed, true, true},
+        {ItemStatus::HasUsed, true, ItemStatus::HasUsed, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.before));
+        model.playerData.collections = {Item(12, ItemStatus::HasUsed)};
+        if (c.before != ItemStatus::Locked) model.playerData.collections.push_back(Item(11, c.before));
+
+        EXPECT_EQ(model.WearableItems(game::ItemType::PlayerSkin).size(), c.wearable ? 1u : 0u);
+        EXPECT_EQ(model.IsItemWaiting(game::ItemType::PlayerSkin), c.waiting);
+        EXPECT_EQ(model.IsCollectionWaiting(), c.waiting);
+        EXPECT_FALSE(model.IsItemWaiting(game::ItemType::Pet));
+
+        EXPECT_EQ(model.UseItem(11), c.used);
+        const game::SaveDataItem* entry = Owned(11);
+        EXPECT_EQ(entry ? entry->status : ItemStatus::Locked, c.after);
+        EXPECT_EQ(model.IsItemWaiting(game::ItemType::PlayerSkin), c.waiting && !c.used) << "a worn item is seen";
+    }
+}
+
+TEST_F(DataModelTest, AnItemIsWornOnlyWhileItsWearerHasItOn) {
+    struct Case {
+        std::int32_t id;
+        void (*putOn)(game::PlayerData&);
+    };
+    const Case cases[] = {
+        {11, [](game::PlayerData& r) { r.PLAYER_SKIN = "cat_near"; }},
+        {2, [](game::PlayerData& r) { r.ENERMY_HEAD = "boss_1"; }},
+        {21, [](game::PlayerData& r) { r.ENERMY_ACC = "acc_day1"; }},
+        {12, [](game::PlayerData& r) { r.PET_SKIN = "pet_near"; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        const game::ItemData& item = *model.FindItem(c.id);
+        model.playerData = game::PlayerData();
+        model.playerData.ENERMY_HEAD = "boss_2";
+        EXPECT_FALSE(model.IsWorn(item));
+        c.putOn(model.playerData);
+        EXPECT_TRUE(model.IsWorn(item));
+    }
+    model.playerData.PET_SKIN = "pet_near";
+    model.RemovePet();
+    EXPECT_FALSE(model.IsWorn(*model.FindItem(12)));
+    EXPECT_FALSE(model.IsWorn(*model.FindItem(20))) << "a decoration is worn by nobody";
+}
+
 TEST(OnGoldChange, CallbackRemovedDuringARaiseIsNotCalledAfterwards) {
     game::OnGoldChange change;
     std::vector<int> calls;

@@ -29,7 +29,10 @@ protected:
         push->weekendDescribe = {"we0 text"};
     }
     std::filesystem::path File() const { return folder.Path() / engine::FileNotifications::FILE_NAME; }
-    json Schedule() const { return json::parse(std::ifstream(File()))["scheduled"]; }
+    json Schedule() {
+        static_cast<engine::FileNotifications&>(*engine.services().notifications).Flush();
+        return json::parse(std::ifstream(File()))["scheduled"];
+    }
     void LeaveAt(const char* time) {
         engine.clock().Set(*engine::Clock::Parse(time));
         engine.SetApplicationPaused(true);

@@ -1,0 +1,18 @@
+#include "engine/render/ImageLibrary.h"
+
+#include "engine/platform/SharedLibrary.h"
+
+namespace engine {
+
+const ImageLibrary* ImageLibrary::Get(std::string* error) {
+    static SharedLibrary library("libSDL2_image-2.0.so.0");
+    static const ImageLibrary* functions = []() -> const ImageLibrary* {
+        static ImageLibrary image;
+        const bool all = library.Bind(image.Load, "IMG_Load") && library.Bind(image.SavePNG_RW, "IMG_SavePNG_RW");
+        return all ? &image : nullptr;
+    }();
+    if (!functions && error) *error = "cannot load SDL_image: " + library.error();
+    return functions;
+}
+
+}  // namespace engine

@@ -1,0 +1,210 @@
+#include "game/ui/panels/SkinPanel.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/anim/SkeletonGraphic.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/fx/UIParticleSystem.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Random.h"
+#include "engine/render/Camera.h"
+#include "engine/serial/FieldVisitor.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/data/DataManager.h"
+#include "game/play/Enermy.h"
+#include "game/play/GameplayController.h"
+#include "game/play/PetController.h"
+#include "game/play/StreetLayout.h"
+#include "game/services/Ultils.h"
+#include "game/ui/ItemUI.h"
+#include "game/ui/PageSwiper.h"
+#include "game/ui/SkinTabBtn.h"
+#include "game/ui/SkinTabGroup.h"
+#include "game/ui/UIController.h"
+#include "game/ui/panels/HomeTabBtn.h"
+#include "game/ui/panels/HomeTabGroup.h"
+
+namespace game {
+namespace {
+
+/// The types shown, tab by tab; decorations belong to the cat house.
+constexpr ItemType SHOWN_TYPES[] = {ItemType::PlayerSkin, ItemType::EnermyAcc, ItemType::EnermySkin, ItemType::Pet};
+/// Seconds the camera takes back to the street's height when the collection closes.
+constexpr float CAMERA_BACK_TIME = 1;
+
+void SetShown(engine::GameObject* object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+engine::GameObject* Copy(engine::GameObject* original, engine::Transform* parent, std::string name) {
+    engine::GameObject* copy = engine::Instantiate(*original, parent->gameObject());
+    copy->name = std::move(name);
+    copy->SetActive(true);
+    return copy;
+}
+
+}  // namespace
+
+void SkinPanel::VisitFields(engine::FieldVisitor& v) {
+    BasePanel::VisitFields(v);
+    v.Field("limitItemPerTab", limitItemPerTab);
+}
+
+void SkinPanel::Awake() {
+    BasePanel::Awake();
+    Bind("scroll", pageItem);
+    Bind("tabGroup", tabGroup);
+    BindButton("rdBtn", rdBtn, [this] { OnBtnRdClicked(); });
+    BindButton("noneBtn", noneBtn, [this] { OnBtnNoneClicked(); });
+    Bind("itemPrefab", itemPrefab);
+    Bind("tabPrefab", tabPrefab);
+    Bind("tabTrf", tabTrf);
+    Bind("tabSelectedPoint", tabSelectedPoint);
+    Bind("tabPointsTrf", tabPointsTrf);
+    Bind("mainPanel", mainPanel);
+    Bind("infoItemPopup", infoItemPopup);
+    // The info view's parts are bound inside it: the cells have an "icon" of their own.
+    engine::GameObject* info = infoItemPopup.Get();
+    if (!info) return;
+    auto bindInfo = [info](std::string_view name, auto& field) { engine::BindChild(*info, name, field); };
+    bindInfo("itemNameTxt", itemNameTxt);
+    bindInfo("icon", icon);
+    bindInfo("catSke", catSke);
+    bindInfo("petSke", petSke);
+    bindInfo("processImg", processImg);
+    bindInfo("processTxt", processTxt);
+    bindInfo("actionTxt", actionTxt);
+    bindInfo("closeBtn", closeBtn);
+    bindInfo("actionBtn", actionBtn);
+    if (engine::Button* close = closeBtn.Get()) ListenClick(*close, [this] { OnBtnCloseClicked(); }, ButtonSound::Tap);
+    if (engine::Button* action = actionBtn.Get()) ListenClick(*action, [this] { OnBtnActionClicked(); }, ButtonSound::Tap);
+    if (engine::SkeletonGraphic* cat = catSke.Get(); cat && cat->Initialize()) {
+        cat->state().onEvent.Add(
+            [this](engine::TrackEntry&, const engine::AnimationEvent& event) { AnimationState_Event(event); });
+    }
+}
+
+void SkinPanel::Show() {
+    BasePanel::Show();
+    HomeTabGroup* home = UIController::Instance()->homeTabGroup.Get();
+    if (HomeTabBtn* skinTab = home ? home->skinBtn.Get() : nullptr) skinTab->SetNotifi(false);
+    SetShown(mainPanel.Get(), true);
+    Init();
+}
+
+void SkinPanel::Hide() {
+    const bool wasShowing = IsShowing();
+    BasePanel::Hide();
+    if (!wasShowing) return;
+    if (engine::Camera* camera = Ultils::MainCam()) {
+        engine::Tweens::Kill(camera->transform());
+        engine::Tweens::MoveY(camera->transform(), StreetLayout::CAMERA_Y, CAMERA_BACK_TIME);
+    }
+    UIController::Instance()->SetNotifiCollectionBtn();
+    SetShown(infoItemPopup.Get(), false);
+}
+
+void SkinPanel::Init() {
+    if (isFirstTimeInit) {
+        BuildGrid();
+    } else {
+        for (const ItemData& item : DataManager::Instance()->itemDatas) {
+            auto cell = itemsUI.find(item.id);
+            if (cell != itemsUI.end() && cell->second) cell->second->SetData(item);
+        }
+    }
+    SetNotifiTabBtn();
+    // Every opening starts on the cat skins.
+    if (SkinTabGroup* tabs = tabGroup.Get()) {
+        auto cats = tabs->tabs.find(ItemType::PlayerSkin);
+        if (cats != tabs->tabs.end()) cats->second->OnPointerClick({});
+    }
+}
+
+void SkinPanel::BuildGrid() {
+    SkinTabGroup* tabs = tabGroup.Get();
+    if (!itemPrefab || !tabPrefab || !tabSelectedPoint || !tabTrf || !tabPointsTrf || !tabs) return;
+    for (ItemType type : SHOWN_TYPES) {
+        auto tab = tabs->tabs.find(type);
+        if (tab == tabs->tabs.end()) {
+            engine::Log::Error("skinPanel: no tab for item type " + std::to_string(static_cast<int>(type)));
+            continue;
+        }
+        BuildPages(type, *tab->second);
+    }
+    isFirstTimeInit = false;
+}
+
+void SkinPanel::BuildPages(ItemType type, SkinTabBtn& tab) {
+    std::vector<const ItemData*> items;
+    for (const ItemData& item : DataManager::Instance()->itemDatas) {
+        if (item.type == type) items.push_back(&item);
+    }
+    const size_t perPage = static_cast<size_t>(std::max(limitItemPerTab, 1));
+    const size_t pages = (items.size() + perPage - 1) / perPage;
+    const std::string& tabName = tab.gameObject()->name;
+    for (size_t p = 0; p < pages; ++p) {
+        const std::string number = std::to_string(p + 1);
+        engine::GameObject* page = Copy(tabPrefab.Get(), tabTrf, tabName + "Page" + number);
+        tab.tabTarget.emplace_back(page);
+        for (size_t i = p * perPage; i < std::min((p + 1) * perPage, items.size()); ++i) {
+            engine::GameObject* cell = Copy(itemPrefab.Get(), page->transform(), items[i]->name);
+            if (ItemUI* item = cell->GetComponent<ItemUI>()) {
+                item->SetData(*items[i]);
+                itemsUI[items[i]->id] = item;
+            }
+        }
+        tab.tabPointTarget.emplace_back(Copy(tabSelectedPoint.Get(), tabPointsTrf, tabName + "Dot" + number));
+    }
+}
+
+void SkinPanel::SetNotifiTabBtn() {
+    SkinTabGroup* tabs = tabGroup.Get();
+    if (!tabs) return;
+    const DataManager* data = DataManager::Instance();
+    for (const auto& [type, tab] : tabs->tabs) tab->SetNotifi(data->IsItemWaiting(type));
+}
+
+void SkinPanel::SetActiveNoneBtn(bool isActive) {
+    if (engine::Button* none = noneBtn.Get()) none->gameObject()->SetActive(isActive);
+}
+
+void SkinPanel::OnBtnRdClicked() {
+    const SkinTabBtn* tab = curTabBtnClicked.Get();
+    if (!tab) return;
+    std::vector<const SaveDataItem*> owned = DataManager::Instance()->WearableItems(tab->tabType);
+    if (owned.empty()) return;
+    const int pick = engine::Engine::Get().random().Range(0, static_cast<int>(owned.size()));
+    // Put on through the item's own cell; the highlight and the statuses stay as they are.
+    auto cell = itemsUI.find(owned[static_cast<size_t>(pick)]->id);
+    if (cell != itemsUI.end() && cell->second) cell->second->SetSkin();
+}
+
+void SkinPanel::OnBtnNoneClicked() {
+    const SkinTabBtn* tab = curTabBtnClicked.Get();
+    if (!tab) return;
+    GameplayController* run = GameplayController::Instance();
+    DataManager* data = DataManager::Instance();
+    if (tab->tabType == ItemType::EnermyAcc) {
+        data->EquipSkin(ItemType::EnermyAcc, DataModel::NO_ENERMY_ACC);
+        if (Enermy* watcher = run->enermy.Get()) watcher->CreateEnermySkin(DataModel::NO_ENERMY_ACC, ItemType::EnermyAcc, true);
+    } else if (tab->tabType == ItemType::Pet) {
+        if (PetController* pet = run->petController.Get()) pet->HidePet();
+        else data->RemovePet();
+        if (ItemUI* highlighted = curItemClicked.Get()) highlighted->ResetImg();
+        curItemClicked.Reset();
+    }
+}
+
+engine::Button* SkinPanel::BackButton() const {
+    const engine::GameObject* info = infoItemPopup.Get();
+    return info && info->activeSelf() ? closeBtn.Get() : nullptr;
+}
+
+}  // namespace game
