@@ -63,6 +63,10 @@ public:
             if (!e.empty()) return e;
             return SecondsAt(3);
         }
+        if (name == "scroll") {
+            cmd_.kind = Kind::Scroll;
+            return First(Point(1), First(Arity(4), Notches(3)));
+        }
         if (name == "key") return Key();
         if (name == "click") return First(PathCommand(Kind::Click), Arity(2));
         if (name == "expect") return Expect(rawLine);
@@ -112,6 +116,12 @@ private:
             return words_[0] + ": X and Y must be in 0..1";
         cmd_.x = static_cast<float>(*x);
         cmd_.y = static_cast<float>(*y);
+        return "";
+    }
+    std::string Notches(size_t i) {
+        auto n = i < words_.size() ? Number(words_[i]) : std::nullopt;
+        if (!n || *n == 0) return words_[0] + ": bad notches '" + (i < words_.size() ? words_[i] : "") + "'";
+        cmd_.number = *n;
         return "";
     }
     std::string PathCommand(Kind kind) {

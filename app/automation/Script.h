@@ -24,6 +24,7 @@ struct ScriptCommand {
         Move,       ///< x, y
         Release,
         Hold,       ///< x, y, seconds
+        Scroll,     ///< x, y, number (wheel notches)
         Key,        ///< text (a key's name), state ("down", "up", or "" for both)
         Click,      ///< path
         Expect,     ///< path, state (active, inactive, interactable, playing, silent, or text=...)

@@ -96,6 +96,10 @@ bool ScriptRunner::Step(const ScriptCommand& cmd) {
             if (!WaitFrames(cmd.number / frameSeconds_)) return false;
             input.Release();
             return true;
+        case Kind::Scroll:
+            input.Move(px(), py());
+            input.Scroll(static_cast<float>(cmd.number));
+            return true;
         case Kind::Key:
             if (cmd.state != "up") input.Key(cmd.text, true);
             if (cmd.state != "down") input.Key(cmd.text, false);

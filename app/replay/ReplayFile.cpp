@@ -104,6 +104,13 @@ std::string ParseEvent(const std::vector<std::string_view>& words, std::string_v
         event.input.kind = words[3] == "down" ? InputKind::KeyDown : InputKind::KeyUp;
         return "";
     }
+    if (what == "scroll") {
+        event.kind = Kind::Input;
+        event.input.kind = InputKind::Scroll;
+        if (words.size() != 3 || !Parse(words[2], event.input.scroll) || !std::isfinite(event.input.scroll))
+            return "scroll: expected NOTCHES";
+        return "";
+    }
     if (what == "pause" || what == "resume") {
         event.kind = what == "pause" ? Kind::Pause : Kind::Resume;
         return arity(2);
@@ -234,6 +241,7 @@ std::string FormatEvent(const ReplayEvent& event) {
                 case InputKind::KeyUp:
                     line += "key " + std::string(input.key->name) + (input.kind == InputKind::KeyDown ? " down" : " up");
                     break;
+                case InputKind::Scroll: line += "scroll " + Number(input.scroll); break;
             }
             break;
         }

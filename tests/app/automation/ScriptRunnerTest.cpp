@@ -52,6 +52,10 @@ struct Stage : engine::Behaviour {
                             " x=" + std::to_string(static_cast<int>(in.PointerPosition().x)));
         }
         if (in.GetPointerUp()) edges.push_back("up@" + frame);
+        if (in.GetScroll() != 0) {
+            edges.push_back("scroll@" + frame + " " + std::to_string(static_cast<int>(in.GetScroll())) +
+                            " x=" + std::to_string(static_cast<int>(in.PointerPosition().x)));
+        }
     }
 };
 
@@ -130,13 +134,14 @@ TEST_F(ScriptRunnerTest, FailuresNameTheLineAndWhatFailed) {
 }
 
 TEST_F(ScriptRunnerTest, WaitsCountFramesAndATapSpansTwoFrames) {
-    Play("frames 3\ntap 0.5 0.25\nwait 0.5\nhold 0.1 0.5 0.1\nframes 1\n");
-    EXPECT_EQ(engine::Time::frameCount(), 3 + 30 + 6 + 1);
-    ASSERT_EQ(stage->edges.size(), 4u);
+    Play("frames 3\ntap 0.5 0.25\nwait 0.5\nhold 0.1 0.5 0.1\nframes 1\nscroll 0.2 0.5 -2\nframes 1\n");
+    EXPECT_EQ(engine::Time::frameCount(), 3 + 30 + 6 + 1 + 1);
+    ASSERT_EQ(stage->edges.size(), 5u);
     EXPECT_EQ(stage->edges[0], "down@4 x=50");
     EXPECT_EQ(stage->edges[1], "up@5");
     EXPECT_EQ(stage->edges[2], "down@34 x=10");
     EXPECT_EQ(stage->edges[3], "up@40");
+    EXPECT_EQ(stage->edges[4], "scroll@41 -2 x=20") << "the wheel turns where the pointer was moved";
 }
 
 TEST_F(ScriptRunnerTest, ClockPauseAndLogCommandsReachTheApp) {

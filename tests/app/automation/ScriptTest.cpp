@@ -25,9 +25,10 @@ TEST(ScriptTest, ParsesEveryCommandWithItsArguments) {
         "clock 2026-12-24T08:00:00\n"
         "\n"
         "record\n"
+        "scroll 0.5 0.4 -2\n"
         "quit\n");
     ASSERT_EQ(s.error, "");
-    ASSERT_EQ(s.commands.size(), 16u);
+    ASSERT_EQ(s.commands.size(), 17u);
     EXPECT_EQ(s.commands[0].kind, Kind::Wait);
     EXPECT_DOUBLE_EQ(s.commands[0].number, 1.5);
     EXPECT_EQ(s.commands[0].line, 2);
@@ -41,7 +42,10 @@ TEST(ScriptTest, ParsesEveryCommandWithItsArguments) {
     EXPECT_EQ(s.commands[9].text, "1 250 gold");
     EXPECT_EQ(s.commands[12].kind, Kind::ClockShift);
     EXPECT_EQ(s.commands[13].text, "2026-12-24T08:00:00");
-    EXPECT_EQ(s.commands[15].kind, Kind::Quit);
+    EXPECT_EQ(s.commands[15].kind, Kind::Scroll);
+    EXPECT_FLOAT_EQ(s.commands[15].y, 0.4f);
+    EXPECT_DOUBLE_EQ(s.commands[15].number, -2);
+    EXPECT_EQ(s.commands[16].kind, Kind::Quit);
 }
 
 TEST(ScriptTest, AnIfKnowsTheEndThatClosesItAndTheBotItsAimAndSeconds) {
@@ -118,6 +122,9 @@ TEST(ScriptTest, ABadLineIsReportedWithItsNumberAndNothingRuns) {
         {"if panel\nend\n", "script:1: if: expected PATH active|inactive|interactable"},
         {"wait 1\nend\n", "script:2: end without an if"},
         {"if a active\nif b active\nend\n", "script:1: if without an end"},  // the end closes the inner one
+        {"scroll 0.5 0.5\n", "script:1: scroll: expected 3 argument(s)"},
+        {"scroll 0.5 0.5 0\n", "script:1: scroll: bad notches '0'"},
+        {"scroll 0.5 0.5 inf\n", "script:1: scroll: bad notches 'inf'"},
     };
     for (const Case& c : cases) {
         app::ParsedScript s = app::ParseScript(c.text);
