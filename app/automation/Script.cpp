@@ -77,6 +77,9 @@ public:
         if (name == "record") return Plain(Kind::Record);
         if (name == "log") return Plain(Kind::Log);
         if (name == "quit") return Plain(Kind::Quit);
+        if (name == "bot") return Bot();
+        if (name == "if") return If();
+        if (name == "end") return Plain(Kind::End);
         return "unknown command '" + name + "'";
     }
 
@@ -166,6 +169,24 @@ private:
         }
         return Arity(3);
     }
+    std::string Bot() {
+        cmd_.kind = Kind::Bot;
+        if (words_.size() < 2 || words_.size() > 3) return "bot: expected win|lose [SECONDS]";
+        cmd_.state = words_[1];
+        if (cmd_.state != "win" && cmd_.state != "lose") return "bot: expected win or lose, not '" + cmd_.state + "'";
+        cmd_.number = DEFAULT_BOT_SECONDS;
+        return words_.size() == 3 ? SecondsAt(2) : "";
+    }
+    std::string If() {
+        cmd_.kind = Kind::If;
+        if (words_.size() != 3) return "if: expected PATH active|inactive|interactable";
+        cmd_.path = words_[1];
+        cmd_.state = words_[2];
+        if (cmd_.state != "active" && cmd_.state != "inactive" && cmd_.state != "interactable") {
+            return "if: unknown state '" + cmd_.state + "'";
+        }
+        return "";
+    }
     std::string Clock() {
         if (words_.size() != 2) return "clock: expected +SECONDS or YYYY-MM-DDTHH:MM:SS";
         if (words_[1][0] == '+') {
@@ -190,7 +211,14 @@ ParsedScript ParseScript(const std::string& text) {
     ParsedScript script;
     std::istringstream in(text);
     std::string raw;
-    for (int lineNumber = 1; std::getline(in, raw); ++lineNumber) {
+    std::vector<size_t> openIfs;  // the `if`s still waiting for their `end`
+    const auto fail = [&script](int line, const std::string& error) {
+        script.commands.clear();
+        script.error = "script:" + std::to_string(line) + ": " + error;
+        return script;
+    };
+    int lineNumber = 1;
+    for (; std::getline(in, raw); ++lineNumber) {
         std::string_view line = raw;
         if (size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
         while (!line.empty() && (line.back() == ' ' || line.back() == '\t' || line.back() == '\r')) {
@@ -201,13 +229,16 @@ ParsedScript ParseScript(const std::string& text) {
         ScriptCommand cmd;
         cmd.line = lineNumber;
         std::string error = LineParser(words, cmd).Parse(line);
-        if (!error.empty()) {
-            script.commands.clear();
-            script.error = "script:" + std::to_string(lineNumber) + ": " + error;
-            return script;
+        if (!error.empty()) return fail(lineNumber, error);
+        if (cmd.kind == Kind::If) openIfs.push_back(script.commands.size());
+        if (cmd.kind == Kind::End) {
+            if (openIfs.empty()) return fail(lineNumber, "end without an if");
+            script.commands[openIfs.back()].end = script.commands.size();
+            openIfs.pop_back();
         }
         script.commands.push_back(std::move(cmd));
     }
+    if (!openIfs.empty()) return fail(script.commands[openIfs.back()].line, "if without an end");
     return script;
 }
 

@@ -157,4 +157,30 @@ TEST_F(ScriptRunnerTest, ClockPauseAndLogCommandsReachTheApp) {
     EXPECT_EQ(out.str(), "[info] popup shown\n");
 }
 
+TEST_F(ScriptRunnerTest, AnIfRunsItsLinesOnlyWhileItsConditionHolds) {
+    // Each taken branch prints a record; the popup shows half a second in.
+    auto state = Play(
+        "if popup active\nrecord\nend\n"                            // not yet: skipped
+        "if popup inactive\nif startBtn interactable\nrecord\nend\nend\n"  // nested, both hold
+        "if nowhere active\nrecord\nend\n"                          // no object: not active
+        "if nowhere inactive\nrecord\nend\n"                        // ...and so inactive
+        "if goldTxt interactable\nclick goldTxt\nend\n"
+        "wait-until nowhere|popup active 2\n"                      // either one will do
+        "if popup active\nrecord\nend\n");
+    EXPECT_EQ(state, app::ScriptRunner::State::Finished) << failure;
+    EXPECT_EQ(out.str(), "{\"gold\":5}\n{\"gold\":5}\n{\"gold\":5}\n");
+    EXPECT_EQ(host.clicked, "") << "goldTxt is not interactable";
+}
+
+TEST_F(ScriptRunnerTest, WaitingForAlternativesTimesOutNamingThemAll) {
+    EXPECT_EQ(Play("wait-until popup|nowhere inactive 0.2\n"), app::ScriptRunner::State::Finished) << failure;
+    EXPECT_EQ(Play("wait-until nowhere|elsewhere active 0.1\n"), app::ScriptRunner::State::Failed);
+    EXPECT_EQ(failure, "script:1: timed out waiting for nowhere|elsewhere to be active (no object at that path)");
+}
+
+TEST_F(ScriptRunnerTest, ABotWithNoRunToPlayFailsOnceTheRunIsLongOverdue) {
+    EXPECT_EQ(Play("bot win\n"), app::ScriptRunner::State::Failed);
+    EXPECT_EQ(failure, "script:1: bot: no run under way");
+}
+
 }  // namespace
