@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include <iostream>
+#include <memory>
 
 #include "app/Application.h"
 #include "app/check/LevelChecker.h"
@@ -11,7 +12,9 @@ namespace app {
 int Run(const Options& options) {
     if (options.checkLevels) return CheckLevels(options, std::cout);
     if (options.replay) return PlayReplay(options);
-    return Application(options).Run();
+    // On the heap: in a browser the main loop goes on after Run returns (engine::RunMainLoop).
+    auto application = std::make_unique<Application>(options);
+    return application->Run();
 }
 
 }  // namespace app

@@ -33,6 +33,7 @@
 #include "engine/platform/FileRead.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/MainLoop.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Resources.h"
@@ -255,7 +256,7 @@ void Application::RunFrame() {
     engine_->Frame(seconds);
     AdvanceWallClock(seconds);
     AfterFrame(seconds);
-    if (options_.headless) return;
+    if (options_.headless || engine::HostPacesFrames()) return;
     // A window keeps to the frame rate; a replay's window to the recorded frames.
     const double budget = recorded ? *recorded : 1.0 / std::max(1, engine_->timer().targetFrameRate);
     std::this_thread::sleep_until(start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
@@ -336,8 +337,6 @@ int Application::Run() {
     std::signal(SIGINT, OnInterrupt);
     std::signal(SIGTERM, OnInterrupt);
 
-    std::optional<ScriptRunner> runner;
-    std::string error;
     if (options_.script) {
         engine::FileText text = engine::ReadRegularFile(*options_.script, MAX_SCRIPT_BYTES);
         if (!text.text) {
@@ -349,36 +348,44 @@ int Application::Run() {
             std::fprintf(stderr, "%s\n", script.error.c_str());
             return SCRIPT_FAILED;
         }
-        if (!OpenDataFolder(error)) {
-            std::fprintf(stderr, "tiptoe: %s\n", error.c_str());
-            return UNUSABLE_INPUT;
-        }
-        if (!SetUp(error)) return SetUpFailed(error);
-        runner.emplace(*engine_, *this, std::move(script.commands), std::cout, HEADLESS_FRAME);
-    } else {
-        if (!OpenDataFolder(error)) {
-            std::fprintf(stderr, "tiptoe: %s\n", error.c_str());
-            return UNUSABLE_INPUT;
-        }
-        if (!SetUp(error)) return SetUpFailed(error);
+        if (int status = Start(); status != 0) return status;
+        runner_.emplace(*engine_, *this, std::move(script.commands), std::cout, HEADLESS_FRAME);
+    } else if (int status = Start(); status != 0) {
+        return status;
     }
+    return engine::RunMainLoop([this] { return Step(); }, [this] { return Finish(); });
+}
 
-    int status = 0;
-    while (!ShouldStop()) {
-        if (runner) {
-            ScriptRunner::State state = runner->BeforeFrame();
-            if (state == ScriptRunner::State::Failed) {
-                std::fprintf(stderr, "%s\n", runner->failure().c_str());
-                status = SCRIPT_FAILED;
-                break;
-            }
-            if (state == ScriptRunner::State::Finished) break;
-        }
-        RunFrame();
+int Application::Start() {
+    std::string error;
+    if (!OpenDataFolder(error)) {
+        std::fprintf(stderr, "tiptoe: %s\n", error.c_str());
+        return UNUSABLE_INPUT;
     }
+    if (!SetUp(error)) return SetUpFailed(error);
+    return 0;
+}
+
+bool Application::Step() {
+    if (ShouldStop()) return false;
+    if (runner_) {
+        ScriptRunner::State state = runner_->BeforeFrame();
+        if (state == ScriptRunner::State::Failed) {
+            std::fprintf(stderr, "%s\n", runner_->failure().c_str());
+            status_ = SCRIPT_FAILED;
+            return false;
+        }
+        if (state == ScriptRunner::State::Finished) return false;
+    }
+    RunFrame();
+    return true;
+}
+
+int Application::Finish() {
     // What a replay holds after its last frame happened before the run ended.
     if (replay_ && !interrupted) replay_->BeforeFrame(systems_->render().screenSize());
     std::cout.flush();
+    int status = status_;
     if (options_.screenshot) {
         std::string error = Screenshot(*options_.screenshot);
         if (!error.empty()) {

@@ -9,6 +9,7 @@
 
 #include "app/Options.h"
 #include "app/automation/ScriptHost.h"
+#include "app/automation/ScriptRunner.h"
 #include "app/replay/ReplayFile.h"
 
 namespace engine {
@@ -68,6 +69,12 @@ private:
     void StartRecording(std::string contentHash);
     /// The desktop stand-ins of the phone services, keeping their files in `dataFolder`.
     void SetUpServices(const std::filesystem::path& dataFolder);
+    /// Opens the data folder and sets up; 0, or the exit status of a start that failed.
+    int Start();
+    /// One turn of the main loop; false once the run is over.
+    bool Step();
+    /// What follows the last frame (the last screenshot, the quit); the exit status.
+    int Finish();
     bool ShouldStop() const;
     void RunFrame();
     /// How long the coming frame is: recorded in a replay, fixed headless, measured otherwise.
@@ -99,6 +106,9 @@ private:
     int notedWidth_ = 0, notedHeight_ = 0;
     std::optional<std::chrono::steady_clock::time_point> lastFrameStart_;
     std::optional<ReplayEnd> ending_;
+    std::optional<ScriptRunner> runner_;
+    /// A failure of the run's own (its script), before the game's exit status.
+    int status_ = 0;
 };
 
 }  // namespace app

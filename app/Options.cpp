@@ -3,9 +3,9 @@
 #include "app/check/LevelSelection.h"
 #include "app/demo/Demos.h"
 #include "engine/platform/Clock.h"
+#include "engine/serial/CharConv.h"
 
 #include <algorithm>
-#include <charconv>
 #include <functional>
 #include <map>
 #include <string_view>
@@ -16,7 +16,7 @@ namespace {
 /// Seconds: a plain decimal number from 0 to a day.
 std::optional<float> ParseSeconds(std::string_view text) {
     float value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    auto [end, ec] = engine::charconv::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc{} || end != text.data() + text.size() || !(value >= 0 && value <= 86400)) return std::nullopt;
     return value;
 }
@@ -24,7 +24,7 @@ std::optional<float> ParseSeconds(std::string_view text) {
 template <class Int>
 std::optional<Int> ParseInt(std::string_view text) {
     Int value{};
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    auto [end, ec] = engine::charconv::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc{} || end != text.data() + text.size()) return std::nullopt;
     return value;
 }

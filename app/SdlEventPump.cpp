@@ -61,6 +61,21 @@ void SdlEventPump::Poll() {
                 input.HandleSdlEvent(event);
                 break;
             }
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                // Fingers come in 0..1 of the whole window; the game's are of the drawing area.
+                int width = 0, height = 0;
+                SDL_GetWindowSize(window_.window(), &width, &height);
+                engine::Vec2 p = window_.WindowToScreen(
+                    {event.tfinger.x * static_cast<float>(width), event.tfinger.y * static_cast<float>(height)});
+                if (screen.width > 0 && screen.height > 0) {
+                    event.tfinger.x = p.x / static_cast<float>(screen.width);
+                    event.tfinger.y = p.y / static_cast<float>(screen.height);
+                }
+                input.HandleSdlEvent(event);
+                break;
+            }
             case SDL_MOUSEMOTION: {
                 engine::Vec2 p = window_.WindowToScreen(
                     {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});

@@ -48,7 +48,8 @@ EngineSystems::EngineSystems(Engine& engine, const SystemsConfig& config) : engi
     Input& input = engine_.input();
     events_->SetPointerSource([&input] {
         PointerPos p = input.PointerPosition();
-        return PointerState{{p.x, p.y}, input.GetPointerDown(), input.GetPointer(), input.GetPointerUp()};
+        return PointerState{{p.x, p.y}, input.GetPointerDown(), input.GetPointer(), input.GetPointerUp(),
+                            input.GetScroll()};
     });
     render_ = std::make_unique<RenderSystem>(engine_, renderer_.get(), config.assetsDir, config.sprites);
     audio_ = std::make_unique<AudioSystem>(config.silent, config.assetsDir);

@@ -60,6 +60,9 @@
 #include "game/ui/panels/SettingPopup.h"
 #include "game/ui/panels/FailEndlessPopup.h"
 #include "game/ui/panels/DecoCollectionPopup.h"
+#include "game/ui/cathouse/CatNpcController.h"
+#include "game/ui/cathouse/DecoBtn.h"
+#include "game/ui/cathouse/MovingSpaceController.h"
 #include "game/ui/panels/RateUsPopup.h"
 #include "game/ui/panels/HomeTabGroup.h"
 #include "game/ui/panels/HomeTabBtn.h"
@@ -159,6 +162,9 @@ void RegisterGameComponents() {
     ComponentTypes::Register<SettingPopup>("SettingPopup");
     ComponentTypes::Register<FailEndlessPopup>("FailEndlessPopup");
     ComponentTypes::Register<DecoCollectionPopup>("DecoCollectionPopup");
+    ComponentTypes::Register<DecoBtn>("DecoBtn");
+    ComponentTypes::Register<CatNpcController>("CatNpcController");
+    ComponentTypes::Register<MovingSpaceController>("MovingSpaceController");
     ComponentTypes::Register<RateUsPopup>("RateUsPopup");
     ComponentTypes::Register<HomeTabGroup>("HomeTabGroup");
     ComponentTypes::Register<HomeTabBtn>("HomeTabBtn");

@@ -1,12 +1,12 @@
 #include "app/automation/Script.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <sstream>
 #include <string_view>
 
 #include "engine/platform/KeyBindings.h"
+#include "engine/serial/CharConv.h"
 
 namespace app {
 namespace {
@@ -16,7 +16,7 @@ using Kind = ScriptCommand::Kind;
 // A number a command can take: finite and within MAX_SCRIPT_NUMBER either way.
 std::optional<double> Number(const std::string& word) {
     double value = 0;
-    auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+    auto [end, ec] = engine::charconv::from_chars(word.data(), word.data() + word.size(), value);
     if (ec != std::errc{} || end != word.data() + word.size()) return std::nullopt;
     if (!std::isfinite(value) || std::fabs(value) > MAX_SCRIPT_NUMBER) return std::nullopt;
     return value;
@@ -63,6 +63,10 @@ public:
             if (!e.empty()) return e;
             return SecondsAt(3);
         }
+        if (name == "scroll") {
+            cmd_.kind = Kind::Scroll;
+            return First(Point(1), First(Arity(4), Notches(3)));
+        }
         if (name == "key") return Key();
         if (name == "click") return First(PathCommand(Kind::Click), Arity(2));
         if (name == "expect") return Expect(rawLine);
@@ -74,6 +78,9 @@ public:
         if (name == "log") return Plain(Kind::Log);
         if (name == "echo") return Echo(rawLine);
         if (name == "quit") return Plain(Kind::Quit);
+        if (name == "bot") return Bot();
+        if (name == "if") return If();
+        if (name == "end") return Plain(Kind::End);
         return "unknown command '" + name + "'";
     }
 
@@ -110,6 +117,12 @@ private:
             return words_[0] + ": X and Y must be in 0..1";
         cmd_.x = static_cast<float>(*x);
         cmd_.y = static_cast<float>(*y);
+        return "";
+    }
+    std::string Notches(size_t i) {
+        auto n = i < words_.size() ? Number(words_[i]) : std::nullopt;
+        if (!n || *n == 0) return words_[0] + ": bad notches '" + (i < words_.size() ? words_[i] : "") + "'";
+        cmd_.number = *n;
         return "";
     }
     std::string PathCommand(Kind kind) {
@@ -163,6 +176,24 @@ private:
         if (start != std::string_view::npos) cmd_.text = rawLine.substr(start);
         return "";
     }
+    std::string Bot() {
+        cmd_.kind = Kind::Bot;
+        if (words_.size() < 2 || words_.size() > 3) return "bot: expected win|lose [SECONDS]";
+        cmd_.state = words_[1];
+        if (cmd_.state != "win" && cmd_.state != "lose") return "bot: expected win or lose, not '" + cmd_.state + "'";
+        cmd_.number = DEFAULT_BOT_SECONDS;
+        return words_.size() == 3 ? SecondsAt(2) : "";
+    }
+    std::string If() {
+        cmd_.kind = Kind::If;
+        if (words_.size() != 3) return "if: expected PATH active|inactive|interactable";
+        cmd_.path = words_[1];
+        cmd_.state = words_[2];
+        if (cmd_.state != "active" && cmd_.state != "inactive" && cmd_.state != "interactable") {
+            return "if: unknown state '" + cmd_.state + "'";
+        }
+        return "";
+    }
     std::string Clock() {
         if (words_.size() != 2) return "clock: expected +SECONDS or YYYY-MM-DDTHH:MM:SS";
         if (words_[1][0] == '+') {
@@ -187,7 +218,14 @@ ParsedScript ParseScript(const std::string& text) {
     ParsedScript script;
     std::istringstream in(text);
     std::string raw;
-    for (int lineNumber = 1; std::getline(in, raw); ++lineNumber) {
+    std::vector<size_t> openIfs;  // the `if`s still waiting for their `end`
+    const auto fail = [&script](int line, const std::string& error) {
+        script.commands.clear();
+        script.error = "script:" + std::to_string(line) + ": " + error;
+        return script;
+    };
+    int lineNumber = 1;
+    for (; std::getline(in, raw); ++lineNumber) {
         std::string_view line = raw;
         if (size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
         while (!line.empty() && (line.back() == ' ' || line.back() == '\t' || line.back() == '\r')) {
@@ -198,13 +236,16 @@ ParsedScript ParseScript(const std::string& text) {
         ScriptCommand cmd;
         cmd.line = lineNumber;
         std::string error = LineParser(words, cmd).Parse(line);
-        if (!error.empty()) {
-            script.commands.clear();
-            script.error = "script:" + std::to_string(lineNumber) + ": " + error;
-            return script;
+        if (!error.empty()) return fail(lineNumber, error);
+        if (cmd.kind == Kind::If) openIfs.push_back(script.commands.size());
+        if (cmd.kind == Kind::End) {
+            if (openIfs.empty()) return fail(lineNumber, "end without an if");
+            script.commands[openIfs.back()].end = script.commands.size();
+            openIfs.pop_back();
         }
         script.commands.push_back(std::move(cmd));
     }
+    if (!openIfs.empty()) return fail(script.commands[openIfs.back()].line, "if without an end");
     return script;
 }
 

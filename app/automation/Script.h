@@ -9,18 +9,22 @@ namespace app {
 /// The largest number a command takes: seconds to wait or hold, a frame count, a clock shift
 /// either way (about 31 years). Numbers must also be finite.
 inline constexpr double MAX_SCRIPT_NUMBER = 1e9;
+/// Game seconds `bot` gives a run unless the script says otherwise: more than the longest level
+/// takes with its bonus streets.
+inline constexpr double DEFAULT_BOT_SECONDS = 300;
 
 /// One line of an automation script, parsed and checked before anything runs.
 struct ScriptCommand {
     enum class Kind {
         Wait,       ///< seconds
         Frames,     ///< count
-        WaitUntil,  ///< path, state, seconds (timeout)
+        WaitUntil,  ///< path (alternatives split by '|'), state, seconds (timeout)
         Tap,        ///< x, y
         Press,      ///< x, y
         Move,       ///< x, y
         Release,
         Hold,       ///< x, y, seconds
+        Scroll,     ///< x, y, number (wheel notches)
         Key,        ///< text (a key's name), state ("down", "up", or "" for both)
         Click,      ///< path
         Expect,     ///< path, state (active, inactive, interactable, playing, silent, or text=...)
@@ -33,6 +37,9 @@ struct ScriptCommand {
         Log,
         Echo,       ///< text (the rest of the line)
         Quit,
+        Bot,  ///< state ("win" or "lose"), seconds
+        If,   ///< path, state (active, inactive or interactable); `end` is the index of its End
+        End,
     };
 
     Kind kind = Kind::Quit;
@@ -42,6 +49,7 @@ struct ScriptCommand {
     std::string path;   ///< object path, or a file for screenshots
     std::string state;  ///< for Expect and WaitUntil
     std::string text;   ///< for ClockSet and Echo, and the key's name
+    size_t end = 0;     ///< for If: the index of the End that closes it
 };
 
 struct ParsedScript {

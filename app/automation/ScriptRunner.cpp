@@ -45,6 +45,8 @@ ScriptRunner::State ScriptRunner::BeforeFrame() {
         const ScriptCommand& cmd = commands_[next_];
         if (!Step(cmd)) break;  // it waits: let a frame run
         if (state_ != State::Running) break;
+        // An `if` whose condition does not hold goes on after its `end`.
+        if (cmd.kind == Kind::If && !Holds(cmd.path, cmd.state)) next_ = cmd.end;
         ++next_;
         framesLeft_ = -1;
         holdReleased_ = false;
@@ -94,6 +96,10 @@ bool ScriptRunner::Step(const ScriptCommand& cmd) {
             if (!WaitFrames(cmd.number / frameSeconds_)) return false;
             input.Release();
             return true;
+        case Kind::Scroll:
+            input.Move(px(), py());
+            input.Scroll(static_cast<float>(cmd.number));
+            return true;
         case Kind::Key:
             if (cmd.state != "up") input.Key(cmd.text, true);
             if (cmd.state != "down") input.Key(cmd.text, false);
@@ -140,6 +146,11 @@ bool ScriptRunner::Step(const ScriptCommand& cmd) {
         case Kind::Quit:
             state_ = State::Finished;
             return true;
+        case Kind::Bot:
+            return Bot(cmd);
+        case Kind::If:
+        case Kind::End:
+            return true;
     }
     return true;
 }
@@ -169,15 +180,42 @@ bool ScriptRunner::Expect(const ScriptCommand& cmd) {
 
 bool ScriptRunner::WaitUntil(const ScriptCommand& cmd) {
     if (framesLeft_ < 0) framesLeft_ = WholeFrames(cmd.number / frameSeconds_);
-    engine::GameObject* target = FindObjectByPath(cmd.path);
-    bool wanted = cmd.state == "active";
-    if (target && target->activeInHierarchy() == wanted) return true;
+    const bool wanted = cmd.state == "active";
+    bool anyFound = false;
+    // Any one of the alternatives will do: a script waits for whichever screen comes.
+    for (std::string_view rest = cmd.path; !rest.empty();) {
+        const size_t bar = rest.find('|');
+        engine::GameObject* target = FindObjectByPath(rest.substr(0, bar));
+        rest = bar == std::string_view::npos ? std::string_view{} : rest.substr(bar + 1);
+        if (target && target->activeInHierarchy() == wanted) return true;
+        anyFound = anyFound || target;
+    }
     if (framesLeft_ == 0) {
         return Fail(cmd, "timed out waiting for " + cmd.path + " to be " + cmd.state +
-                             (target ? "" : " (no object at that path)"));
+                             (anyFound ? "" : " (no object at that path)"));
     }
     --framesLeft_;
     return false;
+}
+
+bool ScriptRunner::Bot(const ScriptCommand& cmd) {
+    if (!bot_) {
+        const auto aim = cmd.state == "lose" ? LevelBot::Aim::Lose : LevelBot::Aim::Win;
+        bot_.emplace(engine_, aim, cmd.number, frameSeconds_);
+    }
+    const BotRun::State state = bot_->BeforeFrame();
+    if (state == BotRun::State::Playing) return false;
+    const std::string failure = bot_->failure();
+    bot_.reset();
+    return state == BotRun::State::Over ? true : Fail(cmd, "bot: " + failure);
+}
+
+bool ScriptRunner::Holds(const std::string& path, const std::string& state) {
+    engine::GameObject* target = FindObjectByPath(path);
+    const bool active = target && target->activeInHierarchy();
+    if (state == "inactive") return !active;
+    if (state == "interactable") return active && host_.IsInteractable(*target);
+    return active;
 }
 
 void ScriptRunner::PrintLog() {

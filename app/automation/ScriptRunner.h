@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "app/automation/BotRun.h"
 #include "app/automation/Script.h"
 
 namespace engine {
@@ -36,6 +38,9 @@ private:
     bool WaitFrames(double frames);
     bool Expect(const ScriptCommand& cmd);
     bool WaitUntil(const ScriptCommand& cmd);
+    bool Bot(const ScriptCommand& cmd);
+    /// Whether the object at `path` is in `state` now; a missing object is only inactive.
+    bool Holds(const std::string& path, const std::string& state);
     void PrintLog();
 
     engine::Engine& engine_;
@@ -48,6 +53,7 @@ private:
     std::string failure_;
     int64_t framesLeft_ = -1;  ///< frames the current command still waits; -1 before it starts
     bool holdReleased_ = false;
+    std::optional<BotRun> bot_;  ///< the run the current `bot` command plays
     uint64_t logSeen_ = 0;
 };
 

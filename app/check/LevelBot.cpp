@@ -128,7 +128,7 @@ float StreetEnd(const game::GameplayController& run) {
 
 }  // namespace
 
-LevelBot::LevelBot(engine::Engine& engine) : engine_(engine) {}
+LevelBot::LevelBot(engine::Engine& engine, Aim aim) : engine_(engine), aim_(aim) {}
 
 void LevelBot::Step() {
     if (tapReleasePending_) {
@@ -154,6 +154,7 @@ void LevelBot::Step() {
     if (!run->isPlaying || engine::Time::timeScale() == 0) return;
     if (game::PlayerController::ShowingTutorial(game::TutType::Jump)) return Tap(RIGHT_OF_CAT);
     if (game::PlayerController::ShowingTutorial(game::TutType::Hide)) return Hold(LEFT_OF_CAT);
+    if (aim_ == Aim::Lose) return Release();
 
     FollowScanList(*run);
     catSpeed_ = cat->speedMove;

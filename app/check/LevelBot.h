@@ -36,12 +36,19 @@ namespace app {
 ///   scan list of each street as it comes);
 /// - during the sweep, moves from cover to cover only while the watcher pauses, when the
 ///   next cover (or the finish) is near enough to be reached before it looks again.
+///
+/// A bot that plays to lose gets through the tutorial and the bonus streets as ever, and on
+/// the street itself lets the cat run on untouched, into the first obstacle or cone.
 class LevelBot {
 public:
-    explicit LevelBot(engine::Engine& engine);
+    enum class Aim { Win, Lose };
+
+    explicit LevelBot(engine::Engine& engine, Aim aim = Aim::Win);
 
     /// Looks at the street and presses or releases the pointer for the coming frame.
     void Step();
+    /// From now on plays to lose.
+    void LetGo() { aim_ = Aim::Lose; }
 
 private:
     /// A stretch of the street in world x.
@@ -84,6 +91,7 @@ private:
     void Release();
 
     engine::Engine& engine_;
+    Aim aim_;
     Watch watch_ = Watch::Idle;
     std::size_t nextScan_ = 0;
     bool holding_ = false;

@@ -1,8 +1,8 @@
 #include "app/check/LevelSelection.h"
+#include "engine/serial/CharConv.h"
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 
 namespace app {
 namespace {
@@ -26,7 +26,7 @@ std::optional<game::MapRegion> RegionNamed(std::string_view name) {
 }
 
 bool ReadLevel(std::string_view text, int& level) {
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), level);
+    auto [end, ec] = engine::charconv::from_chars(text.data(), text.data() + text.size(), level);
     return ec == std::errc() && end == text.data() + text.size() && level >= 1;
 }
 

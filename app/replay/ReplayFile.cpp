@@ -1,12 +1,12 @@
 #include "app/replay/ReplayFile.h"
 
-#include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string_view>
 
 #include "engine/platform/KeyBindings.h"
+#include "engine/serial/CharConv.h"
 
 namespace app {
 namespace {
@@ -22,13 +22,13 @@ using InputKind = engine::InputEvent::Kind;
 template <class T>
 std::string Number(T value) {
     char buffer[40];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    auto [end, ec] = engine::charconv::to_chars(buffer, buffer + sizeof buffer, value);
     return std::string(buffer, ec == std::errc{} ? end : buffer);
 }
 
 template <class T>
 bool Parse(std::string_view word, T& out) {
-    auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), out);
+    auto [end, ec] = engine::charconv::from_chars(word.data(), word.data() + word.size(), out);
     return ec == std::errc{} && end == word.data() + word.size();
 }
 
@@ -102,6 +102,13 @@ std::string ParseEvent(const std::vector<std::string_view>& words, std::string_v
         event.input.key = engine::FindKeyBinding(words[2]);
         if (!event.input.key) return "key: unknown key '" + std::string(words[2]) + "'";
         event.input.kind = words[3] == "down" ? InputKind::KeyDown : InputKind::KeyUp;
+        return "";
+    }
+    if (what == "scroll") {
+        event.kind = Kind::Input;
+        event.input.kind = InputKind::Scroll;
+        if (words.size() != 3 || !Parse(words[2], event.input.scroll) || !std::isfinite(event.input.scroll))
+            return "scroll: expected NOTCHES";
         return "";
     }
     if (what == "pause" || what == "resume") {
@@ -234,6 +241,7 @@ std::string FormatEvent(const ReplayEvent& event) {
                 case InputKind::KeyUp:
                     line += "key " + std::string(input.key->name) + (input.kind == InputKind::KeyDown ? " down" : " up");
                     break;
+                case InputKind::Scroll: line += "scroll " + Number(input.scroll); break;
             }
             break;
         }

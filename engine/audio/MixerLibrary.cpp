@@ -4,6 +4,20 @@
 
 namespace engine {
 
+#ifdef __EMSCRIPTEN__
+
+// A browser loads no shared libraries: its build links the mixer into the program.
+const MixerLibrary* MixerLibrary::Get(std::string*) {
+    static const MixerLibrary linked{
+        .Init = Mix_Init, .Quit = Mix_Quit, .OpenAudio = Mix_OpenAudio, .CloseAudio = Mix_CloseAudio,
+        .AllocateChannels = Mix_AllocateChannels, .QuerySpec = Mix_QuerySpec, .LoadWAV = Mix_LoadWAV,
+        .FreeChunk = Mix_FreeChunk, .PlayChannel = Mix_PlayChannel, .Volume = Mix_Volume, .Pause = Mix_Pause,
+        .Resume = Mix_Resume, .HaltChannel = Mix_HaltChannel, .Playing = Mix_Playing};
+    return &linked;
+}
+
+#else
+
 const MixerLibrary* MixerLibrary::Get(std::string* error) {
     static SharedLibrary library("libSDL2_mixer-2.0.so.0");
     static const MixerLibrary* functions = []() -> const MixerLibrary* {
@@ -22,5 +36,7 @@ const MixerLibrary* MixerLibrary::Get(std::string* error) {
     if (!functions && error) *error = "cannot load SDL_mixer: " + library.error();
     return functions;
 }
+
+#endif
 
 }  // namespace engine

@@ -4,6 +4,18 @@
 
 namespace engine {
 
+namespace {
+
+// A browser page built without threads writes in the caller's thread: its files live in memory
+// (copied to the page's store later), so the write holds up no frame.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool HAS_THREADS = false;
+#else
+constexpr bool HAS_THREADS = true;
+#endif
+
+}  // namespace
+
 BackgroundFile::BackgroundFile(std::filesystem::path path) : file_(std::move(path)) {}
 
 BackgroundFile::~BackgroundFile() {
@@ -16,6 +28,12 @@ BackgroundFile::~BackgroundFile() {
 }
 
 void BackgroundFile::Write(std::string contents) {
+    if (!HAS_THREADS) {
+        std::string error = WriteIfChanged(contents);
+        std::lock_guard lock(mutex_);
+        if (!error.empty()) errors_.push_back(std::move(error));
+        return;
+    }
     {
         std::lock_guard lock(mutex_);
         pending_ = std::move(contents);
@@ -44,13 +62,16 @@ void BackgroundFile::Run() {
         pending_.reset();
         writing_ = true;
         lock.unlock();
-        std::string error;
-        if (!file_.Holds(contents)) error = file_.Write(contents).error;
+        std::string error = WriteIfChanged(contents);
         lock.lock();
         writing_ = false;
         if (!error.empty()) errors_.push_back(std::move(error));
         changed_.notify_all();
     }
+}
+
+std::string BackgroundFile::WriteIfChanged(const std::string& contents) {
+    return file_.Holds(contents) ? std::string() : file_.Write(contents).error;
 }
 
 }  // namespace engine

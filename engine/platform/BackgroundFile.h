@@ -33,6 +33,8 @@ public:
 
 private:
     void Run();
+    /// Writes `contents` unless the file holds them already; what failed, or empty.
+    std::string WriteIfChanged(const std::string& contents);
 
     AtomicFile file_;
     std::mutex mutex_;

@@ -65,6 +65,7 @@ void Input::FeedKey(const KeyBinding& key, bool down) {
 void Input::BeginFrame() {
     down = false;
     up = false;
+    scrolled = 0.0f;
     actions = pendingActions;
     pendingActions = {};
     bool changed = false;
@@ -73,6 +74,10 @@ void Input::BeginFrame() {
         const InputEvent& event = queue[applied];
         if (event.kind == InputEvent::Kind::Move) {
             position = event.position;
+            continue;
+        }
+        if (event.kind == InputEvent::Kind::Scroll) {
+            scrolled += event.scroll;
             continue;
         }
         const bool pressing = event.kind == InputEvent::Kind::Press;
@@ -103,6 +108,9 @@ void Input::HandleSdlEvent(const SDL_Event& event) {
         case SDL_MOUSEMOTION:
             HandleMouse(event);
             return;
+        case SDL_MOUSEWHEEL:
+            HandleWheel(event);
+            return;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP:
@@ -132,6 +140,13 @@ void Input::HandleMouse(const SDL_Event& event) {
         Move(static_cast<float>(button.x), static_cast<float>(button.y));
         Release();
     }
+}
+
+void Input::HandleWheel(const SDL_Event& event) {
+    const SDL_MouseWheelEvent& wheel = event.wheel;
+    if (wheel.which == SDL_TOUCH_MOUSEID || wheel.y == 0) return;
+    const int notches = wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -wheel.y : wheel.y;
+    Scroll(static_cast<float>(notches));
 }
 
 void Input::HandleFinger(const SDL_Event& event) {

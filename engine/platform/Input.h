@@ -23,10 +23,11 @@ struct PointerPos {
 
 /// One thing fed to the input, as the platform, a script or a replay gives it.
 struct InputEvent {
-    enum class Kind { Press, Move, Release, KeyDown, KeyUp };
+    enum class Kind { Press, Move, Release, KeyDown, KeyUp, Scroll };
     Kind kind = Kind::Move;
     PointerPos position;               ///< Press and Move, in screen pixels
     const KeyBinding* key = nullptr;   ///< KeyDown and KeyUp: a row of KeyBindings()
+    float scroll = 0.0f;               ///< Scroll: wheel notches, away from the player positive
 
     bool operator==(const InputEvent&) const = default;
 };
@@ -54,6 +55,9 @@ public:
     /// Queues the pointer going up where it is.
     void Release() { Feed({InputEvent::Kind::Release, {}}); }
 
+    /// Queues a turn of the wheel by `notches` where the pointer is (away from the player positive).
+    void Scroll(float notches) { Feed({InputEvent::Kind::Scroll, {}, nullptr, notches}); }
+
     /// Queues the key `name` (a KeyBindings() name) going down or up; false for a name it does not know.
     bool Key(std::string_view name, bool down);
 
@@ -78,6 +82,9 @@ public:
     /// True on the frame the pointer went up.
     bool GetPointerUp() const { return up; }
 
+    /// Wheel notches turned this frame (every turn queued before the frame's press or release).
+    float GetScroll() const { return scrolled; }
+
     /// Last known pointer position, in screen pixels.
     PointerPos PointerPosition() const { return position; }
 
@@ -85,7 +92,7 @@ public:
     /// window opens and whenever it changes size.
     void SetScreenSize(float width, float height);
 
-    /// Queues what a mouse button, mouse motion, finger or key event means. Only the left button and
+    /// Queues what a mouse button, mouse motion, wheel, finger or key event means. Only the left button and
     /// the first finger down count; events SDL synthesises between mouse and touch are skipped so one
     /// touch never counts twice; a key held down is one press, whatever it repeats.
     void HandleSdlEvent(const SDL_Event& event);
@@ -96,6 +103,7 @@ private:
     void Queue(const InputEvent& event) { queue.push_back(event); }
     void FeedKey(const KeyBinding& key, bool down);
     void HandleMouse(const SDL_Event& event);
+    void HandleWheel(const SDL_Event& event);
     void HandleFinger(const SDL_Event& event);
     void HandleKey(const SDL_Event& event);
 
@@ -110,6 +118,7 @@ private:
     bool down = false;
     bool held = false;
     bool up = false;
+    float scrolled = 0.0f;
     float screenWidth = 0.0f;
     float screenHeight = 0.0f;
     bool fingerActive = false;

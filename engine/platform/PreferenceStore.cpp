@@ -1,5 +1,6 @@
 #include "engine/platform/PreferenceStore.h"
 
+#include "engine/platform/DurableStorage.h"
 #include "engine/platform/Fnv1a.h"
 #include "engine/platform/FileRead.h"
 #include "engine/platform/Log.h"
@@ -143,6 +144,7 @@ bool PreferenceStore::Save() {
     if (!result.Ok()) return SaveFailed(result.error + backupNote);
     lastSaveError.clear();
     keepBackup = false;
+    SyncDurableStorage();
     if (!backupNote.empty()) Log::Error("Saved preferences to " + file.Path().string() + backupNote);
     return true;
 }

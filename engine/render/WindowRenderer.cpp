@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/platform/Log.h"
+#include "engine/platform/PageVisibility.h"
 
 namespace engine {
 
@@ -15,7 +16,7 @@ std::unique_ptr<WindowRenderer> WindowRenderer::Create(const std::string& title,
         return nullptr;
     }
     SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          size.width, size.height, SDL_WINDOW_RESIZABLE);
+                                          size.width, size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
         Log::Error(std::string("cannot open a window: ") + SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -34,6 +35,7 @@ std::unique_ptr<WindowRenderer> WindowRenderer::Create(const std::string& title,
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
+    ForwardPageVisibility();
     return std::make_unique<WindowRenderer>(Key{}, window, renderer, accelerated);
 }
 

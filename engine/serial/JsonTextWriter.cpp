@@ -1,9 +1,9 @@
 #include "engine/serial/JsonTextWriter.h"
 
+#include "engine/serial/CharConv.h"
 #include "engine/serial/Json.h"
 #include "engine/serial/JsonNumber.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace engine {
@@ -118,7 +118,7 @@ void JsonTextWriter::PutNumber(double value) {
         return;
     }
     char text[32];
-    const auto written = std::to_chars(text, text + sizeof text, value);
+    const auto written = engine::charconv::to_chars(text, text + sizeof text, value);
     const std::string_view digits(text, static_cast<std::size_t>(written.ptr - text));
     out += digits;
     // Keeps a whole float recognisable as one in the text ("2.0", not "2").
@@ -128,7 +128,7 @@ void JsonTextWriter::PutNumber(double value) {
 void JsonTextWriter::VisitInteger(std::string_view key, std::int64_t& value, std::int64_t, std::int64_t) {
     BeginValue(key);
     char text[24];
-    const auto written = std::to_chars(text, text + sizeof text, value);
+    const auto written = engine::charconv::to_chars(text, text + sizeof text, value);
     out.append(text, written.ptr);
 }
 

@@ -236,7 +236,7 @@ std::unique_ptr<GameObject> TemplateLibrary::Parse(std::string_view text, std::s
 const GameObject* TemplateLibrary::Load(std::string_view path, std::string* error) {
     if (auto it = loaded_.find(path); it != loaded_.end()) return it->second.get();
     std::string source = std::string(path) + ".json";
-    if (std::ranges::find(loading_, path) != loading_.end()) {
+    if (std::find(loading_.begin(), loading_.end(), path) != loading_.end()) {
         if (error) *error = source + ": placed inside itself";
         return nullptr;
     }

@@ -70,6 +70,7 @@ PointerEventData EventSystem::EventAt(Vec2 position) const {
 }
 
 void EventSystem::Process(const PointerState& state) {
+    if (state.scroll != 0) Scroll(state);
     if (!state.down && !state.held && !state.up && !pressed_) {
         lastPosition_ = state.position;
         return;
@@ -79,6 +80,15 @@ void EventSystem::Process(const PointerState& state) {
     if (pressed_ && (state.held || state.up)) Move(state);
     if (state.up && pressed_) Release(state);
     lastPosition_ = state.position;
+}
+
+void EventSystem::Scroll(const PointerState& state) {
+    LayoutCanvases();
+    if (auto* handler = dynamic_cast<IScrollHandler*>(FindHandler<IScrollHandler>(Raycast(state.position)))) {
+        PointerEventData event = EventAt(state.position);
+        event.scrollDelta = state.scroll;
+        handler->OnScroll(event);
+    }
 }
 
 void EventSystem::Press(const PointerState& state) {

@@ -48,6 +48,8 @@ private:
     template <class Handler>
     static Component* FindHandler(GameObject* hit);
     void LayoutCanvases();
+    /// Gives the wheel's turn to the nearest scroll handler under the pointer.
+    void Scroll(const PointerState& state);
     void Press(const PointerState& state);
     void Move(const PointerState& state);
     void Release(const PointerState& state);

@@ -11,6 +11,8 @@ struct PointerEventData {
     Vec2 pressPosition;
     /// Movement since the previous event of this press.
     Vec2 delta;
+    /// Wheel notches turned, away from the player positive (scroll events only).
+    float scrollDelta = 0;
 };
 
 // A component that implements one of these receives that event when it is the nearest
@@ -33,6 +35,13 @@ class IPointerClickHandler {
 public:
     virtual ~IPointerClickHandler() = default;
     virtual void OnPointerClick(const PointerEventData& event) = 0;
+};
+
+/// A turn of the wheel over the element.
+class IScrollHandler {
+public:
+    virtual ~IScrollHandler() = default;
+    virtual void OnScroll(const PointerEventData& event) = 0;
 };
 
 /// Drags: begun once the pointer moves past the event system's threshold while held.

@@ -11,6 +11,7 @@ struct PointerState {
     bool down = false;  ///< went down this frame
     bool held = false;  ///< is down, including the frame it went down
     bool up = false;    ///< went up this frame
+    float scroll = 0;   ///< wheel notches turned this frame, away from the player positive
 };
 
 }  // namespace engine

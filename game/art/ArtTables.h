@@ -12,7 +12,7 @@
 
 namespace engine {
 class GameObject;
-struct SkeletonData;
+class SkeletonData;
 }  // namespace engine
 
 namespace game {

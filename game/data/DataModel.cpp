@@ -351,6 +351,22 @@ void DataModel::ClaimItem(std::int32_t itemId) {
     }
 }
 
+bool DataModel::ClaimCatCoins(std::int32_t catId, std::int64_t now) {
+    SaveDataItem* cat = FindOwned(catId);
+    if (!cat || cat->type != ItemType::PlayerSkin || cat->status == ItemStatus::Locked) return false;
+    if (now - cat->claimCoinCatTime < CAT_COIN_COOLDOWN) return false;
+    cat->claimCoinCatTime = now;
+    return true;
+}
+
+bool DataModel::PlaceDeco(std::int32_t decoId) {
+    SaveDataItem* deco = FindOwned(decoId);
+    // One still waiting for its claim (a login item) is left to that claim.
+    if (!deco || deco->type != ItemType::Deco || deco->status != ItemStatus::HasClaim) return false;
+    deco->status = ItemStatus::HasUsed;
+    return true;
+}
+
 void DataModel::UseFreeGift() { playerData.isFirstTimeOpenGift = false; }
 
 void DataModel::UpdateLevelUnlockItem() {

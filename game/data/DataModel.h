@@ -195,6 +195,18 @@ public:
     /// The next level item to earn (lowest count not below the completed levels), or nullptr.
     const ItemData* GetCurItemLevel() const;
 
+    /// Seconds a cat of the cat house waits after dropping coins before it drops any again:
+    /// a drop needs at least this many since the last (four hours and a second).
+    static constexpr std::int64_t CAT_COIN_COOLDOWN = 14401;
+    /// The player taps the cat of skin `catId` in the cat house at `now` (Unix seconds): when
+    /// its last drop is at least CAT_COIN_COOLDOWN ago, the skin's own collection entry
+    /// remembers `now` and the result is true, and the caller pays the coins. False, changing
+    /// nothing, while it cools down or when no cat skin of that id is owned.
+    bool ClaimCatCoins(std::int32_t catId, std::int64_t now);
+    /// Decoration `decoId` stands in the cat house: an owned one not looked at yet becomes
+    /// used, so it no longer keeps the collection's "new" badge on. True when it changed.
+    bool PlaceDeco(std::int32_t decoId);
+
     /// Adds `value` to the first current event counter of `eventType`, if there is one.
     void TrackGameEvent(EventType eventType, std::int32_t value);
     /// The id under which the bonus for finishing every event of a set is claimed.

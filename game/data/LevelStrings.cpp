@@ -1,6 +1,6 @@
 #include "game/data/LevelStrings.h"
+#include "engine/serial/CharConv.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -28,7 +28,7 @@ std::optional<float> ReadDecimal(std::string_view piece) {
     if (text.empty()) return std::nullopt;
     float value = 0.0f;
     const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    const auto [stop, error] = engine::charconv::from_chars(text.data(), end, value);
     if (error != std::errc() || stop != end || !std::isfinite(value)) return std::nullopt;
     return value;
 }
@@ -37,7 +37,7 @@ std::optional<std::int32_t> ReadWholeNumber(std::string_view piece) {
     const std::string text = Normalised(piece);
     std::int32_t value = 0;
     const char* end = text.data() + text.size();
-    auto [stop, error] = std::from_chars(text.data(), end, value);
+    auto [stop, error] = engine::charconv::from_chars(text.data(), end, value);
     if (error != std::errc()) return std::nullopt;
     if (stop != end && *stop == '.') {
         ++stop;

@@ -17,7 +17,7 @@ struct SaveDataItem : BaseItemData {
     };
 
     ItemStatus status = ItemStatus::Locked;
-    /// Decorations: Unix time in seconds of the last coin drop in the cat house; 0 until then.
+    /// Cat skins: Unix time in seconds of the cat's last coin drop in the cat house; 0 until then.
     std::int64_t claimCoinCatTime = 0;
 
     void VisitFields(engine::FieldVisitor& v);

@@ -42,7 +42,7 @@ engine::Routine GameplayController::GenerateObstacle(Level level) {
     rules.onMarker = [this, &level](const Milestone& m, float at) {
         ShowHiddenObject(m.id, at, m.id == HINT_NEAR_ID ? HIDDEN_SHOW_DISTANCE : level.totalDistance - DistanceTraveled());
     };
-    rules.filter = [this, &level](const Milestone& m, const engine::GameObject&) {
+    rules.filter = [&level](const Milestone& m, const engine::GameObject&) {
         return m.id != GIFT_BOX_ID || !DataManager::Instance()->HasLevelCollectedGift(level);
     };
     rules.onPlaced = [this](Object& placed, const Milestone&, std::span<const Milestone> rest) {

@@ -13,7 +13,7 @@ class AudioSource;
 class GameObject;
 class ParticleSystem;
 class SkeletonAnimation;
-struct SkeletonData;
+class SkeletonData;
 }  // namespace engine
 
 namespace game {

@@ -29,9 +29,6 @@ constexpr int COIN_BURST_REACH = 50;
 /// Each coin's flight time is the asked duration give or take this, seconds.
 constexpr float COIN_FLIGHT_SPREAD = 0.5f;
 constexpr int64_t COIN_VIBRATE_MS = 50;
-/// A claim flies this many coins for this many seconds.
-constexpr std::int32_t CLAIM_COINS = 10;
-constexpr float CLAIM_FLIGHT_TIME = 1.0f;
 
 void Write(const engine::Ref<engine::Text>& label, std::int64_t value) {
     if (engine::Text* text = label.Get()) text->text = std::to_string(value);
@@ -98,7 +95,7 @@ void UIController::ClaimGold(std::int32_t amount, engine::Transform* from, std::
 }
 
 void UIController::ClaimGold(std::int32_t amount, engine::Transform* from, engine::Text* counter,
-                             engine::Transform* destination, std::function<void()> then) {
+                             engine::Transform* destination, std::function<void()> then, std::int32_t coins) {
     DataManager* data = DataManager::Instance();
     data->AddGold(amount);
     const std::int32_t before = data->GoldBefore;
@@ -107,7 +104,7 @@ void UIController::ClaimGold(std::int32_t amount, engine::Transform* from, engin
     // The counter shows the gold the coins have not brought yet.
     Write(goldTxt, before);
     engine::Ref<UIController> self(this);
-    SpawnGold(from ? from : transform(), destination, CLAIM_FLIGHT_TIME, CLAIM_COINS,
+    SpawnGold(from ? from : transform(), destination, CLAIM_FLIGHT_TIME, coins,
               [self, goldTxt, before, after, then = std::move(then)] {
                   if (UIController* ui = self.Get()) ui->StartRoutine(CountGold(goldTxt, before, after, then));
               });

@@ -104,6 +104,9 @@ public:
     void SetNotifiCollectionBtn();
 
     // --- the gold effects of the reward screens (GoldEffects.cpp) ---
+    /// Coins a gold claim flies, over CLAIM_FLIGHT_TIME seconds.
+    static constexpr std::int32_t CLAIM_COINS = 10;
+    static constexpr float CLAIM_FLIGHT_TIME = 1.0f;
     /// Counts `txtGold` from DataManager's GoldBefore to Gold in about half a second,
     /// then runs `callback`. The routine runs on the hub, so it outlives a hidden panel.
     void PlayChangeGoldEffect(engine::Text* txtGold, std::function<void()> callback = {});
@@ -117,9 +120,10 @@ public:
     /// then counts up; `then` runs when the count ends.
     void ClaimGold(std::int32_t amount, engine::Transform* from, std::function<void()> then = {});
     /// The same, for a screen with a gold counter of its own: the coins fly to `destination`
-    /// and `counter` counts up.
+    /// and `counter` counts up. A small reward may fly fewer `coins`.
     void ClaimGold(std::int32_t amount, engine::Transform* from, engine::Text* counter,
-                   engine::Transform* destination, std::function<void()> then = {});
+                   engine::Transform* destination, std::function<void()> then = {},
+                   std::int32_t coins = CLAIM_COINS);
     /// Ends what is left of a run and goes back to the home screen: the menu music, and
     /// a fresh "Gameplay" at the end of the frame.
     void ReturnHome();

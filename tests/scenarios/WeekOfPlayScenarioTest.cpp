@@ -86,7 +86,8 @@ void ClaimAchievement(RunScript& run, int id, const std::string& name) {
 
 /// A week of play on the game binary, in two runs on one data folder: daily login items,
 /// adverts watched toward two goals of one counter (10 and 50 videos) and toward the event
-/// set (three tasks of watching), the set running out, and the settings across a restart.
+/// set (three tasks of watching), the set running out, a cat of the cat house tapped within
+/// and after four hours, and the settings across a restart.
 class WeekOfPlayScenarioTest : public ::testing::Test {
 protected:
     testsupport::GameRun Play(const std::string& clock, const RunScript& script) {
@@ -169,6 +170,20 @@ void ThirdDay(RunScript& run) {
     run += NextDay(3, "Cosy Knit Scarf") + Claim(203, "inactive");
 }
 
+/// Still 3 March, in the cat house: the tabby drops coins at the first tap, none at a second
+/// one within four hours, and drops again once they are over.
+void CatHouseDay(RunScript& run) {
+    run += "click homeTabGroup/catHouseBtn\nwait 1\n";
+    run.Record("house opened");
+    run += "click catHousePanel/cat_1\nwait 3\n";
+    run.Record("first tap");
+    run += "clock +3600\nclick catHousePanel/cat_1\nexpect catHousePanel/cat_1 playing\nwait 3\n";
+    run.Record("second tap");
+    run += "clock +10802\nclick catHousePanel/cat_1\nwait 3\n";
+    run.Record("four hours on");
+    run += "click homeTabGroup/gameplayBtn\nwait 0.5\n";
+}
+
 /// 4 March, a minute before the set's three days are over: the events screen is open when
 /// they are, closes, and a new set starts with nothing done or claimed.
 void SetRunsOut(RunScript& run) {
@@ -233,7 +248,7 @@ void EighthDay(RunScript& run) {
 
 TEST_F(WeekOfPlayScenarioTest, EachDayGrantsItsItemOnceGoalsAndEventsPayOnceAndSettingsOutliveARestart) {
     using Step = void (*)(RunScript&);
-    const std::vector<Step> firstRun = {FirstDay, SecondDay, ThirdDay, SetRunsOut, SettingsChanged};
+    const std::vector<Step> firstRun = {FirstDay, SecondDay, ThirdDay, CatHouseDay, SetRunsOut, SettingsChanged};
     const std::vector<Step> secondRun = {Restarted, SixthDay, SeventhDay, EighthDay};
 
     RunScript first;
@@ -255,6 +270,13 @@ TEST_F(WeekOfPlayScenarioTest, EachDayGrantsItsItemOnceGoalsAndEventsPayOnceAndS
     for (int diff = 1; diff <= 3; ++diff)
         EXPECT_EQ(newSet["eventList"][diff - 1]["diff"], diff);
     EXPECT_GT(Vibrations(one), 0) << "coins landing buzz while vibration is on";
+    const int firstDrop = Gold(one, first, "first tap") - Gold(one, first, "house opened");
+    EXPECT_GE(firstDrop, 1);
+    EXPECT_LE(firstDrop, 5);
+    EXPECT_EQ(Gold(one, first, "second tap"), Gold(one, first, "first tap")) << "within four hours";
+    const int secondDrop = Gold(one, first, "four hours on") - Gold(one, first, "second tap");
+    EXPECT_GE(secondDrop, 1);
+    EXPECT_LE(secondDrop, 5);
 
     RunScript second;
     for (Step step : secondRun)

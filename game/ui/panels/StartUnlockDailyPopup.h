@@ -27,6 +27,7 @@ public:
     engine::Ref<engine::Image> processBar;
     engine::Ref<engine::Image> icon;
 
+    using BasePanel::Show;
     /// Shows `itemData` unlocking, then closes.
     void Show(const ItemData& itemData);
     /// The bar's last day, the banner, the close.

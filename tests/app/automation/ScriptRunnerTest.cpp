@@ -52,6 +52,10 @@ struct Stage : engine::Behaviour {
                             " x=" + std::to_string(static_cast<int>(in.PointerPosition().x)));
         }
         if (in.GetPointerUp()) edges.push_back("up@" + frame);
+        if (in.GetScroll() != 0) {
+            edges.push_back("scroll@" + frame + " " + std::to_string(static_cast<int>(in.GetScroll())) +
+                            " x=" + std::to_string(static_cast<int>(in.PointerPosition().x)));
+        }
     }
 };
 
@@ -130,13 +134,14 @@ TEST_F(ScriptRunnerTest, FailuresNameTheLineAndWhatFailed) {
 }
 
 TEST_F(ScriptRunnerTest, WaitsCountFramesAndATapSpansTwoFrames) {
-    Play("frames 3\ntap 0.5 0.25\nwait 0.5\nhold 0.1 0.5 0.1\nframes 1\n");
-    EXPECT_EQ(engine::Time::frameCount(), 3 + 30 + 6 + 1);
-    ASSERT_EQ(stage->edges.size(), 4u);
+    Play("frames 3\ntap 0.5 0.25\nwait 0.5\nhold 0.1 0.5 0.1\nframes 1\nscroll 0.2 0.5 -2\nframes 1\n");
+    EXPECT_EQ(engine::Time::frameCount(), 3 + 30 + 6 + 1 + 1);
+    ASSERT_EQ(stage->edges.size(), 5u);
     EXPECT_EQ(stage->edges[0], "down@4 x=50");
     EXPECT_EQ(stage->edges[1], "up@5");
     EXPECT_EQ(stage->edges[2], "down@34 x=10");
     EXPECT_EQ(stage->edges[3], "up@40");
+    EXPECT_EQ(stage->edges[4], "scroll@41 -2 x=20") << "the wheel turns where the pointer was moved";
 }
 
 TEST_F(ScriptRunnerTest, ClockPauseAndLogCommandsReachTheApp) {
@@ -156,6 +161,32 @@ TEST_F(ScriptRunnerTest, EchoPrintsTheRestOfItsLineWhereTheScriptHasGot) {
     Play("echo  the home screen, up  # a mark\nframes 1\necho\n");
     EXPECT_EQ(out.str(), "the home screen, up\n\n");
     EXPECT_EQ(engine::Time::frameCount(), 1);
+}
+
+TEST_F(ScriptRunnerTest, AnIfRunsItsLinesOnlyWhileItsConditionHolds) {
+    // Each taken branch prints a record; the popup shows half a second in.
+    auto state = Play(
+        "if popup active\nrecord\nend\n"                            // not yet: skipped
+        "if popup inactive\nif startBtn interactable\nrecord\nend\nend\n"  // nested, both hold
+        "if nowhere active\nrecord\nend\n"                          // no object: not active
+        "if nowhere inactive\nrecord\nend\n"                        // ...and so inactive
+        "if goldTxt interactable\nclick goldTxt\nend\n"
+        "wait-until nowhere|popup active 2\n"                      // either one will do
+        "if popup active\nrecord\nend\n");
+    EXPECT_EQ(state, app::ScriptRunner::State::Finished) << failure;
+    EXPECT_EQ(out.str(), "{\"gold\":5}\n{\"gold\":5}\n{\"gold\":5}\n");
+    EXPECT_EQ(host.clicked, "") << "goldTxt is not interactable";
+}
+
+TEST_F(ScriptRunnerTest, WaitingForAlternativesTimesOutNamingThemAll) {
+    EXPECT_EQ(Play("wait-until popup|nowhere inactive 0.2\n"), app::ScriptRunner::State::Finished) << failure;
+    EXPECT_EQ(Play("wait-until nowhere|elsewhere active 0.1\n"), app::ScriptRunner::State::Failed);
+    EXPECT_EQ(failure, "script:1: timed out waiting for nowhere|elsewhere to be active (no object at that path)");
+}
+
+TEST_F(ScriptRunnerTest, ABotWithNoRunToPlayFailsOnceTheRunIsLongOverdue) {
+    EXPECT_EQ(Play("bot win\n"), app::ScriptRunner::State::Failed);
+    EXPECT_EQ(failure, "script:1: bot: no run under way");
 }
 
 }  // namespace

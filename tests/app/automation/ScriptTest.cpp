@@ -25,9 +25,10 @@ TEST(ScriptTest, ParsesEveryCommandWithItsArguments) {
         "clock 2026-12-24T08:00:00\n"
         "\n"
         "record\n"
+        "scroll 0.5 0.4 -2\n"
         "quit\n");
     ASSERT_EQ(s.error, "");
-    ASSERT_EQ(s.commands.size(), 16u);
+    ASSERT_EQ(s.commands.size(), 17u);
     EXPECT_EQ(s.commands[0].kind, Kind::Wait);
     EXPECT_DOUBLE_EQ(s.commands[0].number, 1.5);
     EXPECT_EQ(s.commands[0].line, 2);
@@ -41,7 +42,33 @@ TEST(ScriptTest, ParsesEveryCommandWithItsArguments) {
     EXPECT_EQ(s.commands[9].text, "1 250 gold");
     EXPECT_EQ(s.commands[12].kind, Kind::ClockShift);
     EXPECT_EQ(s.commands[13].text, "2026-12-24T08:00:00");
-    EXPECT_EQ(s.commands[15].kind, Kind::Quit);
+    EXPECT_EQ(s.commands[15].kind, Kind::Scroll);
+    EXPECT_FLOAT_EQ(s.commands[15].y, 0.4f);
+    EXPECT_DOUBLE_EQ(s.commands[15].number, -2);
+    EXPECT_EQ(s.commands[16].kind, Kind::Quit);
+}
+
+TEST(ScriptTest, AnIfKnowsTheEndThatClosesItAndTheBotItsAimAndSeconds) {
+    app::ParsedScript s = app::ParseScript(
+        "if winPanel active\n"
+        "  if winPanel/claimBtn interactable\n"
+        "    click winPanel/claimBtn\n"
+        "  end\n"
+        "  bot lose\n"
+        "end\n"
+        "bot win 45\n"
+        "wait-until winPanel/claimBtn|failPopup/closeBtn active 30\n");
+    ASSERT_EQ(s.error, "");
+    ASSERT_EQ(s.commands.size(), 8u);
+    EXPECT_EQ(s.commands[0].kind, Kind::If);
+    EXPECT_EQ(s.commands[0].end, 5u);
+    EXPECT_EQ(s.commands[1].state, "interactable");
+    EXPECT_EQ(s.commands[1].end, 3u);
+    EXPECT_EQ(s.commands[4].kind, Kind::Bot);
+    EXPECT_EQ(s.commands[4].state, "lose");
+    EXPECT_DOUBLE_EQ(s.commands[4].number, app::DEFAULT_BOT_SECONDS);
+    EXPECT_DOUBLE_EQ(s.commands[6].number, 45);
+    EXPECT_EQ(s.commands[7].path, "winPanel/claimBtn|failPopup/closeBtn");
 }
 
 TEST(ScriptTest, AnExpectedTextWritesALineBreakAsBackslashN) {
@@ -88,6 +115,16 @@ TEST(ScriptTest, ABadLineIsReportedWithItsNumberAndNothingRuns) {
         {"clock +1e19\n", "script:1: clock: bad seconds '+1e19'"},
         {"tap nan 0.5\n", "script:1: tap: X and Y must be in 0..1"},
         {"press 0.5 -nan\n", "script:1: press: X and Y must be in 0..1"},
+        {"bot\n", "script:1: bot: expected win|lose [SECONDS]"},
+        {"bot run\n", "script:1: bot: expected win or lose, not 'run'"},
+        {"bot win soon\n", "script:1: bot: bad seconds 'soon'"},
+        {"if panel shown\nend\n", "script:1: if: unknown state 'shown'"},
+        {"if panel\nend\n", "script:1: if: expected PATH active|inactive|interactable"},
+        {"wait 1\nend\n", "script:2: end without an if"},
+        {"if a active\nif b active\nend\n", "script:1: if without an end"},  // the end closes the inner one
+        {"scroll 0.5 0.5\n", "script:1: scroll: expected 3 argument(s)"},
+        {"scroll 0.5 0.5 0\n", "script:1: scroll: bad notches '0'"},
+        {"scroll 0.5 0.5 inf\n", "script:1: scroll: bad notches 'inf'"},
     };
     for (const Case& c : cases) {
         app::ParsedScript s = app::ParseScript(c.text);

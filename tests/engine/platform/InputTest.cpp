@@ -137,6 +137,31 @@ TEST(Input, LeftMouseButtonDrivesThePointer) {
     EXPECT_EQ(input.PointerPosition(), (PointerPos{50, 60}));
 }
 
+TEST(Input, WheelNotchesCountOnTheirFrameAndWaitBehindADeferredTransition) {
+    Input input;
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.y = 2;
+    input.HandleSdlEvent(wheel);
+    wheel.wheel.y = 1;
+    wheel.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;  // the system turns the wheel round: so do we
+    input.HandleSdlEvent(wheel);
+    wheel.wheel.which = SDL_TOUCH_MOUSEID;  // a touchpad's synthetic wheel from a touch
+    input.HandleSdlEvent(wheel);
+    EXPECT_EQ(Frame(input), "-");
+    EXPECT_FLOAT_EQ(input.GetScroll(), 1);
+    EXPECT_EQ(Frame(input), "-");
+    EXPECT_FLOAT_EQ(input.GetScroll(), 0) << "a turn lasts one frame";
+
+    input.Press(1, 1);
+    input.Release();
+    input.Scroll(-3);
+    EXPECT_EQ(Frame(input), "DH");
+    EXPECT_FLOAT_EQ(input.GetScroll(), 0) << "queued after the release, it comes with it";
+    EXPECT_EQ(Frame(input), "U");
+    EXPECT_FLOAT_EQ(input.GetScroll(), -3);
+}
+
 TEST(Input, FirstFingerDrivesThePointerInScreenPixels) {
     Input input;
     input.SetScreenSize(540, 960);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Behaviour.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -135,6 +136,24 @@ TEST_F(EventSystemTest, ClickHandlersMayDestroyWhatWasPressed) {
     Tap(OVERLAP);
     EXPECT_EQ(frontClicks, 1);
     EXPECT_EQ(backClicks, 1);
+}
+
+/// Counts the wheel's notches that reach it.
+class WheelCounter : public engine::Behaviour, public engine::IScrollHandler {
+public:
+    void OnScroll(const engine::PointerEventData& event) override { notches += event.scrollDelta; }
+    float notches = 0;
+};
+
+TEST_F(EventSystemTest, TheWheelGoesToTheNearestScrollHandlerUnderThePointer) {
+    auto* wheel = canvas->gameObject()->AddComponent<WheelCounter>();
+    auto* frontWheel = front->gameObject()->AddComponent<WheelCounter>();
+    events.Process({OVERLAP, false, false, false, 2});
+    events.Process({BACK_ONLY, false, false, false, -1});
+    events.Process({BACK_ONLY, false, false, false, 0});
+    EXPECT_FLOAT_EQ(frontWheel->notches, 2);
+    EXPECT_FLOAT_EQ(wheel->notches, -1);
+    EXPECT_EQ(frontClicks + backClicks, 0) << "a turn of the wheel is no tap";
 }
 
 TEST_F(EventSystemTest, EngineFramesReadThePointerSource) {
