@@ -1,5 +1,7 @@
 #include "game/data/DataManager.h"
 
+#include <future>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Clock.h"
@@ -56,8 +58,15 @@ void DataManager::UpdateLevelUnlockItem() {
 
 void DataManager::LoadData() {
     LoadRecord();
-    if (!LoadContent()) return;
+    // The tables are parsed on threads of their own while the art is looked up here: neither
+    // needs the other, and broken tables still stop the game before anything uses them.
+    std::future<std::string> content = std::async(
+        std::launch::async, [this, &resources = engine::Engine::Get().resources()] { return ReadContent(resources); });
     LoadArt();
+    if (const std::string error = content.get(); !error.empty()) {
+        StopForBrokenContent(NameTheFile(error));
+        return;
+    }
     UpdateLoginDay(engine::Engine::Get().clock().Now().dayOfYear);
     AddStartingItems();
 }
@@ -105,17 +114,12 @@ void DataManager::ReadRecordFromBackup(engine::PreferenceStore& store, const std
     Save();
 }
 
-bool DataManager::LoadContent() {
-    const engine::Resources& resources = engine::Engine::Get().resources();
+std::string DataManager::ReadContent(const engine::Resources& resources) {
     ContentSource source = [&resources](std::string_view name) {
         return resources.ReadText(std::string(CONTENT_FOLDER) + std::string(name));
     };
     std::string error;
-    if (!LoadTables(source, &error)) {
-        StopForBrokenContent(NameTheFile(error));
-        return false;
-    }
-    return true;
+    return LoadTables(source, &error) ? "" : error;
 }
 
 std::shared_ptr<const engine::Sprite> DataManager::GetSprite(std::int32_t id) const {

@@ -10,6 +10,7 @@
 
 namespace engine {
 class PreferenceStore;
+class Resources;
 }
 
 namespace game {
@@ -59,7 +60,9 @@ private:
     void LoadRecord();
     void ReadRecordFromBackup(engine::PreferenceStore& store, const std::string& damaged,
                               const std::string& why);
-    bool LoadContent();
+    /// Reads the content tables into the catalogue; what is wrong with them, or "". Touches
+    /// nothing else, so it may run beside the main thread.
+    std::string ReadContent(const engine::Resources& resources);
 
     static inline engine::Ref<DataManager> instance;
 };
