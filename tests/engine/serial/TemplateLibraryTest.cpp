@@ -183,6 +183,24 @@ TEST_F(PlacedTemplateTest, AChildEntryPlacesAnotherFileWholeInItsPlace) {
     EXPECT_TRUE(copy->Find("popup")->GetComponent<Spinner>()->isActiveAndEnabled()) << "the copy comes alive";
 }
 
+TEST_F(PlacedTemplateTest, FilesPlacedLevelsDownAndMoreThanOnceAreBuiltInTheirOrder) {
+    Content content({
+        {"UI/screen.json", R"({"name": "screen", "children": [{"template": "UI/row"}, {"template": "UI/row"}]})"},
+        {"UI/row.json", R"({"name": "row", "children": [{"template": "UI/cell"}, {"name": "gap"}, {"template": "UI/cell"}]})"},
+        {"UI/cell.json", R"({"name": "cell", "components": [{"type": "Spinner", "fields": {"speed": 2}}]})"},
+    });
+    const GameObject* screen = content.library.Load("UI/screen", &error);
+    ASSERT_TRUE(screen) << error;
+    ASSERT_EQ(screen->childCount(), 2u);
+    for (size_t r = 0; r < 2; ++r) {
+        const GameObject* row = screen->GetChild(r);
+        ASSERT_EQ(row->childCount(), 3u);
+        EXPECT_EQ(row->GetChild(1)->name, "gap");
+        EXPECT_FLOAT_EQ(row->GetChild(2)->GetComponent<Spinner>()->speed, 2);
+    }
+    EXPECT_EQ(content.library.Load("UI/cell"), content.library.Load("UI/cell")) << "each file is kept once";
+}
+
 TEST_F(PlacedTemplateTest, PlacementMistakesNameEveryFileOnTheWay) {
     struct Case {
         const char* what;
@@ -205,6 +223,13 @@ TEST_F(PlacedTemplateTest, PlacementMistakesNameEveryFileOnTheWay) {
          {{"UI/screen.json", R"({"name": "screen", "children": [{"template": "UI/loop"}]})"},
           {"UI/loop.json", R"({"name": "loop", "children": [{"template": "UI/screen"}]})"}},
          "UI/screen.json: root.children[0]: UI/loop.json: root.children[0]: UI/screen.json: placed inside itself"},
+        {"malformed text two files down, after a sound sibling",
+         {{"UI/screen.json", R"({"name": "screen", "children": [{"template": "UI/ok"}, {"template": "UI/mid"}]})"},
+          {"UI/ok.json", R"({"name": "ok"})"},
+          {"UI/mid.json", R"({"name": "mid", "children": [{"template": "UI/ok"}, {"template": "UI/torn"}]})"},
+          {"UI/torn.json", R"({"name": )"}},
+         "UI/screen.json: root.children[1]: UI/mid.json: root.children[1]: UI/torn.json: parse error at line 1, "
+         "column 10: syntax error while parsing value - unexpected end of input; expected '[', '{', or a literal"},
         {"a root that names a template",
          {{"UI/screen.json", R"({"template": "UI/ok"})"}, {"UI/ok.json", R"({"name": "ok"})"}},
          "UI/screen.json: root: only children can name a template"},
