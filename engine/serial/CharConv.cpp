@@ -75,7 +75,7 @@ std::to_chars_result Write(char* first, char* last, T value) {
         const int count = static_cast<int>(digits.size());
         std::string scientific = digits.substr(0, 1);
         if (count > 1) scientific += "." + digits.substr(1);
-        char power[8];
+        char power[16];  // room for any int exponent, as the compiler checks
         std::snprintf(power, sizeof power, "e%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
         scientific += power;
         std::string plain;
