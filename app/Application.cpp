@@ -37,6 +37,7 @@
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Resources.h"
+#include "engine/platform/Threads.h"
 #include "engine/services/DesktopAdsNetwork.h"
 #include "engine/services/DesktopUrlOpener.h"
 #include "engine/services/FileAnalytics.h"
@@ -118,7 +119,7 @@ bool Application::SetUp(std::string& error) {
     // taken on a thread of its own while the interface is read.
     std::future<std::string> contentHash;
     if (!options_.demo && !replayFile_) {
-        contentHash = std::async(std::launch::async, [root = engine_->resources().Root()] { return KnownContentHash(root); });
+        contentHash = std::async(engine::BESIDE, [root = engine_->resources().Root()] { return KnownContentHash(root); });
     }
     if (!options_.demo && !HasInterface()) return false;
     SetUpClock();

@@ -2,19 +2,9 @@
 
 #include <utility>
 
+#include "engine/platform/Threads.h"
+
 namespace engine {
-
-namespace {
-
-// A browser page built without threads writes in the caller's thread: its files live in memory
-// (copied to the page's store later), so the write holds up no frame.
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-constexpr bool HAS_THREADS = false;
-#else
-constexpr bool HAS_THREADS = true;
-#endif
-
-}  // namespace
 
 BackgroundFile::BackgroundFile(std::filesystem::path path) : file_(std::move(path)) {}
 
@@ -28,6 +18,8 @@ BackgroundFile::~BackgroundFile() {
 }
 
 void BackgroundFile::Write(std::string contents) {
+    // A browser page built without threads writes in the caller's thread: its files live in
+    // memory (copied to the page's store later), so the write holds up no frame.
     if (!HAS_THREADS) {
         std::string error = WriteIfChanged(contents);
         std::lock_guard lock(mutex_);

@@ -1,12 +1,11 @@
 #include "engine/serial/TemplateLibrary.h"
 
 #include <algorithm>
-#include <atomic>
-#include <thread>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/platform/Printable.h"
+#include "engine/platform/Threads.h"
 #include "engine/platform/Resources.h"
 #include "engine/serial/Json.h"
 
@@ -200,21 +199,6 @@ void PlacedPaths(const ObjectNode& node, std::vector<std::string>& out) {
     }
 }
 
-/// Calls `work(i)` for every i below `count`, spread over a few threads, and returns when all are done.
-template <typename Work>
-void OnWorkers(std::size_t count, Work&& work) {
-    constexpr std::size_t MOST_WORKERS = 8;
-    const std::size_t workers = std::min({count, MOST_WORKERS, std::max<std::size_t>(1, std::thread::hardware_concurrency())});
-    std::atomic<std::size_t> next = 0;
-    auto run = [&] {
-        for (std::size_t i; (i = next++) < count;) work(i);
-    };
-    std::vector<std::thread> threads;
-    for (std::size_t t = 1; t < workers; ++t) threads.emplace_back(run);
-    run();
-    for (std::thread& thread : threads) thread.join();
-}
-
 }  // namespace
 
 /// A template file read and parsed ahead of its building.
@@ -288,7 +272,8 @@ void TemplateLibrary::ParseAhead(const ParsedFile& file) {
             paths.push_back(std::move(path));
         }
         std::vector<ParsedFile> parsed(paths.size());
-        OnWorkers(paths.size(), [&](std::size_t i) { parsed[i] = Parse(paths[i]); });
+        constexpr std::size_t MOST_THREADS = 8;
+        ForEachSideBySide(paths.size(), MOST_THREADS, [&](std::size_t i) { parsed[i] = Parse(paths[i]); });
         wave.clear();
         for (std::size_t i = 0; i < paths.size(); ++i) {
             PlacedPaths(parsed[i].root, wave);

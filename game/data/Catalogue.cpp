@@ -1,11 +1,11 @@
 #include "game/data/Catalogue.h"
 
+#include "engine/platform/Threads.h"
 #include "engine/serial/Json.h"
 #include "game/data/LevelLimits.h"
 
 #include <algorithm>
 #include <array>
-#include <thread>
 
 namespace game {
 namespace {
@@ -49,16 +49,12 @@ bool ReadLevels(const TableText& source, LevelTable& out, std::string* error) {
     return true;
 }
 
-/// Runs every step at the same time, the last on this thread and each other on one of its own,
-/// and reports the first step that fails in their order, as running them one after another would.
+/// Runs every step at the same time, each on a thread of its own, and reports the first step
+/// that fails in their order, as running them one after another would.
 bool RunSideBySide(const std::vector<std::function<bool(std::string*)>>& steps, std::string* error) {
     std::vector<std::string> errors(steps.size());
     std::vector<char> passed(steps.size(), 0);
-    std::vector<std::thread> threads;
-    for (std::size_t i = 0; i + 1 < steps.size(); ++i)
-        threads.emplace_back([&, i] { passed[i] = steps[i](&errors[i]); });
-    if (!steps.empty()) passed.back() = steps.back()(&errors.back());
-    for (std::thread& thread : threads) thread.join();
+    engine::ForEachSideBySide(steps.size(), steps.size(), [&](std::size_t i) { passed[i] = steps[i](&errors[i]); });
     for (std::size_t i = 0; i < steps.size(); ++i) {
         if (passed[i]) continue;
         if (error) *error = std::move(errors[i]);

@@ -8,6 +8,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/Resources.h"
+#include "engine/platform/Threads.h"
 #include "game/foundation/BrokenContent.h"
 #include "game/foundation/PersistentManager.h"
 #include "game/ui/UIController.h"
@@ -61,7 +62,7 @@ void DataManager::LoadData() {
     // The tables are parsed on threads of their own while the art is looked up here: neither
     // needs the other, and broken tables still stop the game before anything uses them.
     std::future<std::string> content = std::async(
-        std::launch::async, [this, &resources = engine::Engine::Get().resources()] { return ReadContent(resources); });
+        engine::BESIDE, [this, &resources = engine::Engine::Get().resources()] { return ReadContent(resources); });
     LoadArt();
     if (const std::string error = content.get(); !error.empty()) {
         StopForBrokenContent(NameTheFile(error));
