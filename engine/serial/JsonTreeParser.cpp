@@ -1,8 +1,8 @@
 #include "engine/serial/JsonTreeParser.h"
 
+#include "engine/serial/CharConv.h"
 #include "engine/serial/JsonValueImpl.h"
 
-#include <charconv>
 #include <cstdint>
 #include <string>
 #include <type_traits>
@@ -205,7 +205,7 @@ private:
             case 'u': {
                 if (end_ - at_ < 4) return false;
                 unsigned code = 0;
-                auto [last, ec] = std::from_chars(at_, at_ + 4, code, 16);
+                auto [last, ec] = charconv::from_chars(at_, at_ + 4, code, 16);
                 if (ec != std::errc{} || last != at_ + 4) return false;
                 at_ += 4;
                 if (code >= 0xD800 && code <= 0xDFFF) return false;  // pairs: the library's
@@ -274,21 +274,21 @@ private:
         // they fit; larger ones become doubles, as the library makes them.
         if (integer && *start == '-') {
             std::int64_t value = 0;
-            auto [last, ec] = std::from_chars(start, at_, value);
+            auto [last, ec] = charconv::from_chars(start, at_, value);
             if (ec == std::errc{} && last == at_) {
                 out = value;
                 return true;
             }
         } else if (integer) {
             std::uint64_t value = 0;
-            auto [last, ec] = std::from_chars(start, at_, value);
+            auto [last, ec] = charconv::from_chars(start, at_, value);
             if (ec == std::errc{} && last == at_) {
                 out = value;
                 return true;
             }
         }
         double value = 0;
-        auto [last, ec] = std::from_chars(start, at_, value);
+        auto [last, ec] = charconv::from_chars(start, at_, value);
         if (ec != std::errc{} || last != at_) return false;
         out = value;
         return true;

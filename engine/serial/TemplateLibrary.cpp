@@ -268,7 +268,9 @@ void TemplateLibrary::ParseAhead(const ParsedFile& file) {
     while (!wave.empty()) {
         std::vector<std::string> paths;
         for (std::string& path : wave) {
-            if (loaded_.contains(path) || ahead_.contains(path) || std::ranges::find(paths, path) != paths.end()) continue;
+            const bool known = loaded_.contains(path) || ahead_.contains(path) ||
+                               std::find(paths.begin(), paths.end(), path) != paths.end();
+            if (known) continue;
             paths.push_back(std::move(path));
         }
         std::vector<ParsedFile> parsed(paths.size());
