@@ -119,7 +119,8 @@ bool Application::SetUp(std::string& error) {
     // taken on a thread of its own while the interface is read.
     std::future<std::string> contentHash;
     if (!options_.demo && !replayFile_) {
-        contentHash = std::async(engine::BESIDE, [root = engine_->resources().Root()] { return KnownContentHash(root); });
+        contentHash = std::async(engine::BESIDE,
+                                 [root = engine_->resources().Root()] { return KnownContentHash(root); });
     }
     if (!options_.demo && !HasInterface()) return false;
     SetUpClock();

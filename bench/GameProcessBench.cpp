@@ -71,10 +71,12 @@ ProcessRun RunGame(const std::string& scriptText, bool freshInstall = true) {
     const std::string binary = std::string(TIPTOE_BINARY_DIR) + "/app/tiptoe";
     const std::string data = (folder / "data").string();
     // Adverts close at once: the figures are the game's, not a test advert's seconds.
-    std::vector<std::string> args = {binary,   "--headless", "--ads",  "skip",   "--seed", "7",
-                                     "--clock", "2026-01-01T12:00:00", "--data-dir", data, "--script", script};
+    std::vector<std::string> args = {binary,       "--headless", "--ads",    "skip",
+                                     "--seed",     "7",          "--clock",  "2026-01-01T12:00:00",
+                                     "--data-dir", data,         "--script", script};
     std::vector<char*> argv;
-    for (std::string& arg : args) argv.push_back(arg.data());
+    for (std::string& arg : args)
+        argv.push_back(arg.data());
     argv.push_back(nullptr);
 
     ProcessRun run;
@@ -102,7 +104,9 @@ ProcessRun RunGame(const std::string& scriptText, bool freshInstall = true) {
     return run;
 }
 
-double Min(const std::vector<double>& values) { return *std::min_element(values.begin(), values.end()); }
+double Min(const std::vector<double>& values) {
+    return *std::min_element(values.begin(), values.end());
+}
 
 void ReportPeakMemory(benchmark::State& state, const std::string& script) {
     double peak = 0;
@@ -122,9 +126,9 @@ constexpr const char* HOME_SHOWN = "home shown";
 /// The log line of the loading scene once its bar is full, just before the home screen is made.
 constexpr const char* BAR_FULL = "[info] Loading done";
 
-const std::string START_UP_SCRIPT = std::string("wait-until Canvas/loadingScenceBar active\nframes 1\necho ") +
-                                    BAR_SHOWN + "\nwait-until homeScreenPanel/startBtn active 30\necho " +
-                                    HOME_SHOWN + "\nquit\n";
+const std::string START_UP_SCRIPT =
+    std::string("wait-until Canvas/loadingScenceBar active\nframes 1\necho ") + BAR_SHOWN +
+    "\nwait-until homeScreenPanel/startBtn active 30\necho " + HOME_SHOWN + "\nquit\n";
 
 /// The figures of a start-up, in milliseconds:
 /// - the time (`to_home`): from launch to the home screen shown, less the loading bar's own
@@ -156,12 +160,19 @@ void ReportStartUp(benchmark::State& state, bool freshInstall) {
 }
 
 /// The game from its start to the home screen, headless, on a fresh install.
-void BM_StartUpToHomeScreen(benchmark::State& state) { ReportStartUp(state, true); }
-BENCHMARK(BM_StartUpToHomeScreen)->UseManualTime()->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Min);
+void BM_StartUpToHomeScreen(benchmark::State& state) {
+    ReportStartUp(state, true);
+}
+BENCHMARK(BM_StartUpToHomeScreen)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", Min);
 
 /// The same for a player coming back the same day: a record that is already on disk as it
 /// stands need not be written again.
-void BM_StartUpToHomeScreenReturning(benchmark::State& state) { ReportStartUp(state, false); }
+void BM_StartUpToHomeScreenReturning(benchmark::State& state) {
+    ReportStartUp(state, false);
+}
 BENCHMARK(BM_StartUpToHomeScreenReturning)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
@@ -170,8 +181,9 @@ BENCHMARK(BM_StartUpToHomeScreenReturning)
 /// A headless run of the first level: start-up, the home screen, ten seconds of the
 /// street. Its figure is the peak memory of the process.
 void BM_HeadlessLevelRun(benchmark::State& state) {
-    ReportPeakMemory(state,
-                     "wait-until homeScreenPanel/startBtn active 30\nclick homeScreenPanel/startBtn\nwait 10\nquit\n");
+    ReportPeakMemory(
+        state,
+        "wait-until homeScreenPanel/startBtn active 30\nclick homeScreenPanel/startBtn\nwait 10\nquit\n");
 }
 BENCHMARK(BM_HeadlessLevelRun)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -28,12 +28,15 @@ void ForEachSideBySide(std::size_t count, std::size_t most, Work&& work) {
     const std::size_t threads = HAS_THREADS ? std::min({count, most, cores}) : 1;
     std::atomic<std::size_t> next = 0;
     auto run = [&] {
-        for (std::size_t i; (i = next++) < count;) work(i);
+        for (std::size_t i; (i = next++) < count;)
+            work(i);
     };
     std::vector<std::thread> helpers;
-    for (std::size_t t = 1; t < threads; ++t) helpers.emplace_back(run);
+    for (std::size_t t = 1; t < threads; ++t)
+        helpers.emplace_back(run);
     run();
-    for (std::thread& helper : helpers) helper.join();
+    for (std::thread& helper : helpers)
+        helper.join();
 }
 
 }  // namespace engine

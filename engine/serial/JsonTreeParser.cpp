@@ -29,11 +29,13 @@ public:
 
 private:
     void SkipSpace() {
-        while (at_ != end_ && (*at_ == ' ' || *at_ == '\n' || *at_ == '\r' || *at_ == '\t')) ++at_;
+        while (at_ != end_ && (*at_ == ' ' || *at_ == '\n' || *at_ == '\r' || *at_ == '\t'))
+            ++at_;
     }
 
     bool Literal(std::string_view word) {
-        if (static_cast<size_t>(end_ - at_) < word.size() || std::string_view(at_, word.size()) != word) return false;
+        if (static_cast<size_t>(end_ - at_) < word.size() || std::string_view(at_, word.size()) != word)
+            return false;
         at_ += word.size();
         return true;
     }
@@ -105,7 +107,8 @@ private:
             if constexpr (std::is_same_v<Tree, Json>) {
                 members.emplace_back(std::move(members_[i].first), std::move(members_[i].second));
             } else {
-                members.emplace_hint(members.end(), std::move(members_[i].first), std::move(members_[i].second));
+                members.emplace_hint(members.end(), std::move(members_[i].first),
+                                     std::move(members_[i].second));
             }
         }
         members_.resize(base);
@@ -194,14 +197,30 @@ private:
         if (at_ == end_) return false;
         const char c = *at_++;
         switch (c) {
-            case '"': s += '"'; return true;
-            case '\\': s += '\\'; return true;
-            case '/': s += '/'; return true;
-            case 'b': s += '\b'; return true;
-            case 'f': s += '\f'; return true;
-            case 'n': s += '\n'; return true;
-            case 'r': s += '\r'; return true;
-            case 't': s += '\t'; return true;
+            case '"':
+                s += '"';
+                return true;
+            case '\\':
+                s += '\\';
+                return true;
+            case '/':
+                s += '/';
+                return true;
+            case 'b':
+                s += '\b';
+                return true;
+            case 'f':
+                s += '\f';
+                return true;
+            case 'n':
+                s += '\n';
+                return true;
+            case 'r':
+                s += '\r';
+                return true;
+            case 't':
+                s += '\t';
+                return true;
             case 'u': {
                 if (end_ - at_ < 4) return false;
                 unsigned code = 0;
@@ -254,21 +273,24 @@ private:
         if (*at_ == '0') {
             ++at_;
         } else {
-            while (at_ != end_ && Digit(*at_)) ++at_;
+            while (at_ != end_ && Digit(*at_))
+                ++at_;
         }
         bool integer = true;
         if (at_ != end_ && *at_ == '.') {
             integer = false;
             ++at_;
             if (at_ == end_ || !Digit(*at_)) return false;
-            while (at_ != end_ && Digit(*at_)) ++at_;
+            while (at_ != end_ && Digit(*at_))
+                ++at_;
         }
         if (at_ != end_ && (*at_ == 'e' || *at_ == 'E')) {
             integer = false;
             ++at_;
             if (at_ != end_ && (*at_ == '+' || *at_ == '-')) ++at_;
             if (at_ == end_ || !Digit(*at_)) return false;
-            while (at_ != end_ && Digit(*at_)) ++at_;
+            while (at_ != end_ && Digit(*at_))
+                ++at_;
         }
         // Integers keep their kind (signed when written with a minus, unsigned otherwise) while
         // they fit; larger ones become doubles, as the library makes them.
@@ -301,8 +323,12 @@ private:
 
 }  // namespace
 
-bool ParsePlainJson(std::string_view text, Json& out) { return Parser<Json>(text).Document(out); }
+bool ParsePlainJson(std::string_view text, Json& out) {
+    return Parser<Json>(text).Document(out);
+}
 
-bool ParsePlainJson(std::string_view text, nlohmann::json& out) { return Parser<nlohmann::json>(text).Document(out); }
+bool ParsePlainJson(std::string_view text, nlohmann::json& out) {
+    return Parser<nlohmann::json>(text).Document(out);
+}
 
 }  // namespace engine

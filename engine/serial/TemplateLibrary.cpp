@@ -5,8 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/platform/Printable.h"
-#include "engine/platform/Threads.h"
 #include "engine/platform/Resources.h"
+#include "engine/platform/Threads.h"
 #include "engine/serial/Json.h"
 
 namespace engine {
@@ -181,8 +181,8 @@ std::unique_ptr<GameObject> BuildTemplate(ObjectNode& root, std::string_view sou
     return object;
 }
 
-std::unique_ptr<GameObject> ParseTemplate(std::string_view text, std::string_view source, TemplateLibrary* library,
-                                          std::string* error) {
+std::unique_ptr<GameObject> ParseTemplate(std::string_view text, std::string_view source,
+                                          TemplateLibrary* library, std::string* error) {
     ObjectNode root;
     if (!ReadEntries(text, source, root, error)) return nullptr;
     return BuildTemplate(root, source, library, error);

@@ -44,7 +44,9 @@ bool ReadLevels(const TableText& source, LevelTable& out, std::string* error) {
     if (list.empty()) return Fail(error, source.table, "no levels");
     for (Level& level : list) {
         const std::int32_t number = level.level;
-        if (!out.Add(std::move(level))) return Fail(error, source.table, "level " + std::to_string(number) + " appears twice");
+        if (!out.Add(std::move(level))) {
+            return Fail(error, source.table, "level " + std::to_string(number) + " appears twice");
+        }
     }
     return true;
 }
@@ -54,7 +56,8 @@ bool ReadLevels(const TableText& source, LevelTable& out, std::string* error) {
 bool RunSideBySide(const std::vector<std::function<bool(std::string*)>>& steps, std::string* error) {
     std::vector<std::string> errors(steps.size());
     std::vector<char> passed(steps.size(), 0);
-    engine::ForEachSideBySide(steps.size(), steps.size(), [&](std::size_t i) { passed[i] = steps[i](&errors[i]); });
+    engine::ForEachSideBySide(steps.size(), steps.size(),
+                              [&](std::size_t i) { passed[i] = steps[i](&errors[i]); });
     for (std::size_t i = 0; i < steps.size(); ++i) {
         if (passed[i]) continue;
         if (error) *error = std::move(errors[i]);
@@ -77,12 +80,11 @@ bool Catalogue::LoadTables(const ContentSource& source, std::string* error) {
     // thread of its own while this one reads the other tables.
     std::vector<std::function<bool(std::string*)>> steps;
     for (std::size_t i = 0; i < MAP_REGIONS.size(); ++i) {
-        steps.push_back([text = read(LEVEL_TABLES[i]), &out = staged.levels[MAP_REGIONS[i]]](std::string* why) {
-            return ReadLevels(text, out, why);
-        });
+        steps.push_back([text = read(LEVEL_TABLES[i]), &out = staged.levels[MAP_REGIONS[i]]](
+                            std::string* why) { return ReadLevels(text, out, why); });
     }
-    const std::array others = {read(ITEM_TABLE), read(WIN_REWARD_TABLE), read(EVENT_TABLE), read(BONUS_LEVEL_TABLE),
-                               read(ACHIEVEMENT_TABLE)};
+    const std::array others = {read(ITEM_TABLE), read(WIN_REWARD_TABLE), read(EVENT_TABLE),
+                               read(BONUS_LEVEL_TABLE), read(ACHIEVEMENT_TABLE)};
     steps.push_back([&staged, &others](std::string* why) {
         std::vector<ItemData> items;
         if (!ReadTable(others[0], items, why)) return false;

@@ -61,8 +61,9 @@ void DataManager::LoadData() {
     LoadRecord();
     // The tables are parsed on threads of their own while the art is looked up here: neither
     // needs the other, and broken tables still stop the game before anything uses them.
-    std::future<std::string> content = std::async(
-        engine::BESIDE, [this, &resources = engine::Engine::Get().resources()] { return ReadContent(resources); });
+    std::future<std::string> content =
+        std::async(engine::BESIDE,
+                   [this, &resources = engine::Engine::Get().resources()] { return ReadContent(resources); });
     LoadArt();
     if (const std::string error = content.get(); !error.empty()) {
         StopForBrokenContent(NameTheFile(error));

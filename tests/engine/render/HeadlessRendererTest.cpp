@@ -30,7 +30,8 @@ LabelRun ThreeFramesOfALabel(Display display) {
     auto* label = engine::GameObject::Create("label", canvas, engine::GameObject::TransformKind::Rect)
                       ->AddComponent<engine::Text>();
     label->text = "Gold 1 250";
-    for (int i = 0; i < 3; ++i) engine.Frame(1.0 / 60.0);
+    for (int i = 0; i < 3; ++i)
+        engine.Frame(1.0 / 60.0);
     LabelRun run{label->cache().renderCount(), systems.FrameHash({540, 960})};
     engine.scenes().UnloadAll();
     return run;

@@ -15,7 +15,8 @@ std::string Kinds(const Tree& j) {
     if (j.is_number_unsigned()) kinds += "+";
     if (j.is_number_integer() && !j.is_number_unsigned()) kinds += "-";
     if (j.is_structured()) {
-        for (const Tree& e : j) kinds += " " + Kinds(e);
+        for (const Tree& e : j)
+            kinds += " " + Kinds(e);
     }
     return kinds;
 }
@@ -44,10 +45,33 @@ TEST(JsonTreeParserTest, BuildsTheLibrarysTreeWithItsNumberKindsOrderAndRepeated
 
 TEST(JsonTreeParserTest, LeavesMalformedAndRareTextToTheLibrary) {
     const char* texts[] = {
-        "", "   ", "{", "[1,]", R"({"a":1,})", R"({"a" 1})", "[01]", "[1.]", "[.5]", "[-]", "[1e]", "tru", "nul",
-        "[1] 2", "\"open", "\"bad \\x escape\"", "\"\\ud83d\\udc31\"", "\"\\ud83d\"", "\"ctrl \x01\"",
-        "\"\xc3\x28\"", "\"\xe0\x80\xaf\"", "\"\xed\xa0\x80\"", "\"\xf4\x90\x80\x80\"", "\xef\xbb\xbf{}", "[1e999]",
-        "// note\n{}", "{'a':1}",
+        "",
+        "   ",
+        "{",
+        "[1,]",
+        R"({"a":1,})",
+        R"({"a" 1})",
+        "[01]",
+        "[1.]",
+        "[.5]",
+        "[-]",
+        "[1e]",
+        "tru",
+        "nul",
+        "[1] 2",
+        "\"open",
+        "\"bad \\x escape\"",
+        "\"\\ud83d\\udc31\"",
+        "\"\\ud83d\"",
+        "\"ctrl \x01\"",
+        "\"\xc3\x28\"",
+        "\"\xe0\x80\xaf\"",
+        "\"\xed\xa0\x80\"",
+        "\"\xf4\x90\x80\x80\"",
+        "\xef\xbb\xbf{}",
+        "[1e999]",
+        "// note\n{}",
+        "{'a':1}",
     };
     for (const char* text : texts) {
         Json out;
