@@ -53,8 +53,10 @@ double ThreadSeconds() {
 /// A game on a level of a region's street, set up as the level checker sets one up.
 class Level {
 public:
+    /// `renderer`, when given, draws the setup's frames too, as a window does: the texts a
+    /// level shows are made while it is set up, not on its first timed frame.
     explicit Level(std::shared_ptr<engine::SpriteLibrary> sprites = nullptr,
-                   game::MapRegion region = game::MapRegion::USA)
+                   game::MapRegion region = game::MapRegion::USA, engine::Renderer* renderer = nullptr)
         : store_(std::filesystem::temp_directory_path() / "tiptoe-level-bench") {
         engine_.resources().SetRoot(TIPTOE_ASSETS_DIR);
         engine_.random().Seed(1);
@@ -63,6 +65,7 @@ public:
         config.assetsDir = TIPTOE_ASSETS_DIR;
         config.sprites = std::move(sprites);
         systems_.emplace(engine_, config);
+        if (renderer) systems_->render().SetRenderer(renderer);
         engine::RegisterEngineComponents();
         game::RegisterGameComponents();
         game::RegisterScenes(engine_.scenes());
@@ -113,8 +116,7 @@ void BM_LevelFrame(benchmark::State& state) {
     auto sprites = std::make_shared<engine::SpriteLibrary>(TIPTOE_ASSETS_DIR);
     auto begin = [&] {
         level.reset();
-        level = std::make_unique<Level>(sprites, region);
-        level->systems().render().SetRenderer(&discard);
+        level = std::make_unique<Level>(sprites, region, &discard);
         level->Start();
     };
     begin();
