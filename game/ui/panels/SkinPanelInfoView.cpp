@@ -14,6 +14,7 @@
 #include "game/data/DataManager.h"
 #include "game/ui/ItemIcon.h"
 #include "game/ui/ItemUI.h"
+#include "game/ui/PetPreview.h"
 #include "game/ui/UIController.h"
 #include "game/ui/panels/AchievementPanel.h"
 #include "game/ui/panels/HomeTabBtn.h"
@@ -24,12 +25,6 @@
 
 namespace game {
 namespace {
-
-/// Pets drawn tall (ids 500 to 503) stand lower in the preview than the others.
-constexpr std::int32_t FIRST_TALL_PET = 500;
-constexpr std::int32_t LAST_TALL_PET = 503;
-const engine::Vec2 TALL_PET_POS{0, -320};
-const engine::Vec2 PET_POS{0, -55};
 
 void SetShown(engine::GameObject* object, bool shown) {
     if (object) object->SetActive(shown);
@@ -87,8 +82,7 @@ void SkinPanel::PreviewCat(const ItemData& item) {
 void SkinPanel::PreviewPet(const ItemData& item) {
     engine::SkeletonGraphic* pet = petSke.Get();
     if (!pet) return;
-    const bool tall = item.id >= FIRST_TALL_PET && item.id <= LAST_TALL_PET;
-    pet->gameObject()->rectTransform()->anchoredPosition = tall ? TALL_PET_POS : PET_POS;
+    pet->gameObject()->rectTransform()->anchoredPosition = PetPreviewPosition(item.id);
     const DataManager* data = DataManager::Instance();
     if (auto skeleton = data->FindPetSke(item.name)) {
         pet->SetSkeletonData(skeleton);

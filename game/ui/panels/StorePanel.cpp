@@ -21,6 +21,7 @@
 #include "game/services/AdsController.h"
 #include "game/services/Ultils.h"
 #include "game/ui/NotifiBtn.h"
+#include "game/ui/PetPreview.h"
 #include "game/ui/StoreItem.h"
 #include "game/ui/StoreTabBtn.h"
 #include "game/ui/StoreTabGroup.h"
@@ -37,12 +38,6 @@ constexpr float ENTRANCE_DISTANCE = 500;
 constexpr float ENTRANCE_TIME = 2;
 constexpr float CAT_SCALE = 0.8f;
 constexpr std::int64_t FOOTSTEP_VIBRATE_MS = 10;
-/// Pets drawn tall (ids 500 to 503) stand lower in the popup than the others.
-constexpr std::int32_t FIRST_TALL_PET = 500;
-constexpr std::int32_t LAST_TALL_PET = 503;
-const engine::Vec2 TALL_PET_POS{0, -320};
-const engine::Vec2 PET_POS{0, -55};
-
 std::int64_t Now() { return engine::Engine::Get().clock().UnixSeconds(); }
 
 HomeTabBtn* StoreTab() {
@@ -242,8 +237,7 @@ void StorePanel::ShowInfoItem(const ItemData& data) {
     if (engine::SkeletonGraphic* pet = petSke.Get()) {
         pet->gameObject()->SetActive(data.type == ItemType::Pet);
         if (data.type == ItemType::Pet) {
-            const bool tall = data.id >= FIRST_TALL_PET && data.id <= LAST_TALL_PET;
-            pet->gameObject()->rectTransform()->anchoredPosition = tall ? TALL_PET_POS : PET_POS;
+            pet->gameObject()->rectTransform()->anchoredPosition = PetPreviewPosition(data.id);
             if (auto skeleton = manager->FindPetSke(data.name)) {
                 pet->SetSkeletonData(skeleton);
                 pet->state().SetAnimation(0, "main", true);
