@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -60,9 +61,9 @@ void ReadLines(int fd, std::chrono::steady_clock::time_point start, std::vector<
     }
 }
 
-/// Runs the game binary headless with a script and waits for it: on a fresh install, or
-/// on the player's record and reminders of the runs before.
-ProcessRun RunGame(const std::string& scriptText, bool freshInstall = true) {
+/// Runs the game binary with a script and waits for it: headless or in a window (muted), on
+/// a fresh install or on the player's record and reminders of the runs before.
+ProcessRun RunGame(const std::string& scriptText, bool freshInstall = true, bool headless = true) {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "tiptoe-process-bench";
     if (freshInstall) std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
@@ -71,9 +72,10 @@ ProcessRun RunGame(const std::string& scriptText, bool freshInstall = true) {
     const std::string binary = std::string(TIPTOE_BINARY_DIR) + "/app/tiptoe";
     const std::string data = (folder / "data").string();
     // Adverts close at once: the figures are the game's, not a test advert's seconds.
-    std::vector<std::string> args = {binary,       "--headless", "--ads",    "skip",
-                                     "--seed",     "7",          "--clock",  "2026-01-01T12:00:00",
-                                     "--data-dir", data,         "--script", script};
+    std::vector<std::string> args = {
+        binary,       "--ads", "skip",     "--seed", "7", "--clock", "2026-01-01T12:00:00",
+        "--data-dir", data,    "--script", script};
+    args.push_back(headless ? "--headless" : "--mute");
     std::vector<char*> argv;
     for (std::string& arg : args)
         argv.push_back(arg.data());
@@ -108,10 +110,10 @@ double Min(const std::vector<double>& values) {
     return *std::min_element(values.begin(), values.end());
 }
 
-void ReportPeakMemory(benchmark::State& state, const std::string& script) {
+void ReportPeakMemory(benchmark::State& state, const std::string& script, bool headless = true) {
     double peak = 0;
     for (auto _ : state) {
-        ProcessRun run = RunGame(script);
+        ProcessRun run = RunGame(script, true, headless);
         if (!run.ok) state.SkipWithError("the game failed");
         state.SetIterationTime(run.seconds);
         peak = std::max(peak, run.peakMegabytes);
@@ -178,13 +180,25 @@ BENCHMARK(BM_StartUpToHomeScreenReturning)
     ->Unit(benchmark::kMillisecond)
     ->ComputeStatistics("min", Min);
 
+const std::string LEVEL_RUN_SCRIPT =
+    "wait-until homeScreenPanel/startBtn active 30\nclick homeScreenPanel/startBtn\nwait 10\nquit\n";
+
 /// A headless run of the first level: start-up, the home screen, ten seconds of the
 /// street. Its figure is the peak memory of the process.
 void BM_HeadlessLevelRun(benchmark::State& state) {
-    ReportPeakMemory(
-        state,
-        "wait-until homeScreenPanel/startBtn active 30\nclick homeScreenPanel/startBtn\nwait 10\nquit\n");
+    ReportPeakMemory(state, LEVEL_RUN_SCRIPT);
 }
 BENCHMARK(BM_HeadlessLevelRun)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+/// The same run in a window, as a player sees it (in real time, so about 17 s a run): needs a
+/// display, such as Xvfb's (`xvfb-run build/default/bench/tiptoe_bench`).
+void BM_WindowLevelRun(benchmark::State& state) {
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+        state.SkipWithError("no display to open a window on");
+        return;
+    }
+    ReportPeakMemory(state, LEVEL_RUN_SCRIPT, false);
+}
+BENCHMARK(BM_WindowLevelRun)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace

@@ -22,7 +22,7 @@ bool DrawsPixels(const RenderSystem* render) {
 void Decode(RenderSystem& render, std::string_view spriteName) {
     if (spriteName.empty()) return;
     if (std::shared_ptr<const Sprite> sprite = render.sprites().Get(spriteName); sprite && sprite->texture)
-        sprite->texture->surface();
+        render.renderer()->Prepare(*sprite->texture);
 }
 
 }  // namespace
@@ -49,7 +49,8 @@ void PreloadPixels(const GameObject& root) {
 }
 
 void PreloadPixels(const Sprite& sprite) {
-    if (DrawsPixels(RenderSystem::Current()) && sprite.texture) sprite.texture->surface();
+    RenderSystem* render = RenderSystem::Current();
+    if (DrawsPixels(render) && sprite.texture) render->renderer()->Prepare(*sprite.texture);
 }
 
 }  // namespace engine

@@ -22,6 +22,7 @@ public:
     void SetClipRect(const RectInt* clip) override { target_.SetClipRect(clip); }
     void Present() override { target_.Present(); }
     bool ReadPixels(PixelBuffer& out) override { return target_.ReadPixels(out); }
+    void Prepare(const Texture& texture) override { target_.Prepare(texture); }
     bool DrawsPixels() const override { return target_.DrawsPixels(); }
     bool Seen() const override { return target_.Seen(); }
 

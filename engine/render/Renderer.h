@@ -29,6 +29,10 @@ public:
     virtual void Present() = 0;
     /// Reads the drawing area back; false (with one error line) when the backend cannot.
     virtual bool ReadPixels(PixelBuffer& out) = 0;
+    /// Gets `texture` ready to be drawn, so the first frame that draws it does not stop to
+    /// read it: by default its pixels are decoded; a backend that keeps its own copy may
+    /// upload it.
+    virtual void Prepare(const Texture& texture);
     /// Its frames are pixels, so the textures it is given must have theirs (a recorder's are not).
     virtual bool DrawsPixels() const { return true; }
     /// Someone looks at its frames or reads what it records of them; false for a headless

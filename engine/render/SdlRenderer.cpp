@@ -5,10 +5,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <iterator>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/platform/Log.h"
 #include "engine/render/ScaledCopyCache.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/render/UprightQuad.h"
 
@@ -37,6 +41,28 @@ bool PixelSpan(float from, float to, int extent, int& start, int& length) {
     return length > 0;
 }
 
+/// No vertex comes inside the output: SDL would draw nothing of these triangles.
+bool WhollyOutside(std::span<const Vertex> vertices, SizeInt output) {
+    float left = vertices[0].position.x, right = left, top = vertices[0].position.y, bottom = top;
+    for (const Vertex& v : vertices.subspan(1)) {
+        left = std::min(left, v.position.x);
+        right = std::max(right, v.position.x);
+        top = std::min(top, v.position.y);
+        bottom = std::max(bottom, v.position.y);
+    }
+    // Written so that a NaN corner counts as inside and reaches SDL as before.
+    return !(right >= 0 && bottom >= 0 && left <= static_cast<float>(output.width) &&
+             top <= static_cast<float>(output.height));
+}
+
+/// A picture halved this much may be drawn up to this many screen pixels per texel: a
+/// little enlargement does not show, and the street's scale on a 540 x 960 window (0.53 of
+/// its art's size) keeps its art at half size.
+constexpr float MOST_PIXELS_PER_TEXEL = 1.1f;
+/// A texture got ready ahead of its first draw is kept this many frames as if drawn: the
+/// loading bar's few seconds, a level's setup.
+constexpr uint64_t PREPARED_FRAMES = 600;
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
@@ -55,6 +81,7 @@ void SdlRenderer::DestroyRenderer() {
         if (upload.texture) SDL_DestroyTexture(upload.texture);
     }
     uploads_.clear();
+    uploadedBytes_ = 0;
     SDL_DestroyRenderer(renderer_);
     renderer_ = nullptr;
 }
@@ -75,8 +102,10 @@ void SdlRenderer::BeginFrame(Color background) {
 void SdlRenderer::DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,
                                 std::span<const int> indices) {
     if (vertices.empty() || indices.empty()) return;
+    if (!frameOutput_) frameOutput_ = OutputSize();
+    if (WhollyOutside(vertices, *frameOutput_)) return;
     if (texture && scaledCopies_ && DrawScaledCopy(*texture, vertices, indices)) return;
-    SDL_Texture* uploaded = texture ? Uploaded(*texture) : nullptr;
+    SDL_Texture* uploaded = texture ? Uploaded(*texture, HalvingsFor(*texture, vertices)) : nullptr;
     if (texture && !uploaded) return;
     SDL_RenderGeometry(renderer_, uploaded, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
                        static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()));
@@ -94,7 +123,10 @@ void SdlRenderer::SetClipRect(const RectInt* clip) {
 void SdlRenderer::Present() {
     SDL_RenderPresent(renderer_);
     ReleaseStaleUploads();
+    KeepWithinBudget();
     if (scaledCopies_) scaledCopies_->EndFrame();
+    frameOutput_.reset();
+    ++frame_;
 }
 
 bool SdlRenderer::ReadPixels(PixelBuffer& out) {
@@ -110,21 +142,71 @@ bool SdlRenderer::ReadPixels(PixelBuffer& out) {
     return true;
 }
 
-SDL_Texture* SdlRenderer::Uploaded(const Texture& texture) {
+void SdlRenderer::Prepare(const Texture& texture) {
+    const SizeInt output = OutputSize();
+    Uploaded(texture, HalvingsAt(texture, static_cast<float>(output.height) / Screen::DESIGN_HEIGHT));
+    // Counted as drawn a while ahead, so the budget does not let it go before its first draw.
+    uploads_.at(texture.serial()).lastFrame = frame_ + PREPARED_FRAMES;
+}
+
+SDL_Texture* SdlRenderer::Uploaded(const Texture& texture, int halvings) {
     auto found = uploads_.find(texture.serial());
-    if (found != uploads_.end()) return found->second.texture;
-    SDL_Texture* uploaded = SDL_CreateTextureFromSurface(renderer_, texture.surface());
+    if (found != uploads_.end()) {
+        if (found->second.halvings <= halvings || !found->second.texture) {
+            found->second.lastFrame = std::max(found->second.lastFrame, frame_);
+            return found->second.texture;
+        }
+        Drop(found);  // shown larger now than its upload can
+    }
+    SDL_Surface* reduced = texture.Halved(halvings);
+    if (!reduced) halvings = 0;
+    SDL_Surface* pixels = reduced ? reduced : texture.surface();
+    SDL_Texture* uploaded = SDL_CreateTextureFromSurface(renderer_, pixels);
+    Upload upload{texture.weak_from_this(), uploaded, 0, halvings, frame_};
     if (uploaded) {
         SDL_SetTextureBlendMode(uploaded, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(uploaded, SDL_ScaleModeLinear);
+        upload.bytes = static_cast<size_t>(pixels->w) * pixels->h * 4;
+        uploadedBytes_ += upload.bytes;
         // The renderer holds the pixels now; a scaled copy made later reads them from the file again.
         texture.ReleasePixels();
     } else {
         // Kept as a failure so a texture that cannot be uploaded logs once, not every frame.
         Log::Error(std::string("cannot upload a texture: ") + SDL_GetError());
     }
-    uploads_.emplace(texture.serial(), Upload{texture.weak_from_this(), uploaded});
+    SDL_FreeSurface(reduced);
+    uploads_.emplace(texture.serial(), upload);
     return uploaded;
+}
+
+int SdlRenderer::HalvingsFor(const Texture& texture, std::span<const Vertex> vertices) const {
+    if (mostHalvings_ == 0 || texture.file().empty()) return 0;
+    Vec2 low = vertices[0].position, high = low, uvLow = vertices[0].uv, uvHigh = uvLow;
+    for (const Vertex& v : vertices.subspan(1)) {
+        low = {std::min(low.x, v.position.x), std::min(low.y, v.position.y)};
+        high = {std::max(high.x, v.position.x), std::max(high.y, v.position.y)};
+        uvLow = {std::min(uvLow.x, v.uv.x), std::min(uvLow.y, v.uv.y)};
+        uvHigh = {std::max(uvHigh.x, v.uv.x), std::max(uvHigh.y, v.uv.y)};
+    }
+    const float texelsAcross = (uvHigh.x - uvLow.x) * static_cast<float>(texture.width());
+    const float texelsDown = (uvHigh.y - uvLow.y) * static_cast<float>(texture.height());
+    if (!(texelsAcross >= 1 && texelsDown >= 1)) return 0;
+    return HalvingsAt(texture, std::max((high.x - low.x) / texelsAcross, (high.y - low.y) / texelsDown));
+}
+
+int SdlRenderer::HalvingsAt(const Texture& texture, float pixelsPerTexel) const {
+    if (texture.file().empty()) return 0;
+    int halvings = 0;
+    while (halvings < mostHalvings_ &&
+           pixelsPerTexel * static_cast<float>(2 << halvings) <= MOST_PIXELS_PER_TEXEL)
+        ++halvings;
+    return halvings;
+}
+
+void SdlRenderer::Drop(std::unordered_map<uint64_t, Upload>::iterator upload) {
+    if (upload->second.texture) SDL_DestroyTexture(upload->second.texture);
+    uploadedBytes_ -= upload->second.bytes;
+    uploads_.erase(upload);
 }
 
 size_t SdlRenderer::scaledCopyCount() const {
@@ -168,12 +250,22 @@ bool SdlRenderer::DrawScaledCopy(const Texture& texture, std::span<const Vertex>
 
 void SdlRenderer::ReleaseStaleUploads() {
     for (auto it = uploads_.begin(); it != uploads_.end();) {
-        if (it->second.source.expired()) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-            it = uploads_.erase(it);
-        } else {
-            ++it;
-        }
+        auto next = std::next(it);
+        if (it->second.source.expired()) Drop(it);
+        it = next;
+    }
+}
+
+void SdlRenderer::KeepWithinBudget() {
+    if (uploadedBytes_ <= uploadBudget_) return;
+    std::vector<std::pair<uint64_t, uint64_t>> idle;  // last frame drawn, serial
+    for (const auto& [serial, upload] : uploads_) {
+        if (upload.lastFrame < frame_ && upload.bytes > 0) idle.emplace_back(upload.lastFrame, serial);
+    }
+    std::sort(idle.begin(), idle.end());
+    for (const auto& [lastFrame, serial] : idle) {
+        if (uploadedBytes_ <= uploadBudget_) break;
+        Drop(uploads_.find(serial));
     }
 }
 

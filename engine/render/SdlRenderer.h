@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 #include "engine/render/Renderer.h"
@@ -17,6 +20,12 @@ class ScaledCopyCache;
 /// through SDL_RenderGeometry, clipping and read-back. The owner makes the SDL renderer
 /// and hands it over; it is destroyed with this object. On SDL's software renderer,
 /// sprites drawn stretched or mirrored are drawn from copies made once (ScaledCopyCache).
+///
+/// What the driver holds is kept to what is seen: triangles wholly off the output are not
+/// sent, so their textures are not uploaded; past a budget, uploads not drawn in the last
+/// frame go, least recently drawn first, and come back from their Texture when drawn
+/// again; and a backend may upload pictures read from files at half size, or a quarter,
+/// when they are drawn that small (SetMostHalvings).
 class SdlRenderer : public Renderer {
 public:
     explicit SdlRenderer(SDL_Renderer* renderer);
@@ -31,9 +40,21 @@ public:
     void SetClipRect(const RectInt* clip) override;
     void Present() override;
     bool ReadPixels(PixelBuffer& out) override;
+    /// Uploads the texture now, at the size the output's scale suggests, and gives its
+    /// pixels back when its file holds them.
+    void Prepare(const Texture& texture) override;
 
     /// Number of textures uploaded and still held.
     size_t uploadedTextureCount() const { return uploads_.size(); }
+    /// The bytes of pixels those uploads hold.
+    size_t uploadedBytes() const { return uploadedBytes_; }
+    /// Uploads not drawn in the frame just shown are let go while the uploads come to more
+    /// than this; unlimited by default.
+    void SetUploadBudget(size_t bytes) { uploadBudget_ = bytes; }
+    /// Pictures read from files may be uploaded halved up to this many times, each time
+    /// only while a draw shows them at no more than about one screen pixel per texel;
+    /// 0 (the default) uploads every picture whole, as read-back and screenshots need.
+    void SetMostHalvings(int halvings) { mostHalvings_ = halvings; }
     /// Stretched copies held; always 0 on a hardware renderer.
     size_t scaledCopyCount() const;
 
@@ -46,20 +67,37 @@ protected:
 private:
     struct Upload {
         std::weak_ptr<const Texture> source;
-        SDL_Texture* texture = nullptr;
+        SDL_Texture* texture = nullptr;  ///< nullptr: the upload failed, and is not tried again
+        size_t bytes = 0;
+        int halvings = 0;        ///< the picture was halved this many times for the upload
+        uint64_t lastFrame = 0;  ///< the frame it was last drawn or prepared in
     };
 
-    SDL_Texture* Uploaded(const Texture& texture);
+    /// The upload of `texture` halved at most `halvings` times, made now if there is none
+    /// or the one held is coarser.
+    SDL_Texture* Uploaded(const Texture& texture, int halvings);
+    /// How many halvings of `texture` the triangles can take without showing.
+    int HalvingsFor(const Texture& texture, std::span<const Vertex> vertices) const;
+    /// The same, for a texture drawn at `pixelsPerTexel` screen pixels per texel.
+    int HalvingsAt(const Texture& texture, float pixelsPerTexel) const;
+    void Drop(std::unordered_map<uint64_t, Upload>::iterator upload);
     /// Draws an upright quad that shows `texture` stretched or mirrored from its stretched
     /// copy; false when the geometry is something else or there is no copy yet.
     bool DrawScaledCopy(const Texture& texture, std::span<const Vertex> vertices,
                         std::span<const int> indices);
     /// Frees the uploads of textures that no longer exist.
     void ReleaseStaleUploads();
+    /// Lets uploads not drawn this frame go, oldest first, until the budget holds.
+    void KeepWithinBudget();
 
     SDL_Renderer* renderer_;
     std::unordered_map<uint64_t, Upload> uploads_;
     std::unique_ptr<ScaledCopyCache> scaledCopies_;
+    size_t uploadedBytes_ = 0;
+    size_t uploadBudget_ = std::numeric_limits<size_t>::max();
+    int mostHalvings_ = 0;
+    uint64_t frame_ = 1;
+    std::optional<SizeInt> frameOutput_;  ///< the output's size, read at the frame's first draw
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/platform/Log.h"
+#include "engine/render/HalfSize.h"
 #include "engine/render/ImageLibrary.h"
 
 namespace engine {
@@ -46,12 +47,17 @@ SDL_Surface* ToRgba(SDL_Surface* surface) {
     return converted;
 }
 
-SDL_Surface* Decode(const std::filesystem::path& file) {
+/// The picture in whatever format the file gives it; nullptr after one error line.
+SDL_Surface* DecodeAsStored(const std::filesystem::path& file) {
     std::string missing;
     const ImageLibrary* image = ImageLibrary::Get(&missing);
     SDL_Surface* loaded = image ? image->Load(file.string().c_str()) : nullptr;
     if (!loaded) Log::Error("cannot read image " + file.string() + ": " + (image ? IMG_GetError() : missing));
-    return ToRgba(loaded);
+    return loaded;
+}
+
+SDL_Surface* Decode(const std::filesystem::path& file) {
+    return ToRgba(DecodeAsStored(file));
 }
 
 }  // namespace
@@ -100,6 +106,31 @@ SDL_Surface* Texture::surface() const {
     }
     surface_ = decoded;
     return surface_;
+}
+
+SDL_Surface* Texture::Halved(int times) const {
+    if (times <= 0) return nullptr;
+    SDL_Surface* stored = nullptr;
+    if (!surface_ && !file_.empty()) {
+        stored = DecodeAsStored(file_);
+        if (stored && (stored->w != width_ || stored->h != height_)) {
+            SDL_FreeSurface(stored);
+            stored = nullptr;
+        }
+        // HalfSize reads RGBA and RGB; anything else (a palette) is made RGBA first.
+        if (stored && !HalfSizeReads(*stored)) stored = ToRgba(stored);
+        if (!stored) return nullptr;
+    }
+    const SDL_Surface* from = stored ? stored : surface();
+    SDL_Surface* halved = nullptr;
+    for (int i = 0; i < times && from; ++i) {
+        SDL_Surface* next = HalfSize(*from);
+        SDL_FreeSurface(halved);
+        halved = next;
+        from = halved;
+    }
+    SDL_FreeSurface(stored);
+    return halved;
 }
 
 void Texture::ReleasePixels() const {

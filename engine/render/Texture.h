@@ -45,6 +45,10 @@ public:
     /// The pixels, in RGBA byte order, decoded now if they were not yet. A file that no
     /// longer decodes gives transparent pixels of the same size, after one error line.
     SDL_Surface* surface() const;
+    /// A copy of the pixels halved `times` times (HalfSize), for the caller to free; made from
+    /// the file when they are not in memory, without keeping them or a whole RGBA copy.
+    /// nullptr when `times` is not positive or the pixels cannot be had.
+    SDL_Surface* Halved(int times) const;
     /// The PNG the pixels are read from; empty for pixels made in memory.
     const std::filesystem::path& file() const { return file_; }
     /// The pixels are in memory now.

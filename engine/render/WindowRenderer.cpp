@@ -7,8 +7,35 @@
 
 #include "engine/platform/Log.h"
 #include "engine/platform/PageVisibility.h"
+#include "engine/render/GpuCheck.h"
 
 namespace engine {
+namespace {
+
+/// A renderer on the window's GPU; nullptr, after a line saying why, when it draws in
+/// software instead. A renderer asked for by name (SDL_RENDER_DRIVER) is made as asked.
+SDL_Renderer* CreateGpuRenderer(SDL_Window* window) {
+    const bool asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+    if (!asked && !MayHaveGpu()) {
+        Log::Info("no GPU, drawing in software");
+        return nullptr;
+    }
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer) {
+        Log::Info(std::string("no hardware renderer, drawing in software: ") + SDL_GetError());
+        return nullptr;
+    }
+#ifndef __EMSCRIPTEN__
+    if (const std::string gl = CurrentGlRenderer(); !asked && IsSoftwareRasterizer(gl)) {
+        Log::Info("OpenGL here is drawn by the processor (" + gl + "), drawing in software");
+        SDL_DestroyRenderer(renderer);
+        return nullptr;
+    }
+#endif
+    return renderer;
+}
+
+}  // namespace
 
 std::unique_ptr<WindowRenderer> WindowRenderer::Create(const std::string& title, SizeInt size) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -22,11 +49,12 @@ std::unique_ptr<WindowRenderer> WindowRenderer::Create(const std::string& title,
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    bool accelerated = true;
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    SDL_Renderer* renderer = CreateGpuRenderer(window);
+    const bool accelerated = renderer != nullptr;
     if (!renderer) {
-        Log::Info(std::string("no hardware renderer, drawing in software: ") + SDL_GetError());
-        accelerated = false;
+        // Straight into the window's own pixels: without this SDL would put an OpenGL
+        // renderer behind them, the very thing left out.
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!renderer) {
@@ -56,7 +84,11 @@ RectInt WindowRenderer::Letterbox(SizeInt output, SizeInt aspect) {
 }
 
 WindowRenderer::WindowRenderer(Key, SDL_Window* window, SDL_Renderer* renderer, bool accelerated)
-    : SdlRenderer(renderer), window_(window), accelerated_(accelerated) {}
+    : SdlRenderer(renderer), window_(window), accelerated_(accelerated) {
+    // The art is drawn for a 1080 x 1920 screen: a smaller window shows no more of it than
+    // half or a quarter of its pixels.
+    SetMostHalvings(2);
+}
 
 WindowRenderer::~WindowRenderer() {
     DestroyRenderer();
@@ -83,6 +115,7 @@ void WindowRenderer::BeginFrame(Color background) {
     RectInt v = view();
     SDL_Rect viewport{v.x, v.y, v.width, v.height};
     SDL_RenderSetViewport(sdl(), &viewport);
+    SetUploadBudget(UPLOAD_BUDGET_SCREENS * static_cast<size_t>(v.width) * static_cast<size_t>(v.height) * 4);
     Color32 c = Color32::From(background);
     SDL_SetRenderDrawColor(sdl(), c.r, c.g, c.b, c.a);
     SDL_RenderFillRect(sdl(), nullptr);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -12,13 +13,16 @@ namespace engine {
 
 /// A resizable desktop window that shows the game letterboxed to the portrait design
 /// aspect: the drawing area is the largest 9:16 rectangle that fits, centred, with black
-/// bars around it. Hardware accelerated when a GPU driver is there, software otherwise.
+/// bars around it. Drawn on the GPU when there is one, in software otherwise (GpuCheck.h).
 class WindowRenderer final : public SdlRenderer {
     struct Key {};
 
 public:
     static constexpr SizeInt DEFAULT_SIZE{540, 960};
     static constexpr SizeInt DESIGN_ASPECT{9, 16};
+    /// The driver holds the textures of about this many full views; past that, what was
+    /// drawn least recently goes (and is read again when it shows again).
+    static constexpr size_t UPLOAD_BUDGET_SCREENS = 4;
 
     /// Opens the window. nullptr, after one error line, when there is no display.
     static std::unique_ptr<WindowRenderer> Create(const std::string& title, SizeInt size = DEFAULT_SIZE);

@@ -51,11 +51,14 @@ struct Furniture {
     float y;  ///< centre of the sprite, world units above the street
 };
 
-/// Street furniture near the start of a level, shown only in its region.
+/// Street furniture near the start of a level, shown only in its region: hidden until the
+/// level picks its region, so no frame drawn before that shows all three regions at once.
 void Furnish(engine::GameObject* group, std::initializer_list<Furniture> pieces) {
     for (const Furniture& piece : pieces) {
-        SpriteChild(group, "furniture", StreetLayout::FURNITURE_ORDER, {piece.x, piece.y})
-            ->SetSprite(piece.sprite);
+        engine::SpriteRenderer* furniture =
+            SpriteChild(group, "furniture", StreetLayout::FURNITURE_ORDER, {piece.x, piece.y});
+        furniture->SetSprite(piece.sprite);
+        furniture->gameObject()->SetActive(false);
     }
 }
 
@@ -109,8 +112,10 @@ void BuildGameplayWorld() {
     if (engine::GameObject* pet = Instantiate(PET_TEMPLATE)) pet->name = "petController";
     if (engine::GameObject* watcher = Instantiate(WATCHER_TEMPLATE)) watcher->name = "enermy";
     BuildStreet();
-    // Last, so that the level run finds its own cat and pet before the bonus run's.
-    Instantiate(TRAVEL_TEMPLATE);
+    // Last, so that the level run finds its own cat and pet before the bonus run's. Awake but
+    // hidden until a portal opens it: a frame drawn before the level starts (behind an advert)
+    // would show the bonus street over the level's.
+    if (engine::GameObject* travel = Instantiate(TRAVEL_TEMPLATE)) travel->SetActive(false);
 }
 
 }  // namespace game

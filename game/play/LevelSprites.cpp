@@ -20,8 +20,11 @@ void PreloadLevelSprites(Level& level) {
 std::vector<std::shared_ptr<const engine::Sprite>> RegionStreetSprites(MapRegion region) {
     DataManager* data = DataManager::Instance();
     const std::string_view name = MapRegionName(region);
-    const std::pair<const DataManager::SpriteTable*, std::string_view> wanted[] = {
-        {&data->bgs, name}, {&data->streetBgs, name}, {&data->movingBgs, name}, {&data->decos, name}};
+    const std::pair<const DataManager::SpriteTable*, std::string_view> wanted[] = {{&data->bgs, name},
+                                                                                   {&data->bgs, "night"},
+                                                                                   {&data->streetBgs, name},
+                                                                                   {&data->movingBgs, name},
+                                                                                   {&data->decos, name}};
     std::vector<std::shared_ptr<const engine::Sprite>> sprites;
     for (const auto& [table, key] : wanted) {
         auto found = table->find(key);

@@ -13,13 +13,14 @@ namespace game {
 
 struct Level;
 
-/// Decodes the pictures of every kind of object the level places, while it is set up, so
-/// no object's first appearance on the street waits for its images. Nothing is decoded
-/// where nothing is drawn into pixels (a headless run).
+/// Gets the pictures of every kind of object the level places ready (decoded, or uploaded
+/// in a window) while it is set up, so no object's first appearance on the street waits for
+/// its images. Nothing is decoded where nothing is drawn into pixels (a headless run).
 void PreloadLevelSprites(Level& level);
 
-/// The pictures of a region's street, the largest of the game: its backdrop by day (the
-/// night one is shared by every region and waits to be drawn), road, tall buildings and houses.
+/// The pictures of a region's street, the largest of the game: its backdrops by day and by
+/// night (the night one is every region's), road, tall buildings and houses. Read while
+/// little else is in memory, the largest pictures cost the least at their peak.
 std::vector<std::shared_ptr<const engine::Sprite>> RegionStreetSprites(MapRegion region);
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SdlRenderer.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
@@ -23,7 +24,7 @@ bool Decoded(engine::EngineSystems& systems, const char* name) {
 
 class PreloadPixelsTest : public ::testing::TestWithParam<Display> {};
 
-TEST_P(PreloadPixelsTest, APixelDisplayDecodesEverySpriteOfAHiddenHierarchyAndARecorderNone) {
+TEST_P(PreloadPixelsTest, APixelDisplayUploadsEverySpriteOfAHiddenHierarchyAndARecorderDecodesNone) {
     engine::Engine engine;
     engine.resources().SetRoot(TIPTOE_ASSETS_DIR);
     engine::SystemsConfig config;
@@ -38,10 +39,16 @@ TEST_P(PreloadPixelsTest, APixelDisplayDecodesEverySpriteOfAHiddenHierarchyAndAR
         "Skeletons/cat";
     engine::PreloadPixels(*root);
 
-    const bool pixels = GetParam() == Display::Offscreen;
-    EXPECT_EQ(Decoded(systems, "Sprites/cat"), pixels);
-    EXPECT_EQ(Decoded(systems, "Sprites/cat/shadow"), pixels);
-    EXPECT_EQ(Decoded(systems, "Sprites/cat/rocket"), pixels);
+    // A pixel display uploads them at once, so their decoded copies are given back; a recorder
+    // decodes nothing.
+    auto* uploads = dynamic_cast<engine::SdlRenderer*>(systems.render().renderer());
+    EXPECT_EQ(uploads != nullptr, GetParam() == Display::Offscreen);
+    if (uploads) {
+        EXPECT_GE(uploads->uploadedTextureCount(), 3u);
+    }
+    EXPECT_FALSE(Decoded(systems, "Sprites/cat"));
+    EXPECT_FALSE(Decoded(systems, "Sprites/cat/shadow"));
+    EXPECT_FALSE(Decoded(systems, "Sprites/cat/rocket"));
     engine.scenes().UnloadAll();
 }
 

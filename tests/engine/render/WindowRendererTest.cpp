@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "engine/render/GpuCheck.h"
 #include "engine/render/WindowRenderer.h"
 
 using engine::RectInt;
@@ -24,6 +25,25 @@ TEST(WindowRendererTest, LetterboxKeepsTheDesignAspectCentred) {
         EXPECT_EQ(WindowRenderer::Letterbox(c.window, WindowRenderer::DESIGN_ASPECT), c.view)
             << c.window.width << "x" << c.window.height;
     }
+}
+
+TEST(WindowRendererTest, OpenGlDrawnByTheProcessorIsToldFromAGpusByItsName) {
+    struct Case {
+        const char* glRenderer;
+        bool software;
+    };
+    const Case cases[] = {
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+        {"softpipe", true},
+        {"Software Rasterizer", true},
+        {"ANGLE (Google, Vulkan 1.3.0 (SwiftShader Device (Subzero)), SwiftShader driver)", true},
+        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+        {"NVIDIA GeForce RTX 3060/PCIe/SSE2", false},
+        {"AMD Radeon RX 6600 (radeonsi, navi23, LLVM 15.0.6, DRM 3.49, 6.1.0)", false},
+        {"", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(engine::IsSoftwareRasterizer(c.glRenderer), c.software) << c.glRenderer;
 }
 
 /// A window on SDL's dummy video driver, which needs no display.

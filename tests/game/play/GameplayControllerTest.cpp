@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/play/Enermy.h"
+#include "game/play/GameplayTravelController.h"
 #include "game/play/PetController.h"
 #include "game/play/SoundController.h"
 #include "game/play/objects/FinishObj.h"
@@ -180,6 +181,33 @@ TEST_F(GameplayControllerTest, AContinueMovesTheWorldBackOnlyAfterAnObstacleAndR
         Frames(10);
         EXPECT_FALSE(Run()->isContinue);
     }
+}
+
+TEST_F(GameplayControllerTest, NothingOfAnotherRegionOrOfTheBonusStreetShowsBeforeOrAfterTheLevelStarts) {
+    // A frame may be drawn before any Start has run (behind an advert); it shows no region's
+    // furniture yet, and no bonus street over the level's.
+    game::DataManager::Instance()->playerData.usaLevel = 1;
+    engine.scenes().LoadScene(game::GAMEPLAY_SCENE);
+    // The frame whose end builds the street; the next one starts it.
+    for (int i = 0; i < 10 && !game::GameplayController::Find(); ++i)
+        Frames(1);
+    ASSERT_TRUE(game::GameplayController::Find());
+    auto shownFurniture = [&](const char* group) {
+        int shown = 0;
+        engine::GameObject* pieces = Run()->gameObject()->FindDeep(group);
+        for (size_t i = 0; i < pieces->childCount(); ++i)
+            shown += pieces->GetChild(i)->activeInHierarchy();
+        return shown;
+    };
+    auto bonusStreetShown = [] { return game::GameplayTravelController::Find()->gameObject()->activeSelf(); };
+    EXPECT_EQ(shownFurniture("usaRoadObj") + shownFurniture("franceRoadObj") + shownFurniture("japanRoadObj"),
+              0);
+    EXPECT_FALSE(bonusStreetShown());
+
+    Frames(2);
+    EXPECT_EQ(shownFurniture("usaRoadObj"), 2);
+    EXPECT_EQ(shownFurniture("franceRoadObj") + shownFurniture("japanRoadObj"), 0);
+    EXPECT_FALSE(bonusStreetShown());
 }
 
 TEST_F(GameplayControllerTest, ChoosingAnotherLevelTwiceLeavesOneStartMarkerAndLandmark) {
