@@ -44,11 +44,21 @@ bool Opaque(SDL_Surface* surface) {
 }
 
 /// The region stretched by the same filter SDL's software renderer uses when it scales a
-/// texture, in the texture's format.
-SurfacePtr Stretch(const Texture& texture, const ScaledCopyCache::Request& request) {
-    SDL_Surface* source = texture.surface();
+/// texture, in the texture's format; from the texture halved `halvings` times if asked (and
+/// it can be), the region scaled along.
+SurfacePtr Stretch(const Texture& texture, const ScaledCopyCache::Request& request, int halvings) {
+    SurfacePtr halved(texture.Halved(halvings));
+    SDL_Surface* source = halved ? halved.get() : texture.surface();
     const Uint32 format = source->format->format;
     SDL_Rect region{request.region.x, request.region.y, request.region.width, request.region.height};
+    if (halved) {
+        const int scale = 1 << halvings;
+        const int right = std::min((region.x + region.w + scale - 1) / scale, source->w);
+        const int bottom = std::min((region.y + region.h + scale - 1) / scale, source->h);
+        region = {region.x / scale, region.y / scale, 0, 0};
+        region.w = right - region.x;
+        region.h = bottom - region.y;
+    }
     const SizeInt size = request.size;
     SurfacePtr copy(SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, format));
     if (!copy) return nullptr;
@@ -69,8 +79,9 @@ SurfacePtr Stretch(const Texture& texture, const ScaledCopyCache::Request& reque
 /// The stretched region as it is best kept: an opaque one in the format of SDL's software
 /// target, where drawing it is a plain row copy; any other in the texture's format, so it
 /// blends through the same code, with the same rounding, as the texture did.
-SurfacePtr MakeCopy(const Texture& texture, const ScaledCopyCache::Request& request, bool& opaque) {
-    SurfacePtr copy = Stretch(texture, request);
+SurfacePtr MakeCopy(const Texture& texture, const ScaledCopyCache::Request& request, int halvings,
+                    bool& opaque) {
+    SurfacePtr copy = Stretch(texture, request, halvings);
     opaque = copy && Opaque(copy.get());
     if (!opaque) return copy;
     return SurfacePtr(SDL_ConvertSurfaceFormat(copy.get(), SDL_PIXELFORMAT_ARGB8888, 0));
@@ -100,7 +111,8 @@ ScaledCopyCache::~ScaledCopyCache() {
     Clear();
 }
 
-const ScaledCopyCache::Copy* ScaledCopyCache::Find(const Texture& texture, const Request& request) {
+const ScaledCopyCache::Copy* ScaledCopyCache::Find(const Texture& texture, const Request& request,
+                                                   int halvings) {
     auto [found, inserted] = entries_.try_emplace(Key{texture.serial(), request});
     Entry& entry = found->second;
     if (inserted) {
@@ -114,7 +126,7 @@ const ScaledCopyCache::Copy* ScaledCopyCache::Find(const Texture& texture, const
         static_cast<size_t>(request.size.width) * static_cast<size_t>(request.size.height) * 4;
     if (!MakeRoom(bytes)) return nullptr;
     bool opaque = false;
-    SurfacePtr pixels = MakeCopy(texture, request, opaque);
+    SurfacePtr pixels = MakeCopy(texture, request, halvings, opaque);
     // The renderer has its own copy of the whole texture: the pixels read for this one go back.
     texture.ReleasePixels();
     SDL_Texture* copy = pixels ? SDL_CreateTextureFromSurface(renderer_, pixels.get()) : nullptr;

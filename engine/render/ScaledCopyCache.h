@@ -52,7 +52,9 @@ public:
     /// The copy for drawing `request` of `texture` this frame; nullptr until the request
     /// has been seen on an earlier frame, when it does not fit the budget, or when it
     /// cannot be made (it is then drawn the plain way). The copy stays valid until EndFrame.
-    const Copy* Find(const Texture& texture, const Request& request);
+    /// A copy much smaller than its region may be made from the texture halved `halvings`
+    /// times (Texture::Halved), which never holds the whole picture in memory.
+    const Copy* Find(const Texture& texture, const Request& request, int halvings = 0);
     /// Ends a frame: frees what went unused too long and the copies of textures now gone.
     void EndFrame();
     /// Frees every copy now.

@@ -237,7 +237,10 @@ bool SdlRenderer::DrawScaledCopy(const Texture& texture, std::span<const Vertex>
     const bool plainCopy =
         !request.flipX && !request.flipY && target.w == region.width && target.h == region.height;
     if (plainCopy || target.w <= 0 || target.h <= 0) return false;
-    const ScaledCopyCache::Copy* copy = scaledCopies_->Find(texture, request);
+    const float pixelsPerTexel = std::max(static_cast<float>(target.w) / static_cast<float>(region.width),
+                                          static_cast<float>(target.h) / static_cast<float>(region.height));
+    const int halvings = mostHalvings_ > 0 ? HalvingsAt(texture, pixelsPerTexel) : 0;
+    const ScaledCopyCache::Copy* copy = scaledCopies_->Find(texture, request, halvings);
     if (!copy) return false;
     const Color32 c = quad->color;
     SDL_SetTextureColorMod(copy->texture, c.r, c.g, c.b);

@@ -15,7 +15,8 @@ namespace {
 /// A renderer on the window's GPU; nullptr, after a line saying why, when it draws in
 /// software instead. A renderer asked for by name (SDL_RENDER_DRIVER) is made as asked.
 SDL_Renderer* CreateGpuRenderer(SDL_Window* window) {
-    const bool asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const bool asked = driver && *driver;
     if (!asked && !MayHaveGpu()) {
         Log::Info("no GPU, drawing in software");
         return nullptr;

@@ -141,6 +141,33 @@ TEST(SdlUploadsTest, AFilesPictureDrawnSmallIsUploadedHalvedAndWholeAgainOnceDra
     EXPECT_EQ(halving->uploadedBytes(), 160u * 140 * 4 + PLAIN_BYTES);
 }
 
+TEST(SdlUploadsTest, AStretchedCopyOfPartOfAPictureFromItsHalvesLooksLikeOneFromTheWhole) {
+    // SDL's software renderer draws a stretched quad from a copy made on its second frame.
+    auto whole = OffscreenRenderer::Create({64, 64});
+    auto halving = OffscreenRenderer::Create({64, 64});
+    ASSERT_TRUE(whole && halving);
+    halving->SetMostHalvings(2);
+    auto cat = engine::Texture::Open(CAT);  // 160 x 140; its middle quarter, drawn a quarter as large
+    const Color32 white{255, 255, 255, 255};
+    const Vertex quad[4] = {{{0, 0}, white, {0.25f, 0.25f}},
+                            {{20, 0}, white, {0.75f, 0.25f}},
+                            {{20, 17}, white, {0.75f, 0.75f}},
+                            {{0, 17}, white, {0.25f, 0.75f}}};
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    PixelBuffer fromWhole, fromHalved;
+    for (int frame = 0; frame < 2; ++frame) {
+        for (auto* renderer : {whole.get(), halving.get()}) {
+            renderer->BeginFrame(Color::Black());
+            renderer->DrawTriangles(cat.get(), quad, indices);
+            ASSERT_TRUE(renderer->ReadPixels(renderer == whole.get() ? fromWhole : fromHalved));
+            renderer->Present();
+        }
+    }
+    EXPECT_EQ(whole->scaledCopyCount(), 1u);
+    EXPECT_EQ(halving->scaledCopyCount(), 1u);
+    EXPECT_LT(MeanDifference(fromWhole, fromHalved, 17), 8.0);
+}
+
 TEST(SdlUploadsTest, APreparedPictureIsUploadedGivesBackItsPixelsAndWaitsForItsFirstDraw) {
     auto renderer = OffscreenRenderer::Create({32, 32});
     ASSERT_TRUE(renderer);
