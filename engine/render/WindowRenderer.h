@@ -22,7 +22,7 @@ public:
     static constexpr SizeInt DESIGN_ASPECT{9, 16};
     /// The driver holds the textures of about this many full views; past that, what was
     /// drawn least recently goes (and is read again when it shows again).
-    static constexpr size_t UPLOAD_BUDGET_SCREENS = 4;
+    static constexpr size_t UPLOAD_BUDGET_SCREENS = 8;
 
     /// Opens the window. nullptr, after one error line, when there is no display.
     static std::unique_ptr<WindowRenderer> Create(const std::string& title, SizeInt size = DEFAULT_SIZE);
