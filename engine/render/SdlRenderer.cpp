@@ -41,18 +41,26 @@ bool PixelSpan(float from, float to, int extent, int& start, int& length) {
     return length > 0;
 }
 
-/// No vertex comes inside the output: SDL would draw nothing of these triangles.
-bool WhollyOutside(std::span<const Vertex> vertices, SizeInt output) {
-    float left = vertices[0].position.x, right = left, top = vertices[0].position.y, bottom = top;
+/// The box around one attribute of every vertex (its position, or its texture coordinate).
+struct Bounds {
+    Vec2 low, high;
+};
+
+Bounds BoundsOf(std::span<const Vertex> vertices, Vec2 Vertex::*attribute) {
+    Bounds box{vertices[0].*attribute, vertices[0].*attribute};
     for (const Vertex& v : vertices.subspan(1)) {
-        left = std::min(left, v.position.x);
-        right = std::max(right, v.position.x);
-        top = std::min(top, v.position.y);
-        bottom = std::max(bottom, v.position.y);
+        const Vec2 p = v.*attribute;
+        box.low = {std::min(box.low.x, p.x), std::min(box.low.y, p.y)};
+        box.high = {std::max(box.high.x, p.x), std::max(box.high.y, p.y)};
     }
+    return box;
+}
+
+/// No vertex comes inside the output: SDL would draw nothing of these triangles.
+bool WhollyOutside(const Bounds& box, SizeInt output) {
     // Written so that a NaN corner counts as inside and reaches SDL as before.
-    return !(right >= 0 && bottom >= 0 && left <= static_cast<float>(output.width) &&
-             top <= static_cast<float>(output.height));
+    return !(box.high.x >= 0 && box.high.y >= 0 && box.low.x <= static_cast<float>(output.width) &&
+             box.low.y <= static_cast<float>(output.height));
 }
 
 /// A picture halved this much may be drawn up to this many screen pixels per texel: a
@@ -103,9 +111,11 @@ void SdlRenderer::DrawTriangles(const Texture* texture, std::span<const Vertex> 
                                 std::span<const int> indices) {
     if (vertices.empty() || indices.empty()) return;
     if (!frameOutput_) frameOutput_ = OutputSize();
-    if (WhollyOutside(vertices, *frameOutput_)) return;
+    const Bounds onScreen = BoundsOf(vertices, &Vertex::position);
+    if (WhollyOutside(onScreen, *frameOutput_)) return;
     if (texture && scaledCopies_ && DrawScaledCopy(*texture, vertices, indices)) return;
-    SDL_Texture* uploaded = texture ? Uploaded(*texture, HalvingsFor(*texture, vertices)) : nullptr;
+    SDL_Texture* uploaded =
+        texture ? Uploaded(*texture, HalvingsFor(*texture, vertices, onScreen.high - onScreen.low)) : nullptr;
     if (texture && !uploaded) return;
     SDL_RenderGeometry(renderer_, uploaded, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
                        static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()));
@@ -179,19 +189,13 @@ SDL_Texture* SdlRenderer::Uploaded(const Texture& texture, int halvings) {
     return uploaded;
 }
 
-int SdlRenderer::HalvingsFor(const Texture& texture, std::span<const Vertex> vertices) const {
-    if (mostHalvings_ == 0 || texture.file().empty()) return 0;
-    Vec2 low = vertices[0].position, high = low, uvLow = vertices[0].uv, uvHigh = uvLow;
-    for (const Vertex& v : vertices.subspan(1)) {
-        low = {std::min(low.x, v.position.x), std::min(low.y, v.position.y)};
-        high = {std::max(high.x, v.position.x), std::max(high.y, v.position.y)};
-        uvLow = {std::min(uvLow.x, v.uv.x), std::min(uvLow.y, v.uv.y)};
-        uvHigh = {std::max(uvHigh.x, v.uv.x), std::max(uvHigh.y, v.uv.y)};
-    }
-    const float texelsAcross = (uvHigh.x - uvLow.x) * static_cast<float>(texture.width());
-    const float texelsDown = (uvHigh.y - uvLow.y) * static_cast<float>(texture.height());
+int SdlRenderer::HalvingsFor(const Texture& texture, std::span<const Vertex> vertices, Vec2 drawnSize) const {
+    if (mostHalvings_ == 0 || texture.file().empty()) return 0;  // before the look at every vertex
+    const Bounds uv = BoundsOf(vertices, &Vertex::uv);
+    const float texelsAcross = (uv.high.x - uv.low.x) * static_cast<float>(texture.width());
+    const float texelsDown = (uv.high.y - uv.low.y) * static_cast<float>(texture.height());
     if (!(texelsAcross >= 1 && texelsDown >= 1)) return 0;
-    return HalvingsAt(texture, std::max((high.x - low.x) / texelsAcross, (high.y - low.y) / texelsDown));
+    return HalvingsAt(texture, std::max(drawnSize.x / texelsAcross, drawnSize.y / texelsDown));
 }
 
 int SdlRenderer::HalvingsAt(const Texture& texture, float pixelsPerTexel) const {
@@ -239,8 +243,8 @@ bool SdlRenderer::DrawScaledCopy(const Texture& texture, std::span<const Vertex>
     if (plainCopy || target.w <= 0 || target.h <= 0) return false;
     const float pixelsPerTexel = std::max(static_cast<float>(target.w) / static_cast<float>(region.width),
                                           static_cast<float>(target.h) / static_cast<float>(region.height));
-    const int halvings = mostHalvings_ > 0 ? HalvingsAt(texture, pixelsPerTexel) : 0;
-    const ScaledCopyCache::Copy* copy = scaledCopies_->Find(texture, request, halvings);
+    const ScaledCopyCache::Copy* copy =
+        scaledCopies_->Find(texture, request, HalvingsAt(texture, pixelsPerTexel));
     if (!copy) return false;
     const Color32 c = quad->color;
     SDL_SetTextureColorMod(copy->texture, c.r, c.g, c.b);

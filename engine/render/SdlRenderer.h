@@ -76,8 +76,9 @@ private:
     /// The upload of `texture` halved at most `halvings` times, made now if there is none
     /// or the one held is coarser.
     SDL_Texture* Uploaded(const Texture& texture, int halvings);
-    /// How many halvings of `texture` the triangles can take without showing.
-    int HalvingsFor(const Texture& texture, std::span<const Vertex> vertices) const;
+    /// How many halvings of `texture` the triangles, `drawnSize` across on the screen, can
+    /// take without showing.
+    int HalvingsFor(const Texture& texture, std::span<const Vertex> vertices, Vec2 drawnSize) const;
     /// The same, for a texture drawn at `pixelsPerTexel` screen pixels per texel.
     int HalvingsAt(const Texture& texture, float pixelsPerTexel) const;
     void Drop(std::unordered_map<uint64_t, Upload>::iterator upload);

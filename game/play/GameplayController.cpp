@@ -16,11 +16,10 @@
 #include "game/data/DataManager.h"
 #include "game/foundation/SmartPool.h"
 #include "game/play/Enermy.h"
-#include "game/play/GameplayTravelController.h"
+#include "game/play/LevelSprites.h"
 #include "game/play/PetController.h"
 #include "game/play/PlayerController.h"
 #include "game/play/StreetLayer.h"
-#include "game/play/LevelSprites.h"
 #include "game/play/StreetLayout.h"
 #include "game/play/objects/Object.h"
 #include "game/services/Ultils.h"
@@ -138,7 +137,6 @@ void GameplayController::BindActors() {
 
 void GameplayController::Start() {
     BindActors();
-    if (auto* travel = GameplayTravelController::Find()) travel->gameObject()->SetActive(false);
     if (Level* level = DataManager::Instance()->GetCurLevelData()) GenerateMap(*level);
     if (obTrf) roadPos = obTrf->localPosition();
     // The street's objects ride on obTrf: laid out on it, they cost the physics nothing as it scrolls.
