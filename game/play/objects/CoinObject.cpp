@@ -3,6 +3,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/serial/FieldVisitor.h"
 #include "game/data/DataManager.h"
 #include "game/play/SoundController.h"
@@ -26,6 +27,7 @@ void CoinObject::VisitFields(engine::FieldVisitor& v) {
 
 void CoinObject::Awake() {
     anim = gameObject()->GetComponentInChildren<engine::SkeletonAnimation>(true);
+    col = gameObject()->GetComponent<engine::Collider2D>();
     if (engine::SkeletonAnimation* a = anim.Get()) {
         a->Initialize();
         a->state().onComplete.Add([this](engine::TrackEntry& entry) {
@@ -43,6 +45,7 @@ void CoinObject::OnEnable() {
     }
     transform()->SetLocalPosition(initPos);
     if (speed < 0) speed = -speed;
+    if (engine::Collider2D* c = col.Get()) c->SetEnabled(true);
 }
 
 bool CoinObject::Shining() const {
@@ -71,6 +74,7 @@ void CoinObject::SetData(const MultiCoinObject& group) {
 
 void CoinObject::OnInteracPlayer(PlayerController& player) {
     Object::OnInteracPlayer(player);
+    if (engine::Collider2D* c = col.Get()) c->SetEnabled(false);
     SoundController::Instance()->PlayOneShotClipByName(SoundController::GET_GOLD);
     DataManager::Instance()->CollectRunCoins(amountCoin);
     engine::SkeletonAnimation* a = anim.Get();

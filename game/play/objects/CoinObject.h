@@ -7,6 +7,7 @@
 #include "game/play/objects/Object.h"
 
 namespace engine {
+class Collider2D;
 class SkeletonAnimation;
 }
 
@@ -15,11 +16,13 @@ namespace game {
 class MultiCoinObject;
 
 /// One coin of a coin group: bobs while it shines ("idle"), pays `amountCoin` gold when
-/// the cat touches it, plays "take" and then hides until its group is placed again.
+/// the cat touches it, plays "take" and then hides until its group is placed again. It stops
+/// sensing the moment it pays, so a cat that hops back into the fading coin is not paid twice.
 class CoinObject : public Object {
 public:
     std::int32_t amountCoin = 1;
     engine::Ref<engine::SkeletonAnimation> anim;
+    engine::Ref<engine::Collider2D> col;
     /// Bobbing speed, world units per second (signed), and height of the bob.
     float speed = 0.5f;
     float startPosY = 0.0f;

@@ -67,6 +67,30 @@ TEST_F(LevelObjectsTest, CoinsPayTheirGoldHideAndShowAgainWhenTheirGroupIsPlaced
     }
 }
 
+TEST_F(LevelObjectsTest, ACoinStopsSensingTheMomentItPaysAndSensesAgainWhenPlacedAgain) {
+    Play({"10_10"});
+    int gold = Data()->Gold();
+    ASSERT_TRUE(RunUntil([&] { return Data()->Gold() > gold; }, 60 * 30));
+    auto* group = First<game::MultiCoinObject>();
+    ASSERT_NE(group, nullptr);
+    game::CoinObject* coin = group->coins.at(0).Get();
+    ASSERT_TRUE(coin->gameObject()->activeSelf()) << "still playing its pick-up";
+    EXPECT_FALSE(coin->col->enabled());
+
+    // The cat leaves the fading coin and touches it again, as a hop back into it does.
+    engine::Vec3 at = coin->transform()->localPosition();
+    coin->transform()->SetLocalPosition({at.x, at.y + 5, at.z});
+    Frames(2);
+    coin->transform()->SetLocalPosition(at);
+    Frames(2);
+    EXPECT_EQ(Data()->Gold(), gold + 1);
+
+    Frames(30);
+    ASSERT_FALSE(coin->gameObject()->activeSelf());
+    coin->gameObject()->SetActive(true);
+    EXPECT_TRUE(coin->col->enabled());
+}
+
 TEST_F(LevelObjectsTest, AnObstacleLosesTheLevelOnceAndAJumpedOneCountsAsPassed) {
     Play({"12_100"});
     RunTo(12, 1.6f);
