@@ -479,6 +479,54 @@ TEST_F(ShippedContent, AchievementsCoverEveryCounterAndRewardRealItems) {
     }
 }
 
+// The count a task's text asks for: its first number, or the one a word stands for ("a video",
+// "your first pet", "twice"). "Finish every street" asks for the whole region.
+std::int32_t CountInText(const std::string& text) {
+    const std::size_t digit = text.find_first_of("0123456789");
+    if (digit != std::string::npos) return std::stoi(text.substr(digit));
+    return text.find("twice") != std::string::npos ? 2 : 1;
+}
+
+TEST_F(ShippedContent, AchievementsAndEventsAskForWhatTheirTextsSay) {
+    const std::map<AchievementType, std::pair<MapRegion, std::string>> regions = {
+        {AchievementType::FinishMapUsa, {MapRegion::USA, "USA"}},
+        {AchievementType::FinishMapFrance, {MapRegion::FRANCE, "France"}},
+        {AchievementType::FinishMapJapan, {MapRegion::JAPAN, "Japan"}},
+    };
+    // Collections can be no larger than what the catalogue holds of their kind.
+    const std::map<AchievementType, std::set<ItemType>> collected = {
+        {AchievementType::CollectionCatSkin, {ItemType::PlayerSkin}},
+        {AchievementType::CollectionDogSkin, {ItemType::EnermySkin}},
+        {AchievementType::CollectionDogAcc, {ItemType::EnermyAcc}},
+        {AchievementType::CollectionPet, {ItemType::Pet}},
+        {AchievementType::CollectionDecor, {ItemType::Deco}},
+        {AchievementType::CollectionSkin, {ItemType::PlayerSkin, ItemType::EnermySkin}},
+    };
+    for (const game::AchievementData& a : catalogue.achievements) {
+        SCOPED_TRACE("achievement " + std::to_string(a.id) + ": " + a.detail);
+        const auto region = regions.find(a.eventType);
+        if (region != regions.end()) {
+            EXPECT_NE(a.detail.find(region->second.second), std::string::npos) << "names another region";
+        }
+        if (a.detail.find("every street") != std::string::npos) {
+            ASSERT_NE(region, regions.end());
+            EXPECT_EQ(a.value, catalogue.GetLevelCount(region->second.first));
+        } else {
+            EXPECT_EQ(a.value, CountInText(a.detail));
+        }
+        const auto kinds = collected.find(a.eventType);
+        if (kinds == collected.end()) continue;
+        const auto held =
+            std::count_if(catalogue.itemDatas.begin(), catalogue.itemDatas.end(),
+                          [&](const game::ItemData& i) { return kinds->second.count(i.type) > 0; });
+        EXPECT_LE(a.value, held) << "more than the catalogue holds";
+    }
+    for (const game::EventData& e : catalogue.eventsData) {
+        SCOPED_TRACE("event " + std::to_string(e.id) + ": " + e.detail);
+        EXPECT_EQ(e.value, CountInText(e.detail));
+    }
+}
+
 TEST_F(ShippedContent, EventsFillEveryDifficulty) {
     std::set<std::int32_t> ids;
     std::map<std::int32_t, int> perDifficulty;
