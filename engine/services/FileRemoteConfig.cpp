@@ -76,9 +76,10 @@ std::optional<std::map<std::string, std::string>> FileRemoteConfig::ReadFile() c
     }
     std::map<std::string, std::string> values;
     for (const auto& [key, value] : parsed.items()) {
+        // One bad value costs that key only: the service's other keys still arrive.
         if (!value.is_string()) {
             Log::Error("remote config " + file_->string() + ": the value of " + key + " is not a string");
-            return std::nullopt;
+            continue;
         }
         values[key] = value.get<std::string>();
     }

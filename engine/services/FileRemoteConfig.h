@@ -13,7 +13,8 @@ namespace engine {
 /// The desktop stand-in of the remote configuration: a fetch reads a local JSON file, an
 /// object of key to string value, e.g. {"AdsConfig": "{\"level\":0,\"time\":45}"}. Without
 /// a file, or with one that cannot be read or is not such an object (one error line naming
-/// it), the fetch fails and the defaults stay. Completions run on the next tween update.
+/// it), the fetch fails and the defaults stay. A key whose value is no string is left out
+/// with one error line; the others arrive. Completions run on the next tween update.
 class FileRemoteConfig final : public RemoteConfig {
 public:
     explicit FileRemoteConfig(std::optional<std::filesystem::path> file);

@@ -155,11 +155,18 @@ void AdsController::Later(float seconds, std::function<void(AdsController&)> fn)
 }
 
 std::int32_t AdsController::InterstitialTime() {
-    std::optional<AdsConfig> config = SkylarkController::Instance()->GetRemoteConfig<AdsConfig>("AdsConfig");
-    if (config) return config->time;
-    if (!reportedNoConfig) engine::Log::Error("no AdsConfig: interstitials paced by the in-app default");
+    // A missing or non-positive time would show an interstitial on every chance: it never
+    // switches the pacing off, the in-app default stands in for it.
+    const SkylarkController* skylark = SkylarkController::Instance();
+    std::optional<AdsConfig> config = skylark->GetRemoteConfig<AdsConfig>("AdsConfig");
+    if (config && config->time > 0) return config->time;
+    std::optional<AdsConfig> fallback = skylark->GetDefaultConfig<AdsConfig>("AdsConfig");
+    const std::int32_t time = fallback && fallback->time > 0 ? fallback->time : DEFAULT_INTERSTITIAL_TIME;
+    if (!reportedNoConfig)
+        engine::Log::Error("AdsConfig without a positive time: interstitials paced by the in-app default of " +
+                           std::to_string(time) + " s");
     reportedNoConfig = true;
-    return DEFAULT_INTERSTITIAL_TIME;
+    return time;
 }
 
 // Interstitials

@@ -20,8 +20,8 @@ namespace game {
 /// flight, and none before the network is ready.
 class AdsController : public Singleton<AdsController> {
 public:
-    /// Pacing used when "AdsConfig" gives no record.
-    static constexpr std::int32_t DEFAULT_INTERSTITIAL_TIME = 30;
+    /// Pacing used when neither the remote nor the in-app "AdsConfig" gives a positive `time`.
+    static constexpr std::int32_t DEFAULT_INTERSTITIAL_TIME = 120;
     /// Seconds after an interstitial or a paid rewarded advert in which a return to the app
     /// shows no app-open advert.
     static constexpr double APP_OPEN_GUARD = 30;

@@ -94,6 +94,13 @@ std::string SkylarkController::RemoteString(std::string_view key) const {
     return config ? config->GetString(key) : std::string();
 }
 
+std::string SkylarkController::DefaultString(std::string_view key) const {
+    for (const DefaultSkylarkRemoteConfigItem& item : defaultParams) {
+        if (item.key == key) return item.value;
+    }
+    return "";
+}
+
 engine::Analytics* SkylarkController::Analytics() {
     engine::Analytics* service = engine::Engine::Get().services().analytics.get();
     if (!service && !reportedNoAnalytics) engine::Log::Error("no analytics service");

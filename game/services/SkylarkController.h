@@ -42,13 +42,16 @@ public:
     void TrackEvent(std::string_view eventName);
 
     /// The current value of `key` read as a T; nothing when it is empty, not JSON or not
-    /// a T. Reports nothing: the caller decides.
+    /// an object. A field of the wrong type keeps its default, so one bad value costs that
+    /// value only. Reports nothing: the caller decides.
     template <class T>
     std::optional<T> GetRemoteConfig(std::string_view key) const {
-        std::string text = RemoteString(key);
-        T value{};
-        if (text.empty() || !engine::ReadJson(text, value)) return std::nullopt;
-        return value;
+        return Parse<T>(RemoteString(key));
+    }
+    /// The in-app default of `key` (from `defaultParams`) read as GetRemoteConfig reads.
+    template <class T>
+    std::optional<T> GetDefaultConfig(std::string_view key) const {
+        return Parse<T>(DefaultString(key));
     }
 
     /// Sets the defaults, then fetches (the start-up sequence, again).
@@ -65,6 +68,16 @@ private:
     void FetchComplete();
     void GenerateKeys();
     std::string RemoteString(std::string_view key) const;
+    std::string DefaultString(std::string_view key) const;
+    template <class T>
+    static std::optional<T> Parse(const std::string& text) {
+        T value{};
+        std::vector<std::string> skipped;
+        engine::JsonReadOptions options;
+        options.skipped = &skipped;
+        if (text.empty() || !engine::ReadJson(text, value, nullptr, options)) return std::nullopt;
+        return value;
+    }
     /// The device's service, or nullptr after one error line (per controller) naming it.
     engine::Analytics* Analytics();
     engine::RemoteConfig* Config();

@@ -55,7 +55,7 @@ constexpr const char* PAST_THE_LOADING_ADVERT =
     "wait-until homeScreenPanel/startBtn active 5\n";
 
 TEST_F(AdvertScenarioTest, TheLoadingScreenShowsAnAdvertWhenOneIsReadyThenTheHomeScreen) {
-    testsupport::GameRun run = Play("",
+    testsupport::GameRun run = Play(PacedBy45Seconds(),
                                     "wait 0.1\n"
                                     "expect testAdvert inactive\n"
                                     "expect loadingScenceBar active\n"
@@ -143,6 +143,39 @@ TEST_F(AdvertScenarioTest, WinsShowAnInterstitialOnlyWhenThePacingAllowsAndABonu
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(Count(run.output, "] Show interstitial"), 2) << run.output;
     EXPECT_EQ(Count(run.output, "] rewarded paid"), 1) << "the third win's bonus, for a watched advert";
+}
+
+TEST_F(AdvertScenarioTest, AFreshInstallSeesOneInterstitialInItsFirstThreeLevelsAndEveryRewardedItAsksFor) {
+    // The in-app pacing, 120 s, with the first interstitial due at 60 s of game time: none on
+    // the loading screen (6 s) or over the first win (47 s), one over the second (86 s), none
+    // over the third (130 s). The third's bonus advert, asked for right after, still shows.
+    testsupport::GameRun run = testsupport::RunGameBinary(
+        "--headless --seed 7 --ad-seconds 1 --data-dir " + data.string() + " --script " +
+        folder.Write("run.txt", "wait-until homeScreenPanel/startBtn active 15\n"
+                                "expect testAdvert inactive\n" +
+                                    testsupport::WIN_USA_LEVEL_ONE +
+                                    "wait-until winPanel/claimBonusBtn active 10\n"
+                                    "expect testAdvert inactive\n"
+                                    "click winPanel/claimBonusBtn\n"
+                                    "wait-until homeScreenPanel/startBtn active 10\n" +
+                                    testsupport::WIN_USA_LEVEL_TWO +
+                                    "wait-until testAdvert active 10\n"
+                                    "wait-until testAdvert inactive 5\n"
+                                    "wait-until winPanel/claimBtn active 10\n"
+                                    "click winPanel/claimBtn\n"
+                                    "wait-until homeScreenPanel/startBtn active 10\n" +
+                                    WIN_USA_LEVEL_THREE_AFTER_TWO +
+                                    "wait-until winPanel/claimBtn active 10\n"
+                                    "expect testAdvert inactive\n"
+                                    "click winPanel/claimBonusBtn\n"
+                                    "expect testAdvert/skipBtn active\n"
+                                    "wait-until testAdvert inactive 5\n"
+                                    "wait-until homeScreenPanel/startBtn active 10\n"
+                                    "quit\n")
+                .string());
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(Count(run.output, "] Show interstitial"), 1) << run.output;
+    EXPECT_EQ(Count(run.output, "] rewarded paid"), 1) << run.output;
 }
 
 TEST_F(AdvertScenarioTest, WithNoAdvertToBeHadEveryFlowGoesOn) {

@@ -22,8 +22,11 @@ protected:
         std::filesystem::create_directories(data);
         nlohmann::json record = {{"usaLevel", 10}, {"map", 1}, {"gold", 50}, {"besScoreEndlessMode", 2}};
         std::ofstream(data / "prefs.json") << nlohmann::json{{"PlayerData", record.dump()}}.dump();
-        return testsupport::RunGameBinary("--headless --seed 3 --ads complete --ad-seconds 1 --data-dir " +
-                                          data.string() + " --script " + folder.Write("run.txt", script).string());
+        // Interstitials 30 s apart, so the loading screen and a decline both show one.
+        const std::string paced = folder.Write("remote.json", R"({"AdsConfig": "{\"level\":0,\"time\":30}"})").string();
+        return testsupport::RunGameBinary("--headless --seed 3 --ads complete --ad-seconds 1 --remote-config " + paced +
+                                          " --data-dir " + data.string() + " --script " +
+                                          folder.Write("run.txt", script).string());
     }
     tiptoe_test::TempFolder folder;
     std::filesystem::path data = folder.Path() / "data";

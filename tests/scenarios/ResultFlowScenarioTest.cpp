@@ -223,12 +223,12 @@ TEST_F(ResultFlowScenarioTest, TheBonusBeyondTheFirstLevelPaysThreefoldOnlyForAW
 
 TEST_F(ResultFlowScenarioTest, GivingUpShowsAnInterstitialWhenThePacingAllowsThenReloads) {
     // The loading screen shows the first interstitial; the give-up, seconds later, shows the
-    // second only when "AdsConfig" wants no time between them.
+    // second only when "AdsConfig" wants less time between them.
     struct Case {
         int pacing;
         int interstitials;
     };
-    for (const Case& c : {Case{0, 2}, Case{45, 1}}) {
+    for (const Case& c : {Case{1, 2}, Case{45, 1}}) {
         SCOPED_TRACE(c.pacing);
         const std::string config = R"({"AdsConfig": "{\"level\":0,\"time\":)" + std::to_string(c.pacing) + R"(}"})";
         testsupport::GameRun run = PlayShipped({{"usaLevel", 3}},

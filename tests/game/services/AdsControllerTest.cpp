@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -193,24 +196,56 @@ TEST_F(AdsControllerTest, InterstitialsWaitForTheRemoteTimeSinceTheLastOne) {
     }
 }
 
-TEST_F(AdsControllerTest, WithoutAnAdsConfigTheDefaultPacingHoldsAfterOneErrorLine) {
-    engine::LogCapture log;
-    Ready("");
-    std::shared_ptr<FakeAd> first = network->Finish(AdFormat::Interstitial, true);
-    ads->ShowInterstitial();
-    first->Close();
-    std::shared_ptr<FakeAd> second = network->Finish(AdFormat::Interstitial, true);
-    GameSeconds(AdsController::DEFAULT_INTERSTITIAL_TIME - 2);
-    ads->ShowInterstitial();
-    ads->ShowInterstitial();
-    EXPECT_FALSE(second->shown);
-    GameSeconds(3);
-    ads->ShowInterstitial();
-    EXPECT_TRUE(second->shown);
-    int errors = 0;
-    for (const std::string& e : log.Errors())
-        errors += e.find("AdsConfig") != std::string::npos;
-    EXPECT_EQ(errors, 1);
+TEST_F(AdsControllerTest, NoAdsConfigSwitchesThePacingOffTheInAppDefaultStandsIn) {
+    const std::string time45 = R"({"level":0,"time":45})";
+    struct Case {
+        const char* name;
+        const char* remote;  ///< the fetched file; nullptr: the fetch fails
+        std::string defaults;
+        double pacing;
+        int errors;  ///< lines naming AdsConfig
+    };
+    const Case cases[] = {
+        {"the in-app default", nullptr, time45, 45, 0},
+        {"a remote time", R"({"AdsConfig": "{\"level\":0,\"time\":50}"})", time45, 50, 0},
+        {"a remote record without time", R"({"AdsConfig": "{\"level\":3}"})", time45, 45, 1},
+        {"a remote time of 0", R"({"AdsConfig": "{\"time\":0}"})", time45, 45, 1},
+        {"a negative remote time", R"({"AdsConfig": "{\"time\":-5}"})", time45, 45, 1},
+        {"a remote level of another type", R"({"AdsConfig": "{\"level\":\"x\",\"time\":50}"})", time45, 50, 0},
+        {"another key of another type", R"({"Other": 5, "AdsConfig": "{\"time\":50}"})", time45, 50, 0},
+        {"no config at all", nullptr, "", AdsController::DEFAULT_INTERSTITIAL_TIME, 1},
+        {"a default of 0 too", R"({"AdsConfig": "{\"time\":0}"})", R"({"time":0})",
+         AdsController::DEFAULT_INTERSTITIAL_TIME, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fresh();
+        std::optional<std::filesystem::path> file;
+        if (c.remote) {
+            file = data.Path() / "remote.json";
+            std::ofstream(*file) << c.remote;
+        }
+        engine.services().remoteConfig = std::make_unique<engine::FileRemoteConfig>(file);
+        engine::LogCapture log;
+        Ready(c.defaults);
+        Frames(3);
+        std::shared_ptr<FakeAd> first = network->Finish(AdFormat::Interstitial, true);
+        ads->ShowInterstitial();
+        ASSERT_TRUE(first->shown);
+        first->Close();
+        std::shared_ptr<FakeAd> second = network->Finish(AdFormat::Interstitial, true);
+        GameSeconds(c.pacing - 1);
+        ads->ShowInterstitial();
+        ads->ShowInterstitial();
+        EXPECT_FALSE(second->shown);
+        GameSeconds(1.5);
+        ads->ShowInterstitial();
+        EXPECT_TRUE(second->shown);
+        int errors = 0;
+        for (const std::string& e : log.Errors())
+            errors += e.find("AdsConfig") != std::string::npos;
+        EXPECT_EQ(errors, c.errors);
+    }
 }
 
 TEST_F(AdsControllerTest, OnlyAWatchedThroughRewardedAdvertPays) {

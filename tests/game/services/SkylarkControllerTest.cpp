@@ -87,7 +87,9 @@ TEST_F(SkylarkControllerTest, AFetchGivesTheFilesValuesOrLeavesTheDefaults) {
         {"no file", nullptr, 30, "Fetch failed!"},
         {"a value", R"({"AdsConfig": "{\"level\":0,\"time\":45}"})", 45, "FetchComplete"},
         {"not an object", "[1, 2]", 30, "Fetch failed!"},
-        {"a value that is no string", R"({"AdsConfig": {"time": 45}})", 30, "Fetch failed!"},
+        {"a value that is no string", R"({"AdsConfig": {"time": 45}})", 30, "is not a string"},
+        {"another key's value that is no string", R"({"Other": 5, "AdsConfig": "{\"level\":0,\"time\":45}"})", 45,
+         "FetchComplete"},
         {"a value that is no record", R"({"AdsConfig": "soon"})", -1, "FetchComplete"},
     };
     for (const Case& c : cases) {
