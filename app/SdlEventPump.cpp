@@ -28,12 +28,36 @@ int SDLCALL FilterLifecycle(void* userdata, SDL_Event* event) {
 
 }  // namespace
 
-SdlEventPump::SdlEventPump(engine::Engine& engine, Application& app, engine::WindowRenderer& window, bool feedsGame)
+void SdlEventPump::ToDrawingArea(SDL_Event& event, const engine::WindowRenderer& window) {
+    const auto toScreen = [&window](Sint32& x, Sint32& y) {
+        const engine::Vec2 p = window.WindowToScreen({static_cast<float>(x), static_cast<float>(y)});
+        x = static_cast<Sint32>(p.x);
+        y = static_cast<Sint32>(p.y);
+    };
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            toScreen(event.button.x, event.button.y);
+            break;
+        case SDL_MOUSEMOTION:
+            toScreen(event.motion.x, event.motion.y);
+            break;
+        default:
+            // Fingers are fractions of the drawing area already: SDL's renderer maps them onto
+            // the viewport it draws into, which is the drawing area.
+            break;
+    }
+}
+
+SdlEventPump::SdlEventPump(engine::Engine& engine, Application& app, engine::WindowRenderer& window,
+                           bool feedsGame)
     : engine_(engine), app_(app), window_(window), feedsGame_(feedsGame) {
     if (feedsGame_) SDL_SetEventFilter(FilterLifecycle, &app_);
 }
 
-SdlEventPump::~SdlEventPump() { SDL_SetEventFilter(nullptr, nullptr); }
+SdlEventPump::~SdlEventPump() {
+    SDL_SetEventFilter(nullptr, nullptr);
+}
 
 void SdlEventPump::Poll() {
     engine::Input& input = engine_.input();
@@ -51,40 +75,8 @@ void SdlEventPump::Poll() {
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) app_.SetPaused(true);
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) app_.SetPaused(false);
                 break;
-            case SDL_MOUSEBUTTONDOWN:
-            case SDL_MOUSEBUTTONUP: {
-                // Window points become drawing-area pixels, past the letterbox bars.
-                engine::Vec2 p = window_.WindowToScreen(
-                    {static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
-                event.button.x = static_cast<Sint32>(p.x);
-                event.button.y = static_cast<Sint32>(p.y);
-                input.HandleSdlEvent(event);
-                break;
-            }
-            case SDL_FINGERDOWN:
-            case SDL_FINGERMOTION:
-            case SDL_FINGERUP: {
-                // Fingers come in 0..1 of the whole window; the game's are of the drawing area.
-                int width = 0, height = 0;
-                SDL_GetWindowSize(window_.window(), &width, &height);
-                engine::Vec2 p = window_.WindowToScreen(
-                    {event.tfinger.x * static_cast<float>(width), event.tfinger.y * static_cast<float>(height)});
-                if (screen.width > 0 && screen.height > 0) {
-                    event.tfinger.x = p.x / static_cast<float>(screen.width);
-                    event.tfinger.y = p.y / static_cast<float>(screen.height);
-                }
-                input.HandleSdlEvent(event);
-                break;
-            }
-            case SDL_MOUSEMOTION: {
-                engine::Vec2 p = window_.WindowToScreen(
-                    {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
-                event.motion.x = static_cast<Sint32>(p.x);
-                event.motion.y = static_cast<Sint32>(p.y);
-                input.HandleSdlEvent(event);
-                break;
-            }
             default:
+                ToDrawingArea(event, window_);
                 input.HandleSdlEvent(event);
                 break;
         }

@@ -1,5 +1,7 @@
 #pragma once
 
+union SDL_Event;
+
 namespace engine {
 class Engine;
 class WindowRenderer;
@@ -16,12 +18,17 @@ class SdlEventPump {
 public:
     /// Installs the event filter that saves at once when a phone announces the background.
     /// Without `feedsGame` (a replay's window) only closing the window counts.
-    SdlEventPump(engine::Engine& engine, Application& app, engine::WindowRenderer& window, bool feedsGame = true);
+    SdlEventPump(engine::Engine& engine, Application& app, engine::WindowRenderer& window,
+                 bool feedsGame = true);
     ~SdlEventPump();
     SdlEventPump(const SdlEventPump&) = delete;
     SdlEventPump& operator=(const SdlEventPump&) = delete;
 
     void Poll();
+
+    /// Puts a pointer event in the game's terms, each kind once: the mouse in drawing-area
+    /// pixels, a finger in fractions of the drawing area. Other events stay as they are.
+    static void ToDrawingArea(SDL_Event& event, const engine::WindowRenderer& window);
 
 private:
     engine::Engine& engine_;

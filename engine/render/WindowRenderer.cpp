@@ -43,8 +43,9 @@ std::unique_ptr<WindowRenderer> WindowRenderer::Create(const std::string& title,
         Log::Error(std::string("cannot start video: ") + SDL_GetError());
         return nullptr;
     }
-    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          size.width, size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                         size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
         Log::Error(std::string("cannot open a window: ") + SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -84,6 +85,16 @@ RectInt WindowRenderer::Letterbox(SizeInt output, SizeInt aspect) {
     return {(output.width - width) / 2, (output.height - height) / 2, width, height};
 }
 
+RectInt WindowRenderer::DrawingArea(SizeInt output) {
+    const auto widerThan = [output](SizeInt aspect) {
+        return static_cast<int64_t>(output.width) * aspect.height >
+               static_cast<int64_t>(output.height) * aspect.width;
+    };
+    if (widerThan(WIDEST_ASPECT)) return Letterbox(output, WIDEST_ASPECT);
+    if (!widerThan(TALLEST_ASPECT)) return Letterbox(output, TALLEST_ASPECT);
+    return {0, 0, output.width, output.height};
+}
+
 WindowRenderer::WindowRenderer(Key, SDL_Window* window, SDL_Renderer* renderer, bool accelerated)
     : SdlRenderer(renderer), window_(window), accelerated_(accelerated) {
     // The art is drawn for a 1080 x 1920 screen: a smaller window shows no more of it than
@@ -100,7 +111,7 @@ WindowRenderer::~WindowRenderer() {
 RectInt WindowRenderer::view() const {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(sdl(), &w, &h);
-    return Letterbox({w, h}, DESIGN_ASPECT);
+    return DrawingArea({w, h});
 }
 
 SizeInt WindowRenderer::OutputSize() const {

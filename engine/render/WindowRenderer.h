@@ -11,15 +11,19 @@ struct SDL_Window;
 
 namespace engine {
 
-/// A resizable desktop window that shows the game letterboxed to the portrait design
-/// aspect: the drawing area is the largest 9:16 rectangle that fits, centred, with black
-/// bars around it. Drawn on the GPU when there is one, in software otherwise (GpuCheck.h).
+/// A resizable desktop window (or a page's canvas) that shows the game at its own shape when
+/// that is a portrait shape the layout is made for, and otherwise letterboxed to the nearest
+/// such shape: the drawing area is then the largest rectangle of it that fits, centred, with
+/// black bars around it. Drawn on the GPU when there is one, in software otherwise (GpuCheck.h).
 class WindowRenderer final : public SdlRenderer {
     struct Key {};
 
 public:
     static constexpr SizeInt DEFAULT_SIZE{540, 960};
     static constexpr SizeInt DESIGN_ASPECT{9, 16};
+    /// The shapes the layout is made for: from a tall phone's to a tablet's.
+    static constexpr SizeInt TALLEST_ASPECT{9, 21};
+    static constexpr SizeInt WIDEST_ASPECT{3, 4};
     /// The driver holds the textures of about this many full views; past that, what was
     /// drawn least recently goes (and is read again when it shows again).
     static constexpr size_t UPLOAD_BUDGET_SCREENS = 8;
@@ -28,6 +32,9 @@ public:
     static std::unique_ptr<WindowRenderer> Create(const std::string& title, SizeInt size = DEFAULT_SIZE);
     /// The largest rectangle of `aspect` that fits centred in `output`.
     static RectInt Letterbox(SizeInt output, SizeInt aspect);
+    /// The drawing area in `output`: all of it from TALLEST_ASPECT to WIDEST_ASPECT, else the
+    /// letterbox of the nearer of the two.
+    static RectInt DrawingArea(SizeInt output);
 
     WindowRenderer(Key, SDL_Window* window, SDL_Renderer* renderer, bool accelerated);
     ~WindowRenderer() override;

@@ -27,6 +27,26 @@ TEST(WindowRendererTest, LetterboxKeepsTheDesignAspectCentred) {
     }
 }
 
+TEST(WindowRendererTest, PortraitShapesAreDrawnWholeAndOthersLetterboxedToTheNearestOne) {
+    struct Case {
+        SizeInt window;
+        RectInt view;
+    };
+    const Case cases[] = {
+        {{540, 960}, {0, 0, 540, 960}},       // the design shape
+        {{1080, 2340}, {0, 0, 1080, 2340}},   // a tall phone
+        {{900, 2100}, {0, 0, 900, 2100}},     // the tallest shape drawn whole
+        {{768, 1024}, {0, 0, 768, 1024}},     // a tablet, the widest
+        {{800, 1024}, {16, 0, 768, 1024}},    // wider than a tablet: bars left and right
+        {{1920, 1080}, {555, 0, 810, 1080}},  // landscape: a portrait column
+        {{900, 2400}, {0, 150, 900, 2100}},   // taller than any phone: bars above and below
+        {{0, 0}, {0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(WindowRenderer::DrawingArea(c.window), c.view) << c.window.width << "x" << c.window.height;
+    }
+}
+
 TEST(WindowRendererTest, OpenGlDrawnByTheProcessorIsToldFromAGpusByItsName) {
     struct Case {
         const char* glRenderer;
@@ -54,10 +74,10 @@ protected:
 };
 
 TEST_F(DummyWindowTest, DrawsIntoTheLetterboxedView) {
-    auto window = WindowRenderer::Create("test", {600, 960});
+    auto window = WindowRenderer::Create("test", {780, 960});
     ASSERT_TRUE(window);
-    EXPECT_EQ(window->OutputSize(), (SizeInt{540, 960}));
-    EXPECT_EQ(window->view(), (RectInt{30, 0, 540, 960}));
+    EXPECT_EQ(window->OutputSize(), (SizeInt{720, 960}));
+    EXPECT_EQ(window->view(), (RectInt{30, 0, 720, 960}));
     engine::Vec2 inView = window->WindowToScreen({30, 10});
     EXPECT_FLOAT_EQ(inView.x, 0);
     EXPECT_FLOAT_EQ(inView.y, 10);
@@ -71,7 +91,7 @@ TEST_F(DummyWindowTest, DrawsIntoTheLetterboxedView) {
     window->DrawTriangles(nullptr, quad, indices);
     engine::PixelBuffer pixels;
     ASSERT_TRUE(window->ReadPixels(pixels));
-    EXPECT_EQ(pixels.width, 540);
+    EXPECT_EQ(pixels.width, 720);
     EXPECT_EQ(pixels.At(5, 5), (engine::Color32{255, 0, 0, 255}));  // the view's own origin
     EXPECT_EQ(pixels.At(100, 100), (engine::Color32{255, 255, 255, 255}));
     window->Present();
