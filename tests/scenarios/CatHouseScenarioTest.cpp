@@ -153,7 +153,7 @@ TEST_F(CatHouseScenarioTest, OnlyLockedDecorationsOpenTheirDetailsWhichLeadToThe
                                                                  "wait 0.5\n"
                                                                  "click " + catalogue + "deco_1\n");
     EXPECT_EQ(owned.status, 3);
-    EXPECT_NE(owned.output.find("not interactable"), std::string::npos) << owned.output;
+    EXPECT_NE(owned.output.find(catalogue + "deco_1: not interactable"), std::string::npos) << owned.output;
 }
 
 TEST_F(CatHouseScenarioTest, ADecorationBoughtStandsInTheRoomAndNoLongerKeepsTheSkinBadgeOn) {

@@ -43,7 +43,8 @@ TEST_F(MapScenarioTest, NinetyNineCompletedUsaLevelsLeaveFranceLockedAtNinetyNin
                                         "click mapPanel/FRANCE\n"
                                         "quit\n");
     EXPECT_EQ(run.status, 3) << run.output;
-    EXPECT_NE(run.output.find("FRANCE"), std::string::npos) << "the locked card cannot be tapped: " << run.output;
+    EXPECT_NE(run.output.find("script:12: mapPanel/FRANCE: not interactable"), std::string::npos)
+        << "the locked card cannot be tapped, and every expectation before the tap held: " << run.output;
 }
 
 TEST_F(MapScenarioTest, AHundredCompletedUsaLevelsOpenFranceAndItsGrid) {

@@ -1,12 +1,13 @@
 #include "engine/services/DesktopUrlOpener.h"
 
 #include <gtest/gtest.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
 
-#include <chrono>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <thread>
 
 #include "engine/platform/LogCapture.h"
 #include "support/TempFolder.h"
@@ -21,11 +22,21 @@ std::filesystem::path RecordingOpener(const tiptoe_test::TempFolder& folder) {
     return program;
 }
 
-std::string ReadWhenWritten(const std::filesystem::path& file) {
-    for (int i = 0; i < 200 && !std::filesystem::exists(file); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+/// The opener leaves its program running on its own (its parent exits at once). While this lives,
+/// such an orphan becomes this process's child, so a test can wait for it to finish.
+class AdoptedOrphans {
+public:
+    AdoptedOrphans() { prctl(PR_SET_CHILD_SUBREAPER, 1); }
+    ~AdoptedOrphans() { prctl(PR_SET_CHILD_SUBREAPER, 0); }
+    /// Waits for the one process started; false when none was.
+    bool WaitForTheOne() {
+        int status = 0;
+        return waitpid(-1, &status, 0) > 0;
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    bool NoneStarted() { return waitpid(-1, nullptr, WNOHANG) < 0 && errno == ECHILD; }
+};
+
+std::string Read(const std::filesystem::path& file) {
     std::stringstream text;
     text << std::ifstream(file).rdbuf();
     return text.str();
@@ -35,9 +46,11 @@ TEST(DesktopUrlOpenerTest, AWindowedRunHandsTheAddressOverAsOneArgumentNeverToAS
     tiptoe_test::TempFolder folder;
     std::filesystem::path program = RecordingOpener(folder);
     engine::LogCapture log;
+    AdoptedOrphans orphans;
     const std::string url = "https://example.org/a b?x=1;touch pwned&y=$(id)";
     engine::DesktopUrlOpener(true, program.string()).Open(url);
-    EXPECT_EQ(ReadWhenWritten(program.string() + ".args"), url + "\n");
+    ASSERT_TRUE(orphans.WaitForTheOne());
+    EXPECT_EQ(Read(program.string() + ".args"), url + "\n");
     EXPECT_TRUE(log.Contains("open url " + url));
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::current_path() / "pwned"));
 }
@@ -46,8 +59,9 @@ TEST(DesktopUrlOpenerTest, AHeadlessRunOnlyLogs) {
     tiptoe_test::TempFolder folder;
     std::filesystem::path program = RecordingOpener(folder);
     engine::LogCapture log;
+    AdoptedOrphans orphans;
     engine::DesktopUrlOpener(false, program.string()).Open("market://details?id=games.tiptoe.cat");
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_TRUE(orphans.NoneStarted());
     EXPECT_FALSE(std::filesystem::exists(program.string() + ".args"));
     EXPECT_TRUE(log.Contains("open url market://details?id=games.tiptoe.cat"));
 }
