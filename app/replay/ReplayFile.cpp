@@ -7,6 +7,7 @@
 
 #include "engine/platform/KeyBindings.h"
 #include "engine/serial/CharConv.h"
+#include "engine/serial/JsonTreeParser.h"
 
 namespace app {
 namespace {
@@ -14,6 +15,11 @@ namespace {
 /// The file's first key, and the format's number under it.
 constexpr const char* MAGIC = "tiptoeReplay";
 constexpr int FORMAT = 1;
+
+/// The clock a run may start at: from 1970 to the end of 9999, as --clock reads it.
+constexpr std::int64_t LAST_CLOCK = 253402300799;
+/// No zone is a day or more away from UTC.
+constexpr std::int64_t MAX_UTC_OFFSET = 24 * 3600 - 1;
 
 using Kind = ReplayEvent::Kind;
 using InputKind = engine::InputEvent::Kind;
@@ -45,8 +51,8 @@ std::vector<std::string_view> Words(std::string_view line) {
 }
 
 std::optional<ReplayHeader> ParseHeader(std::string_view line, std::string& error) {
-    nlohmann::json json = nlohmann::json::parse(line, nullptr, false);
-    if (!json.is_object() || !json.contains(MAGIC)) {
+    nlohmann::json json;
+    if (!engine::ParseJsonTree(line, json) || !json.is_object() || !json.contains(MAGIC)) {
         error = "not a replay file";
         return std::nullopt;
     }
@@ -67,6 +73,14 @@ std::optional<ReplayHeader> ParseHeader(std::string_view line, std::string& erro
         header.record = json.at("record").get<std::map<std::string, std::string>>();
         if (header.width <= 0 || header.height <= 0) {
             error = "bad header: the screen has no size";
+            return std::nullopt;
+        }
+        if (header.clock < 0 || header.clock > LAST_CLOCK) {
+            error = "bad header: the clock is out of range";
+            return std::nullopt;
+        }
+        if (header.utcOffset < -MAX_UTC_OFFSET || header.utcOffset > MAX_UTC_OFFSET) {
+            error = "bad header: the UTC offset is out of range";
             return std::nullopt;
         }
         return header;

@@ -380,15 +380,9 @@ std::shared_ptr<const SkeletonData> SkeletonJson::Read(std::string_view text, st
         return nullptr;
     }
     Json root;
-    try {
-        // The quick pass takes plain JSON; the library reads the rest and names the fault.
-        if (!ParsePlainJson(text, root)) root = Json::parse(text.begin(), text.end());
-    } catch (const Json::parse_error& e) {
-        error = file + ": not valid JSON near byte " + std::to_string(e.byte);
-        return nullptr;
-    } catch (const Json::exception&) {
-        // The parser throws out_of_range for a number beyond any double (1e999).
-        error = file + ": not valid JSON: a number out of range";
+    std::string why;
+    if (!ParseJsonTree(text, root, &why)) {
+        error = file + ": not valid JSON: " + why;
         return nullptr;
     }
     auto data = std::make_shared<SkeletonData>();

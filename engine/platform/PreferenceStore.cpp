@@ -1,9 +1,10 @@
 #include "engine/platform/PreferenceStore.h"
 
 #include "engine/platform/DurableStorage.h"
-#include "engine/platform/Fnv1a.h"
 #include "engine/platform/FileRead.h"
+#include "engine/platform/Fnv1a.h"
 #include "engine/platform/Log.h"
+#include "engine/serial/JsonTreeParser.h"
 
 #include <SDL_filesystem.h>
 #include <SDL_stdinc.h>
@@ -23,7 +24,9 @@ using Values = PreferenceStore::Values;
 // What the checksum covers: the values as one compact JSON object, keys sorted, so the layout of
 // the file (indents, key order) does not matter, only what it holds. Throws on a value that is not
 // UTF-8, which no file can hold as it is.
-std::string CanonicalText(const Values& values) { return nlohmann::json(values).dump(); }
+std::string CanonicalText(const Values& values) {
+    return nlohmann::json(values).dump();
+}
 
 std::string ChecksumOf(const Values& values) {
     Fnv1a hash;
@@ -58,8 +61,9 @@ std::optional<Values> PreferenceStore::ParseText(std::string_view text, std::str
         if (error) *error = why;
         return std::nullopt;
     };
-    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
-    if (!json.is_object()) return fail(json.is_discarded() ? "not JSON" : "not a JSON object");
+    nlohmann::json json;
+    if (!ParseJsonTree(text, json)) return fail("not JSON");
+    if (!json.is_object()) return fail("not a JSON object");
     Values values;
     std::optional<std::string> checksum;
     for (const auto& [key, value] : json.items()) {

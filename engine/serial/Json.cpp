@@ -8,29 +8,6 @@
 namespace engine {
 namespace {
 
-// The library's messages start with an "[json.exception.parse_error.101] " tag that tells a
-// content author nothing; the rest names line and column.
-std::string WithoutTag(std::string_view message) {
-    if (!message.empty() && message.front() == '[') {
-        const auto close = message.find("] ");
-        if (close != std::string_view::npos) message.remove_prefix(close + 2);
-    }
-    return std::string(message);
-}
-
-bool ParseTree(std::string_view text, Json& out, std::string* error) {
-    // Content and records are plain JSON, read in one quick pass; the library reads whatever
-    // that pass leaves to it, and names the fault of malformed text.
-    if (ParsePlainJson(text, out)) return true;
-    try {
-        out = Json::parse(text.begin(), text.end());
-        return true;
-    } catch (const Json::exception& e) {
-        if (error) *error = WithoutTag(e.what());
-        return false;
-    }
-}
-
 bool ReadTree(const Json& tree, const FieldVisitor::ValueRef& target, const JsonReadOptions& options,
               std::string* error) {
     JsonReader::Session session;
@@ -44,7 +21,7 @@ bool ReadTree(const Json& tree, const FieldVisitor::ValueRef& target, const Json
 
 bool ParseJson(std::string_view text, JsonValue& out, std::string* error) {
     Json tree;
-    if (!ParseTree(text, tree, error)) return false;
+    if (!ParseJsonTree(text, tree, error)) return false;
     out.Data().tree = std::move(tree);
     return true;
 }
@@ -58,7 +35,7 @@ namespace detail {
 bool ReadJsonText(std::string_view text, const FieldVisitor::ValueRef& target, const JsonReadOptions& options,
                   std::string* error) {
     Json tree;
-    if (!ParseTree(text, tree, error)) return false;
+    if (!ParseJsonTree(text, tree, error)) return false;
     if (tree.is_null()) {
         if (error) *error = "top level: the document is null";
         return false;
@@ -66,8 +43,8 @@ bool ReadJsonText(std::string_view text, const FieldVisitor::ValueRef& target, c
     return ReadTree(tree, target, options, error);
 }
 
-bool ReadJsonTree(const JsonValue& value, const FieldVisitor::ValueRef& target, const JsonReadOptions& options,
-                  std::string* error) {
+bool ReadJsonTree(const JsonValue& value, const FieldVisitor::ValueRef& target,
+                  const JsonReadOptions& options, std::string* error) {
     return ReadTree(TreeOf(value), target, options, error);
 }
 

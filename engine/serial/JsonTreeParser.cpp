@@ -12,9 +12,6 @@
 namespace engine {
 namespace {
 
-/// Deeper documents go to the library, whose parser keeps its own stack.
-constexpr int MAX_DEPTH = 256;
-
 template <typename Tree>
 class Parser {
 public:
@@ -68,7 +65,7 @@ private:
     }
 
     bool Object(Tree& out, int depth) {
-        if (depth > MAX_DEPTH) return false;
+        if (depth > JSON_MAX_DEPTH) return false;
         ++at_;  // '{'
         const size_t base = members_.size();
         SkipSpace();
@@ -128,7 +125,7 @@ private:
     }
 
     bool Array(Tree& out, int depth) {
-        if (depth > MAX_DEPTH) return false;
+        if (depth > JSON_MAX_DEPTH) return false;
         ++at_;  // '['
         typename Tree::array_t elements;
         SkipSpace();
@@ -321,7 +318,82 @@ private:
     std::vector<std::pair<std::string, Tree>> members_;
 };
 
+/// Where the nesting first goes deeper than JSON_MAX_DEPTH, or npos. Brackets inside strings do
+/// not count; the rest of the text may be malformed, which the library then names.
+size_t TooDeepAt(std::string_view text) {
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > JSON_MAX_DEPTH) return i;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return std::string_view::npos;
+}
+
+/// "line L, column C" of byte `at`, counted as the library counts them.
+std::string PlaceOf(std::string_view text, size_t at) {
+    size_t line = 1, column = 1;
+    for (size_t i = 0; i < at; ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            column = 1;
+        } else {
+            ++column;
+        }
+    }
+    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+// The library's messages start with an "[json.exception.parse_error.101] " tag that tells a
+// content author nothing; the rest names line and column.
+std::string WithoutTag(std::string_view message) {
+    if (!message.empty() && message.front() == '[') {
+        const auto close = message.find("] ");
+        if (close != std::string_view::npos) message.remove_prefix(close + 2);
+    }
+    return std::string(message);
+}
+
+template <typename Tree>
+bool ParseTree(std::string_view text, Tree& out, std::string* error) {
+    if (Parser<Tree>(text).Document(out)) return true;
+    if (const size_t deep = TooDeepAt(text); deep != std::string_view::npos) {
+        if (error) {
+            *error = "parse error at " + PlaceOf(text, deep) + ": nested deeper than " +
+                     std::to_string(JSON_MAX_DEPTH) + " levels";
+        }
+        return false;
+    }
+    try {
+        out = Tree::parse(text.begin(), text.end());
+        return true;
+    } catch (const nlohmann::json::exception& e) {
+        if (error) *error = WithoutTag(e.what());
+        return false;
+    }
+}
+
 }  // namespace
+
+bool ParseJsonTree(std::string_view text, Json& out, std::string* error) {
+    return ParseTree(text, out, error);
+}
+
+bool ParseJsonTree(std::string_view text, nlohmann::json& out, std::string* error) {
+    return ParseTree(text, out, error);
+}
 
 bool ParsePlainJson(std::string_view text, Json& out) {
     return Parser<Json>(text).Document(out);

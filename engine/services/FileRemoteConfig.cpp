@@ -1,12 +1,12 @@
 #include "engine/services/FileRemoteConfig.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 #include <utility>
 
+#include "engine/platform/FileRead.h"
 #include "engine/platform/Log.h"
+#include "engine/serial/JsonTreeParser.h"
 #include "engine/tween/Tweens.h"
 
 namespace engine {
@@ -62,15 +62,13 @@ std::string FileRemoteConfig::GetString(std::string_view key) const {
 
 std::optional<std::map<std::string, std::string>> FileRemoteConfig::ReadFile() const {
     if (!file_) return std::nullopt;
-    std::ifstream in(*file_, std::ios::binary);
-    if (!in) {
-        Log::Error("cannot read the remote config " + file_->string());
+    const FileText file = ReadRegularFile(*file_, MAX_FILE_BYTES);
+    if (!file.text) {
+        Log::Error("cannot read the remote config " + file.error);
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    nlohmann::json parsed = nlohmann::json::parse(text.str(), nullptr, false);
-    if (!parsed.is_object()) {
+    nlohmann::json parsed;
+    if (!ParseJsonTree(*file.text, parsed) || !parsed.is_object()) {
         Log::Error("remote config " + file_->string() + " is not a JSON object");
         return std::nullopt;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -14,9 +15,14 @@ namespace engine {
 /// object of key to string value, e.g. {"AdsConfig": "{\"level\":0,\"time\":45}"}. Without
 /// a file, or with one that cannot be read or is not such an object (one error line naming
 /// it), the fetch fails and the defaults stay. A key whose value is no string is left out
-/// with one error line; the others arrive. Completions run on the next tween update.
+/// with one error line; the others arrive. The file is read as the preference store reads
+/// its own: only a regular file of at most MAX_FILE_BYTES (a device or a FIFO is refused at
+/// once). Completions run on the next tween update.
 class FileRemoteConfig final : public RemoteConfig {
 public:
+    /// A configuration is a few short values; anything larger is not one.
+    static constexpr std::size_t MAX_FILE_BYTES = 1u << 20;
+
     explicit FileRemoteConfig(std::optional<std::filesystem::path> file);
 
     void SetDefaultsAsync(std::map<std::string, std::string> defaults, std::function<void()> done) override;

@@ -45,7 +45,8 @@ ReplayEvent Frame(std::int64_t frame, double seconds) {
 
 std::string Text(const std::vector<ReplayEvent>& events) {
     std::string text = FormatHeader(Header());
-    for (const ReplayEvent& event : events) text += FormatEvent(event);
+    for (const ReplayEvent& event : events)
+        text += FormatEvent(event);
     return text;
 }
 
@@ -62,7 +63,8 @@ TEST(ReplayFileTest, WhatTheRecorderWritesReadsBackExactly) {
     screen.kind = Kind::Screen;
     screen.width = 720;
     screen.height = 1280;
-    for (ReplayEvent* e : {&pause, &clock, &click, &screen}) e->frame = 1;
+    for (ReplayEvent* e : {&pause, &clock, &click, &screen})
+        e->frame = 1;
     const std::vector<ReplayEvent> events = {
         Input(0, {InputKind::Press, {270.125f, 0.1f}}),
         Input(0, {InputKind::Move, {1e-7f, 959.99994f}}),
@@ -71,7 +73,10 @@ TEST(ReplayFileTest, WhatTheRecorderWritesReadsBackExactly) {
         Input(1, {InputKind::KeyDown, {}, engine::FindKeyBinding("Alt+Enter")}),
         Input(1, {InputKind::KeyUp, {}, engine::FindKeyBinding("Space")}),
         Input(1, {InputKind::Scroll, {}, nullptr, -1.5f}),
-        pause, clock, click, screen,
+        pause,
+        clock,
+        click,
+        screen,
         Frame(1, 1.0 / 60.0),
         Frame(2, 0.016798137000000001),
     };
@@ -122,6 +127,13 @@ TEST(ReplayFileTest, ABadLineIsReportedWithItsNumber) {
         {"{\"tiptoeReplay\":9}\n", "replay:1: a replay format this build does not read (9)"},
         {std::regex_replace(header, std::regex("\"size\":\\[540,960\\]"), "\"size\":[0,960]"),
          "replay:1: bad header: the screen has no size"},
+        {std::regex_replace(header, std::regex("\"utcOffset\":-9000"), "\"utcOffset\":-9223372036854775808"),
+         "replay:1: bad header: the UTC offset is out of range"},
+        {std::regex_replace(header, std::regex("\"utcOffset\":-9000"), "\"utcOffset\":86400"),
+         "replay:1: bad header: the UTC offset is out of range"},
+        {std::regex_replace(header, std::regex("\"clock\":1766484000"), "\"clock\":-1"),
+         "replay:1: bad header: the clock is out of range"},
+        {"{\"tiptoeReplay\":1,\"args\":" + std::string(100000, '[') + "\n", "replay:1: not a replay file"},
         {header + "0 frame 0.1\n2 release\n", "replay:3: frame 2 out of order (expected 1)"},
         {header + "0 key Tab down\n", "replay:2: key: unknown key 'Tab'"},
         {header + "0 press 1\n", "replay:2: press: expected X Y"},

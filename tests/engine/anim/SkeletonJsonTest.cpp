@@ -47,7 +47,7 @@ TEST(SkeletonJson, MakesAnEmptyDefaultSkinWhenTheFileHasNone) {
 }
 
 struct BadCase {
-    const char* text;
+    std::string text;
     const char* error;
 
     friend void PrintTo(const BadCase& c, std::ostream* os) { *os << c.error; }
@@ -65,9 +65,14 @@ TEST_P(SkeletonJsonErrors, GiveOneLineNamingTheKey) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, SkeletonJsonErrors,
     ::testing::Values(
-        BadCase{"{\"bones\": [", "not valid JSON near byte 12"}, BadCase{"", "the file is empty"},
-        BadCase{" \n\t", "the file is empty"},
-        BadCase{R"({"bones": [{"name": "a", "x": 4444e2262}]})", "not valid JSON: a number out of range"},
+        BadCase{"{\"bones\": [",
+                "not valid JSON: parse error at line 1, column 12: syntax error while parsing value - "
+                "unexpected end of input; expected '[', '{', or a literal"},
+        BadCase{"", "the file is empty"}, BadCase{" \n\t", "the file is empty"},
+        BadCase{R"({"bones": [{"name": "a", "x": 4444e2262}]})",
+                "not valid JSON: number overflow parsing '4444e2262'"},
+        BadCase{std::string(100000, '['),
+                "not valid JSON: parse error at line 1, column 257: nested deeper than 256 levels"},
         BadCase{"[]", "document: expected an object"}, BadCase{"{}", "bones: missing"},
         BadCase{R"({"bones": []})", "bones: at least one bone is needed"},
         BadCase{R"({"bones": [{"x": 1}]})", "bones[0].name: expected a non-empty string"},
@@ -112,8 +117,11 @@ TEST(SkeletonDataCache, AFileThatDoesNotReadIsNamedWithItsExtension) {
     LogCapture log;
     EXPECT_EQ(SkeletonDataCache::Load("Skeletons/empty", resources), nullptr);
     EXPECT_EQ(SkeletonDataCache::Load("Skeletons/Pets/torn", resources), nullptr);
-    EXPECT_EQ(log.Errors(), (std::vector<std::string>{"Skeletons/empty.json: the file is empty",
-                                                      "Skeletons/Pets/torn.json: not valid JSON near byte 12"}));
+    EXPECT_EQ(log.Errors(),
+              (std::vector<std::string>{
+                  "Skeletons/empty.json: the file is empty",
+                  "Skeletons/Pets/torn.json: not valid JSON: parse error at line 1, column 12: syntax error "
+                  "while parsing value - unexpected end of input; expected '[', '{', or a literal"}));
 }
 
 }  // namespace

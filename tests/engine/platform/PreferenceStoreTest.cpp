@@ -135,15 +135,22 @@ TEST(PreferenceStore, InterruptedFirstSaveLoadsEmptyWithoutComplaint) {
 }
 
 // Contents that must not pass for a preferences file.
-const char* const UNREADABLE[] = {
-    "", "{\"PlayerData\": \"tor", "[\"a\"]", "{\"PlayerData\": 12}", "\"text\"", "{\"k\": \"\xff\"}",
+const std::string UNREADABLE[] = {
+    "",
+    "{\"PlayerData\": \"tor",
+    "[\"a\"]",
+    "{\"PlayerData\": 12}",
+    "\"text\"",
+    "{\"k\": \"\xff\"}",
     // A value changed after the checksum was taken, as a flipped bit would.
     "{\"PlayerData\": \"durrent\", \"$checksum\": \"0123456789abcdef\"}",
+    // Nesting no parser may follow to the end.
+    "{\"PlayerData\": " + std::string(100000, '[') + std::string(100000, ']') + "}",
 };
 
 TEST(PreferenceStore, UnreadableCurrentFileFallsBackToBackupAndIsKeptAside) {
-    for (const char* corrupt : UNREADABLE) {
-        SCOPED_TRACE(corrupt);
+    for (const std::string& corrupt : UNREADABLE) {
+        SCOPED_TRACE(corrupt.substr(0, 40));
         tiptoe_test::TempFolder folder;
         SaveValues(folder.Path(), {{"PlayerData", "backup"}});
         SaveValues(folder.Path(), {{"PlayerData", "current"}});
@@ -274,7 +281,8 @@ TEST(PreferenceStore, ASaveWritesOnlyWhenTheFileWouldChange) {
     };
     const Case cases[] = {
         {"nothing changed", [](PreferenceStore&, const fs::path&) {}, false},
-        {"a value set to what it was", [](PreferenceStore& s, const fs::path&) { s.SetString("gold", "12"); }, false},
+        {"a value set to what it was", [](PreferenceStore& s, const fs::path&) { s.SetString("gold", "12"); },
+         false},
         {"a value changed", [](PreferenceStore& s, const fs::path&) { s.SetString("gold", "13"); }, true},
         {"a key added", [](PreferenceStore& s, const fs::path&) { s.SetString("pet", "1"); }, true},
         {"a key deleted", [](PreferenceStore& s, const fs::path&) { s.DeleteKey("gold"); }, true},

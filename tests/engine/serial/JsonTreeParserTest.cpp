@@ -82,4 +82,47 @@ TEST(JsonTreeParserTest, LeavesMalformedAndRareTextToTheLibrary) {
     EXPECT_TRUE(engine::ParsePlainJson(std::string(200, '[') + std::string(200, ']'), deep));
 }
 
+std::string Nested(const std::string& open, int depth, const std::string& inner, const std::string& close) {
+    std::string text;
+    for (int i = 0; i < depth; ++i)
+        text += open;
+    text += inner;
+    for (int i = 0; i < depth; ++i)
+        text += close;
+    return text;
+}
+
+TEST(JsonTreeParserTest, NestingPastTheLimitIsMalformedWhicheverParserReadsIt) {
+    const int limit = engine::JSON_MAX_DEPTH;
+    struct Case {
+        const char* name;
+        std::string text;
+        bool parses;
+    };
+    const Case cases[] = {
+        {"arrays at the limit", Nested("[", limit, "", "]"), true},
+        {"objects at the limit", Nested("{\"a\":", limit - 1, "{}", "}"), true},
+        {"one past, arrays", Nested("[", limit + 1, "", "]"), false},
+        {"one past, objects", Nested("{\"a\":", limit, "{}", "}"), false},
+        // The library would take these if it were asked: a surrogate pair sends text past the quick pass.
+        {"one past, left to the library", Nested("[", limit + 1, "\"\\ud83d\\udc31\"", "]"), false},
+        {"a hundred thousand deep", Nested("[", 100000, "", "]"), false},
+        {"a hundred thousand open", std::string(100000, '{'), false},
+        {"brackets in strings do not count", "[\"" + std::string(100000, '[') + "\\\"{\"]", true},
+        {"a deep value in a record", R"({"gold":1,"skins":)" + Nested("[", 100000, "1", "]") + "}", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        Json ordered;
+        EXPECT_EQ(engine::ParseJsonTree(c.text, ordered, &error), c.parses) << error;
+        nlohmann::json plain;
+        EXPECT_EQ(engine::ParseJsonTree(c.text, plain), c.parses);
+        if (!c.parses && error.find("deeper") != std::string::npos) {
+            EXPECT_EQ(error.find('\n'), std::string::npos);
+            EXPECT_NE(error.find("line 1, column "), std::string::npos) << error;
+        }
+    }
+}
+
 }  // namespace

@@ -57,8 +57,11 @@ TEST_F(DataManagerTest, AnUnreadableRecordIsKeptAsideAndTheGameStartsFresh) {
 }
 
 TEST_F(DataManagerTest, ADamagedRecordIsReadFromTheBackupWhichOutlivesTheRun) {
-    for (const char* damaged : {R"({"gold":32)", "null", R"("PlayerData")"}) {
-        SCOPED_TRACE(damaged);
+    const std::string tooDeep =
+        R"({"gold":1,"skins":)" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    for (const std::string& damaged :
+         {std::string(R"({"gold":32)"), std::string("null"), std::string(R"("PlayerData")"), tooDeep}) {
+        SCOPED_TRACE(damaged.substr(0, 40));
         store->SetString(DataManager::PLAYER_DATA_KEY, R"({"gold":321,"usaLevel":4})");
         ASSERT_TRUE(store->Save());
         store->SetString(DataManager::PLAYER_DATA_KEY, damaged);
@@ -94,19 +97,25 @@ TEST_F(DataManagerTest, DamagedFieldsAreLoggedALineEachAndTheRestOfTheRecordKept
     EXPECT_EQ(dm->playerData.usaLevel, 3);
     EXPECT_TRUE(dm->playerData.sound);
     ASSERT_EQ(log.Errors().size(), 3u);
-    EXPECT_EQ(log.Errors()[0], R"(PlayerData: key "sound": expected true or false, got a string; kept the default)");
+    EXPECT_EQ(log.Errors()[0],
+              R"(PlayerData: key "sound": expected true or false, got a string; kept the default)");
     EXPECT_EQ(log.Errors()[1], R"(PlayerData: key "gold": -5 is below 0; read as 0)");
     EXPECT_EQ(log.Errors()[2], R"(PlayerData: key "map": 9 is no region; read as USA)");
 }
 
 TEST_F(DataManagerTest, BrokenContentStopsTheAppWithOneLineNamingTheFile) {
-    content.Write("Data/ItemData.json", R"([{"id": 1, "name": )");
-    engine::LogCapture log;
-    DataManager::Instance();
-    ASSERT_EQ(log.Errors().size(), 1u);
-    EXPECT_EQ(log.Errors()[0].rfind("Data/ItemData.json: ", 0), 0u) << log.Errors()[0];
-    EXPECT_TRUE(engine.quitRequested());
-    EXPECT_NE(engine.exitStatus(), 0);
+    for (const std::string& broken : {std::string(R"([{"id": 1, "name": )"), std::string(100000, '[')}) {
+        SCOPED_TRACE(broken.substr(0, 40));
+        content.Write("Data/ItemData.json", broken);
+        engine::LogCapture log;
+        DataManager* dm = DataManager::Instance();
+        ASSERT_EQ(log.Errors().size(), 1u);
+        EXPECT_EQ(log.Errors()[0].rfind("Data/ItemData.json: ", 0), 0u) << log.Errors()[0];
+        EXPECT_TRUE(engine.quitRequested());
+        EXPECT_EQ(engine.exitStatus(), 4);
+        engine::Destroy(dm->gameObject());
+        Frames(1);
+    }
 }
 
 }  // namespace

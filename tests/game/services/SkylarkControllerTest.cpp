@@ -1,7 +1,9 @@
 #include "game/services/SkylarkController.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -115,6 +117,64 @@ TEST_F(SkylarkControllerTest, AFetchGivesTheFilesValuesOrLeavesTheDefaults) {
         engine::Destroy(controller->gameObject());
         Frames(1);
     }
+}
+
+TEST_F(SkylarkControllerTest, AConfigFileThatIsNoSmallRegularFileFailsTheFetchAtOnce) {
+    struct Case {
+        const char* name;
+        std::function<std::filesystem::path()> make;
+    };
+    const auto file = [this](const std::string& text) {
+        const std::filesystem::path path = folder.Path() / "remote.json";
+        std::ofstream(path) << text;
+        return path;
+    };
+    const Case cases[] = {
+        {"an endless device", [] { return std::filesystem::path("/dev/zero"); }},
+        {"a FIFO no one writes",
+         [this] {
+             const std::filesystem::path path = folder.Path() / "remote.fifo";
+             EXPECT_EQ(mkfifo(path.c_str(), 0644), 0);
+             return path;
+         }},
+        {"a folder", [this] { return folder.Path(); }},
+        {"a file past the cap",
+         [&] {
+             return file(R"({"AdsConfig": ")" + std::string(engine::FileRemoteConfig::MAX_FILE_BYTES, 'x') +
+                         "\"}");
+         }},
+        {"nesting no parser may follow", [&] { return file(std::string(100000, '{')); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine.services().remoteConfig = std::make_unique<engine::FileRemoteConfig>(c.make());
+        engine::LogCapture log;
+        auto* controller = engine::GameObject::Create("Skylark")->AddComponent<SkylarkController>();
+        controller->defaultParams = {{"AdsConfig", R"({"level":0,"time":30})"}};
+        Frames(3);
+        EXPECT_TRUE(log.Contains("Fetch failed!"));
+        const std::vector<std::string> errors = log.Errors();
+        EXPECT_EQ(std::count_if(errors.begin(), errors.end(),
+                                [](const std::string& line) {
+                                    return line.find("remote config") != std::string::npos;
+                                }),
+                  1)
+            << "one line says why";
+        std::optional<game::AdsConfig> config = controller->GetRemoteConfig<game::AdsConfig>("AdsConfig");
+        EXPECT_EQ(config ? config->time : -1, 30);
+        engine::Destroy(controller->gameObject());
+        Frames(1);
+    }
+}
+
+TEST_F(SkylarkControllerTest, ADeepRemoteValueIsNoRecordAndLeavesTheCallerToDecide) {
+    std::filesystem::path path = folder.Path() / "remote.json";
+    std::ofstream(path) << R"({"AdsConfig": ")" << std::string(100000, '[') << "\"}";
+    engine.services().remoteConfig = std::make_unique<engine::FileRemoteConfig>(path);
+    auto* controller = engine::GameObject::Create("Skylark")->AddComponent<SkylarkController>();
+    controller->defaultParams = {{"AdsConfig", R"({"level":0,"time":30})"}};
+    Frames(3);
+    EXPECT_FALSE(controller->GetRemoteConfig<game::AdsConfig>("AdsConfig"));
 }
 
 }  // namespace
