@@ -69,9 +69,9 @@ public:
         engine::RegisterEngineComponents();
         game::RegisterGameComponents();
         game::RegisterScenes(engine_.scenes());
-        game::PlayerData& record = game::DataManager::Instance()->playerData;
-        record.map = region;
-        record.usaLevel = record.franceLevel = record.japanLevel = LEVEL;
+        game::DataManager* data = game::DataManager::Instance();
+        for (game::MapRegion each : game::MAP_REGIONS) data->MovePlayerTo(each, LEVEL);
+        data->MovePlayerTo(region, LEVEL);
         engine_.scenes().LoadScene(game::GAMEPLAY_SCENE);
         engine_.Frame(FRAME);
         engine_.Frame(FRAME);

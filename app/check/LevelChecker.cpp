@@ -56,17 +56,6 @@ std::string Units(float distance) {
     return text;
 }
 
-/// Where the record says the player stands: `level` of `region` is next to play.
-void PutPlayerAt(game::MapRegion region, int level) {
-    game::PlayerData& record = game::DataManager::Instance()->playerData;
-    record.map = region;
-    switch (region) {
-        case game::MapRegion::USA: record.usaLevel = level; break;
-        case game::MapRegion::FRANCE: record.franceLevel = level; break;
-        case game::MapRegion::JAPAN: record.japanLevel = level; break;
-    }
-}
-
 /// How many entry portals the level places with an exit after them: the ones that lead to
 /// a bonus street.
 int EntryPortals(game::Level level) {
@@ -158,14 +147,15 @@ Outcome PlayBonusStreet(engine::Engine& engine, int number) {
 /// An endless run over every level of every region, the bot at the pointer, until it has
 /// crossed `streets` streets or is caught.
 Outcome PlayEndless(engine::Engine& engine, int streets) {
-    game::PlayerData& record = game::DataManager::Instance()->playerData;
-    for (game::MapRegion region : game::MAP_REGIONS) {
-        const game::LevelTable* table = game::DataManager::Instance()->RegionLevels(region);
+    // Every region stands at its last level and the run starts in the first: USA comes
+    // last, the region the record is left in.
+    game::DataManager* data = game::DataManager::Instance();
+    for (auto region = game::MAP_REGIONS.rbegin(); region != game::MAP_REGIONS.rend(); ++region) {
+        const game::LevelTable* table = data->RegionLevels(*region);
         int last = 1;
         for (const game::Level& level : table ? *table : game::LevelTable{}) last = std::max(last, level.level);
-        PutPlayerAt(region, last);
+        data->MovePlayerTo(*region, last);
     }
-    record.map = game::MapRegion::USA;
     game::GameplayController* run = game::GameplayController::Instance();
     run->StartRun(game::GameplayMode::Endless);
     LevelBot bot(engine);
@@ -222,7 +212,7 @@ Outcome PlayLevelAlone(const Options& options, const LevelSelection::Part& part,
     game::RegisterGameComponents();
     game::RegisterScenes(engine.scenes());
 
-    PutPlayerAt(region, part.bonus ? 1 : level);
+    game::DataManager::Instance()->MovePlayerTo(region, part.bonus ? 1 : level);
     engine.scenes().LoadScene(game::GAMEPLAY_SCENE);
     engine.Frame(FRAME);
     engine.Frame(FRAME);

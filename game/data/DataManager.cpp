@@ -111,7 +111,7 @@ void DataManager::ReadRecordFromBackup(engine::PreferenceStore& store, const std
         for (const std::string& problem : problems) engine::Log::Error(problem);
         return;
     }
-    playerData = PlayerData();
+    SetRecord(PlayerData());
     engine::Log::Error(why + " (kept as " + aside + ", starting from the defaults)");
     Save();
 }

@@ -38,22 +38,24 @@ std::vector<const ItemData*> ItemsByCount(const std::vector<ItemData>& items, It
 
 DataModel::RecordStatus DataModel::LoadPlayerRecord(const std::optional<std::string>& stored,
                                                     std::vector<std::string>& problems) {
-    playerData = PlayerData();
+    playerData_ = PlayerData();
     if (!stored) return RecordStatus::FirstRun;
     const std::size_t first = problems.size();
     std::optional<PlayerData> read = ReadPlayerRecord(*stored, problems);
     for (std::size_t i = first; i < problems.size(); ++i) problems[i].insert(0, "PlayerData: ");
     if (!read) return RecordStatus::Unreadable;
-    playerData = std::move(*read);
+    playerData_ = std::move(*read);
     return RecordStatus::Loaded;
 }
 
-std::string DataModel::PlayerRecordText() const { return engine::WriteJson(playerData); }
+void DataModel::SetRecord(PlayerData record) { playerData_ = std::move(record); }
+
+std::string DataModel::PlayerRecordText() const { return engine::WriteJson(playerData_); }
 
 void DataModel::UpdateLoginDay(std::int32_t dayOfYear) {
-    if (playerData.lastDayLogin == dayOfYear) return;
-    playerData.lastDayLogin = dayOfYear;
-    AddToCounter(playerData.dayLoginCount, 1);
+    if (playerData_.lastDayLogin == dayOfYear) return;
+    playerData_.lastDayLogin = dayOfYear;
+    AddToCounter(playerData_.dayLoginCount, 1);
 }
 
 void DataModel::AddStartingItems() {
@@ -63,7 +65,7 @@ void DataModel::AddStartingItems() {
 }
 
 void DataModel::SetDataAchievement() {
-    auto& progress = playerData.achievementPlayerDataList;
+    auto& progress = playerData_.achievementPlayerDataList;
     for (const AchievementData& achievement : achievements) {
         const bool known = std::any_of(progress.begin(), progress.end(), [&](const PlayerAchievemenetData& p) {
             return p.eventType == achievement.eventType;
@@ -76,10 +78,18 @@ void DataModel::SetDataAchievement() {
     }
 }
 
+void DataModel::SetMusic(bool on) { playerData_.music = on; }
+
+void DataModel::SetSound(bool on) { playerData_.sound = on; }
+
+void DataModel::SetVibrations(bool on) { playerData_.vibrations = on; }
+
+void DataModel::MarkRated() { playerData_.hasRated = true; }
+
 void DataModel::SetGold(std::int32_t value) {
-    const std::int32_t old = playerData.gold;
+    const std::int32_t old = playerData_.gold;
     GoldBefore = old;
-    playerData.gold = value;
+    playerData_.gold = value;
     const std::int32_t change = ClampToInt32(std::abs(static_cast<std::int64_t>(old) - value));
     if (value > old) {
         TrackingAchievement(AchievementType::CollectionCoin, change);
@@ -92,13 +102,13 @@ void DataModel::SetGold(std::int32_t value) {
 }
 
 void DataModel::AddGold(std::int32_t amount) {
-    const std::int64_t sum = static_cast<std::int64_t>(playerData.gold) + amount;
+    const std::int64_t sum = static_cast<std::int64_t>(playerData_.gold) + amount;
     SetGold(static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<std::int32_t>::max())));
 }
 
 bool DataModel::SpendGold(std::int32_t price) {
-    if (playerData.gold < price) return false;
-    SetGold(playerData.gold - price);
+    if (playerData_.gold < price) return false;
+    SetGold(playerData_.gold - price);
     return true;
 }
 
@@ -108,25 +118,25 @@ void DataModel::CollectRunCoins(std::int32_t amount) {
 }
 
 std::int32_t DataModel::CurPlayerLevel() const {
-    switch (playerData.map) {
-        case MapRegion::JAPAN: return playerData.japanLevel;
-        case MapRegion::FRANCE: return playerData.franceLevel;
-        default: return playerData.usaLevel;
+    switch (playerData_.map) {
+        case MapRegion::JAPAN: return playerData_.japanLevel;
+        case MapRegion::FRANCE: return playerData_.franceLevel;
+        default: return playerData_.usaLevel;
     }
 }
 
 void DataModel::SetCurPlayerLevel(std::int32_t value) {
-    switch (playerData.map) {
+    switch (playerData_.map) {
         case MapRegion::USA:
-            playerData.usaLevel = value;
+            playerData_.usaLevel = value;
             TrackingAchievement(AchievementType::FinishMapUsa, 1);
             break;
         case MapRegion::FRANCE:
-            playerData.franceLevel = value;
+            playerData_.franceLevel = value;
             TrackingAchievement(AchievementType::FinishMapFrance, 1);
             break;
         case MapRegion::JAPAN:
-            playerData.japanLevel = value;
+            playerData_.japanLevel = value;
             TrackingAchievement(AchievementType::FinishMapJapan, 1);
             break;
     }
@@ -134,26 +144,27 @@ void DataModel::SetCurPlayerLevel(std::int32_t value) {
 
 std::int32_t DataModel::LevelHasCompeted() const {
     // Summed wide: a record is outside input and its numbers may be anything.
-    const std::int64_t sum = static_cast<std::int64_t>(playerData.franceLevel) + playerData.usaLevel + playerData.japanLevel;
+    const std::int64_t sum =
+        static_cast<std::int64_t>(playerData_.franceLevel) + playerData_.usaLevel + playerData_.japanLevel;
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum - 3, std::numeric_limits<std::int32_t>::min(),
                                                               std::numeric_limits<std::int32_t>::max()));
 }
 
 std::int32_t DataModel::GetCurLevel(MapRegion map) const {
     switch (map) {
-        case MapRegion::USA: return playerData.usaLevel;
-        case MapRegion::FRANCE: return playerData.franceLevel;
-        case MapRegion::JAPAN: return playerData.japanLevel;
+        case MapRegion::USA: return playerData_.usaLevel;
+        case MapRegion::FRANCE: return playerData_.franceLevel;
+        case MapRegion::JAPAN: return playerData_.japanLevel;
     }
     return 0;
 }
 
 std::int32_t DataModel::GetCurLevelUnlock(MapRegion map) const {
-    return IsMapRegion(map) ? GetCurLevel(map) : playerData.usaLevel;
+    return IsMapRegion(map) ? GetCurLevel(map) : playerData_.usaLevel;
 }
 
 Level* DataModel::GetCurLevelData() {
-    const MapRegion map = playerData.map;
+    const MapRegion map = playerData_.map;
     LevelTable* table = RegionLevels(map);
     if (!table) return nullptr;
     if (Level* next = table->Find(GetCurLevel(map))) return next;
@@ -161,7 +172,7 @@ Level* DataModel::GetCurLevelData() {
 }
 
 bool DataModel::NoNewMapYet() const {
-    const MapRegion map = playerData.map;
+    const MapRegion map = playerData_.map;
     const LevelTable* table = RegionLevels(map);
     return !table || !table->Find(GetCurLevel(map));
 }
@@ -173,21 +184,31 @@ Level* DataModel::FindLevel(std::int32_t level, MapRegion map) {
 
 Level* DataModel::GetLevel(std::int32_t level, MapRegion map) {
     Level* found = FindLevel(level, map);
-    if (found && FindLevel(GetCurLevel(map), map)) playerData.map = map;
+    if (found && FindLevel(GetCurLevel(map), map)) playerData_.map = map;
     return found;
+}
+
+void DataModel::MovePlayerTo(MapRegion map, std::int32_t level) {
+    if (!IsMapRegion(map)) return;
+    playerData_.map = map;
+    switch (map) {
+        case MapRegion::USA: playerData_.usaLevel = level; break;
+        case MapRegion::FRANCE: playerData_.franceLevel = level; break;
+        case MapRegion::JAPAN: playerData_.japanLevel = level; break;
+    }
 }
 
 bool DataModel::IsMapUnlocked(MapRegion map) const {
     switch (map) {
         case MapRegion::USA: return true;
         case MapRegion::FRANCE: return GetCurLevel(MapRegion::USA) - 1 >= FRANCE_UNLOCK_LEVELS;
-        case MapRegion::JAPAN: return playerData.watchAddsUnlockMapCount >= JAPAN_UNLOCK_ADS;
+        case MapRegion::JAPAN: return playerData_.watchAddsUnlockMapCount >= JAPAN_UNLOCK_ADS;
     }
     return false;
 }
 
 bool DataModel::IsNextLevel(const BaseLevel& level) const {
-    return level.map == playerData.map && level.level == CurPlayerLevel();
+    return level.map == playerData_.map && level.level == CurPlayerLevel();
 }
 
 DataModel::LevelWin DataModel::WinLevel(const BaseLevel& level) {
@@ -199,9 +220,9 @@ DataModel::LevelWin DataModel::WinLevel(const BaseLevel& level) {
     SetCurPlayerLevel(CurPlayerLevel() + 1);
     // The next level counts past the last one only once the last one is won.
     const bool regionDone = CurPlayerLevel() > GetLevelCount(level.map);
-    if (regionDone && playerData.map < MapRegion::JAPAN) {
-        const auto next = static_cast<MapRegion>(static_cast<std::int32_t>(playerData.map) + 1);
-        if (IsMapUnlocked(next)) playerData.map = next;
+    if (regionDone && playerData_.map < MapRegion::JAPAN) {
+        const auto next = static_cast<MapRegion>(static_cast<std::int32_t>(playerData_.map) + 1);
+        if (IsMapUnlocked(next)) playerData_.map = next;
     }
     TrackGameEvent(EventType::LevelCompleted, 1);
     TrackingAchievement(AchievementType::FinishAllLevel, 1);
@@ -209,7 +230,7 @@ DataModel::LevelWin DataModel::WinLevel(const BaseLevel& level) {
 }
 
 void DataModel::RestartLevelItemProgress(const ItemData& item) {
-    if (item.count == LevelHasCompeted()) playerData.curLevelSkin = LevelHasCompeted();
+    if (item.count == LevelHasCompeted()) playerData_.curLevelSkin = LevelHasCompeted();
 }
 
 std::int32_t DataModel::GetWindRewardData(const BaseLevel& level) const {
@@ -223,19 +244,19 @@ std::int32_t DataModel::GetWindRewardData(const BaseLevel& level) const {
 }
 
 void DataModel::CountMapUnlockAdvert() {
-    playerData.watchAddsUnlockMapCount = std::min(playerData.watchAddsUnlockMapCount + 1, JAPAN_UNLOCK_ADS);
+    playerData_.watchAddsUnlockMapCount = std::min(playerData_.watchAddsUnlockMapCount + 1, JAPAN_UNLOCK_ADS);
 }
 
 void DataModel::AddLevelCollectedGift(const BaseLevel& level) {
-    if (!HasLevelCollectedGift(level)) playerData.levelCollectedGift.push_back(BaseLevel{level.level, level.map});
+    if (!HasLevelCollectedGift(level)) playerData_.levelCollectedGift.push_back(BaseLevel{level.level, level.map});
 }
 
 bool DataModel::HasLevelCollectedGift(const BaseLevel& level) const {
-    const auto& got = playerData.levelCollectedGift;
+    const auto& got = playerData_.levelCollectedGift;
     return std::any_of(got.begin(), got.end(), [&](const BaseLevel& g) { return g.map == level.map && g.level == level.level; });
 }
 
-std::int32_t DataModel::GetGiftPointEndlessMode() const { return playerData.besScoreEndlessMode / 10 * 10 + 10; }
+std::int32_t DataModel::GetGiftPointEndlessMode() const { return playerData_.besScoreEndlessMode / 10 * 10 + 10; }
 
 std::int32_t DataModel::EndlessGift(std::int32_t score) const {
     const std::int32_t threshold = GetGiftPointEndlessMode();
@@ -244,7 +265,7 @@ std::int32_t DataModel::EndlessGift(std::int32_t score) const {
 }
 
 void DataModel::ClaimEndlessScore(std::int32_t score) {
-    playerData.besScoreEndlessMode = std::max(playerData.besScoreEndlessMode, score);
+    playerData_.besScoreEndlessMode = std::max(playerData_.besScoreEndlessMode, score);
 }
 
 std::vector<const ItemData*> DataModel::GiftBoxItems() const {
@@ -258,24 +279,24 @@ std::vector<const ItemData*> DataModel::GiftBoxItems() const {
 void DataModel::EquipSkin(ItemType type, const std::string& name, VFXType vfx) {
     switch (type) {
         case ItemType::PlayerSkin:
-            playerData.PLAYER_SKIN = name;
-            playerData.vfxType = vfx;
+            playerData_.PLAYER_SKIN = name;
+            playerData_.vfxType = vfx;
             break;
-        case ItemType::EnermySkin: playerData.ENERMY_HEAD = name; break;
-        case ItemType::EnermyAcc: playerData.ENERMY_ACC = name; break;
-        case ItemType::Pet: playerData.PET_SKIN = name; break;
+        case ItemType::EnermySkin: playerData_.ENERMY_HEAD = name; break;
+        case ItemType::EnermyAcc: playerData_.ENERMY_ACC = name; break;
+        case ItemType::Pet: playerData_.PET_SKIN = name; break;
         case ItemType::Deco: break;
     }
 }
 
-void DataModel::RemovePet() { playerData.PET_SKIN.clear(); }
+void DataModel::RemovePet() { playerData_.PET_SKIN.clear(); }
 
 bool DataModel::IsWorn(const ItemData& item) const {
     switch (item.type) {
-        case ItemType::PlayerSkin: return playerData.PLAYER_SKIN == item.name;
-        case ItemType::EnermySkin: return playerData.ENERMY_HEAD == item.name;
-        case ItemType::EnermyAcc: return playerData.ENERMY_ACC == item.name;
-        case ItemType::Pet: return playerData.PET_SKIN == item.name;
+        case ItemType::PlayerSkin: return playerData_.PLAYER_SKIN == item.name;
+        case ItemType::EnermySkin: return playerData_.ENERMY_HEAD == item.name;
+        case ItemType::EnermyAcc: return playerData_.ENERMY_ACC == item.name;
+        case ItemType::Pet: return playerData_.PET_SKIN == item.name;
         case ItemType::Deco: return false;
     }
     return false;
@@ -295,31 +316,31 @@ bool IsWaiting(const SaveDataItem& entry) {
 
 std::vector<const SaveDataItem*> DataModel::WearableItems(ItemType type) const {
     std::vector<const SaveDataItem*> wearable;
-    for (const SaveDataItem& entry : playerData.collections) {
+    for (const SaveDataItem& entry : playerData_.collections) {
         if (entry.type == type && CanBeWorn(entry)) wearable.push_back(&entry);
     }
     return wearable;
 }
 
 bool DataModel::UseItem(std::int32_t itemId) {
-    SaveDataItem* entry = FindOwned(itemId);
+    SaveDataItem* entry = OwnedEntry(itemId);
     if (!entry || !CanBeWorn(*entry)) return false;
     entry->status = ItemStatus::HasUsed;
     return true;
 }
 
 bool DataModel::IsItemWaiting(ItemType type) const {
-    return std::any_of(playerData.collections.begin(), playerData.collections.end(),
+    return std::any_of(playerData_.collections.begin(), playerData_.collections.end(),
                        [type](const SaveDataItem& entry) { return entry.type == type && IsWaiting(entry); });
 }
 
 bool DataModel::IsCollectionWaiting() const {
-    return std::any_of(playerData.collections.begin(), playerData.collections.end(), IsWaiting);
+    return std::any_of(playerData_.collections.begin(), playerData_.collections.end(), IsWaiting);
 }
 
 bool DataModel::SaveNewSkin(const SaveDataItem& newItem) {
     if (Owns(newItem.id)) return false;
-    playerData.collections.push_back(newItem);
+    playerData_.collections.push_back(newItem);
     switch (newItem.type) {
         case ItemType::PlayerSkin:
             TrackingAchievement(AchievementType::CollectionCatSkin, 1);
@@ -336,8 +357,18 @@ bool DataModel::SaveNewSkin(const SaveDataItem& newItem) {
     return true;
 }
 
+bool DataModel::BuyItem(const ItemData& item) {
+    // An empty purse buys nothing, not even an item priced at nothing.
+    if (playerData_.gold <= 0 || playerData_.gold < item.count) return false;
+    if (!SaveNewSkin(MakeSaveDataItem(item, ItemStatus::HasUnlocked))) return false;
+    SpendGold(item.count);
+    return true;
+}
+
+void DataModel::StartStoreAdvertCooldown(std::int64_t now) { playerData_.timeCdWatchAds = now; }
+
 void DataModel::UnlockItem(const ItemData& item) {
-    for (SaveDataItem& entry : playerData.collections) {
+    for (SaveDataItem& entry : playerData_.collections) {
         if (entry.id != item.id) continue;
         if (entry.status == ItemStatus::Locked) entry.status = ItemStatus::HasUnlocked;
         return;
@@ -346,13 +377,13 @@ void DataModel::UnlockItem(const ItemData& item) {
 }
 
 void DataModel::ClaimItem(std::int32_t itemId) {
-    for (SaveDataItem& entry : playerData.collections) {
+    for (SaveDataItem& entry : playerData_.collections) {
         if (entry.id == itemId && entry.status < ItemStatus::HasClaim) entry.status = ItemStatus::HasClaim;
     }
 }
 
 bool DataModel::ClaimCatCoins(std::int32_t catId, std::int64_t now) {
-    SaveDataItem* cat = FindOwned(catId);
+    SaveDataItem* cat = OwnedEntry(catId);
     if (!cat || cat->type != ItemType::PlayerSkin || cat->status == ItemStatus::Locked) return false;
     if (now - cat->claimCoinCatTime < CAT_COIN_COOLDOWN) return false;
     cat->claimCoinCatTime = now;
@@ -360,14 +391,14 @@ bool DataModel::ClaimCatCoins(std::int32_t catId, std::int64_t now) {
 }
 
 bool DataModel::PlaceDeco(std::int32_t decoId) {
-    SaveDataItem* deco = FindOwned(decoId);
+    SaveDataItem* deco = OwnedEntry(decoId);
     // One still waiting for its claim (a login item) is left to that claim.
     if (!deco || deco->type != ItemType::Deco || deco->status != ItemStatus::HasClaim) return false;
     deco->status = ItemStatus::HasUsed;
     return true;
 }
 
-void DataModel::UseFreeGift() { playerData.isFirstTimeOpenGift = false; }
+void DataModel::UseFreeGift() { playerData_.isFirstTimeOpenGift = false; }
 
 void DataModel::UpdateLevelUnlockItem() {
     const std::int32_t completed = LevelHasCompeted();
@@ -380,7 +411,7 @@ void DataModel::UpdateLevelUnlockItem() {
 
 const ItemData* DataModel::UpdateDailyRewardItem() {
     for (const ItemData* item : ItemsByCount(itemDatas, ItemUnlockType::DailyLogin)) {
-        if (item->count <= playerData.dayLoginCount && !Owns(item->id)) {
+        if (item->count <= playerData_.dayLoginCount && !Owns(item->id)) {
             SaveNewSkin(MakeSaveDataItem(*item, ItemStatus::HasUnlocked));
             return item;
         }
@@ -392,18 +423,18 @@ std::vector<const ItemData*> DataModel::DailyLoginItems() const {
     return ItemsByCount(itemDatas, ItemUnlockType::DailyLogin);
 }
 
-SaveDataItem* DataModel::FindOwned(std::int32_t id) {
+SaveDataItem* DataModel::OwnedEntry(std::int32_t id) {
     return const_cast<SaveDataItem*>(std::as_const(*this).FindOwned(id));
 }
 
 const SaveDataItem* DataModel::FindOwned(std::int32_t id) const {
-    const auto& owned = playerData.collections;
+    const auto& owned = playerData_.collections;
     const auto found = std::find_if(owned.begin(), owned.end(), [&](const SaveDataItem& entry) { return entry.id == id; });
     return found == owned.end() ? nullptr : &*found;
 }
 
 bool DataModel::ClaimDailyReward(std::int32_t id) {
-    SaveDataItem* entry = FindOwned(id);
+    SaveDataItem* entry = OwnedEntry(id);
     const ItemData* item = FindItem(id);
     if (!entry || !item || entry->status != ItemStatus::HasUnlocked) return false;
     entry->SetData(item->name, item->displayname, ItemStatus::HasClaim, item->type, item->unlocktype);
@@ -411,7 +442,7 @@ bool DataModel::ClaimDailyReward(std::int32_t id) {
 }
 
 bool DataModel::IsDailyRewardWaiting() const {
-    const auto& owned = playerData.collections;
+    const auto& owned = playerData_.collections;
     return std::any_of(owned.begin(), owned.end(), [](const SaveDataItem& entry) {
         return entry.unlocktype == ItemUnlockType::DailyLogin && entry.status == ItemStatus::HasUnlocked;
     });
@@ -426,7 +457,7 @@ const ItemData* DataModel::GetCurItemLevel() const {
 }
 
 void DataModel::TrackGameEvent(EventType eventType, std::int32_t value) {
-    auto& counters = playerData.playerEventDatas;
+    auto& counters = playerData_.playerEventDatas;
     const auto found = std::find_if(counters.begin(), counters.end(), [&](const PlayerEventData& c) { return c.type == eventType; });
     if (found != counters.end()) AddToCounter(found->value, value);
 }
@@ -434,10 +465,10 @@ void DataModel::TrackGameEvent(EventType eventType, std::int32_t value) {
 std::vector<std::int32_t> DataModel::StartEventSet(std::int64_t now,
                                                  const std::function<std::size_t(std::size_t)>& pick) {
     constexpr std::int32_t DIFFICULTIES[] = {1, 2, 3};
-    playerData.timeCdEvent = now;
-    playerData.eventList.clear();
-    playerData.playerEventDatas.clear();
-    playerData.eventIdHasClaim.clear();
+    playerData_.timeCdEvent = now;
+    playerData_.eventList.clear();
+    playerData_.playerEventDatas.clear();
+    playerData_.eventIdHasClaim.clear();
     std::vector<std::int32_t> missing;
     for (std::int32_t diff : DIFFICULTIES) {
         std::vector<const EventData*> pool;
@@ -449,23 +480,23 @@ std::vector<std::int32_t> DataModel::StartEventSet(std::int64_t now,
             continue;
         }
         const EventData& chosen = *pool[std::min(pick(pool.size()), pool.size() - 1)];
-        playerData.eventList.push_back(chosen);
-        auto& counters = playerData.playerEventDatas;
+        playerData_.eventList.push_back(chosen);
+        auto& counters = playerData_.playerEventDatas;
         if (std::none_of(counters.begin(), counters.end(), [&](const PlayerEventData& p) { return p.type == chosen.type; }))
             counters.push_back({chosen.type, 0});
     }
-    playerData.playerEventDatas.push_back({EventType::CompleteAllEvent, 0});
+    playerData_.playerEventDatas.push_back({EventType::CompleteAllEvent, 0});
     return missing;
 }
 
 std::vector<EventData> DataModel::SortedEvents() const {
-    std::vector<EventData> sorted = playerData.eventList;
+    std::vector<EventData> sorted = playerData_.eventList;
     std::stable_sort(sorted.begin(), sorted.end(), [](const EventData& a, const EventData& b) { return a.diff < b.diff; });
     return sorted;
 }
 
 std::int32_t DataModel::EventProgress(EventType type) const {
-    const auto& counters = playerData.playerEventDatas;
+    const auto& counters = playerData_.playerEventDatas;
     const auto found = std::find_if(counters.begin(), counters.end(), [&](const PlayerEventData& c) { return c.type == type; });
     return found == counters.end() ? 0 : found->value;
 }
@@ -473,13 +504,13 @@ std::int32_t DataModel::EventProgress(EventType type) const {
 bool DataModel::IsEventDone(const EventData& event) const { return EventProgress(event.type) >= event.value; }
 
 bool DataModel::IsEventClaimed(std::int32_t id) const {
-    const auto& claimed = playerData.eventIdHasClaim;
+    const auto& claimed = playerData_.eventIdHasClaim;
     return std::find(claimed.begin(), claimed.end(), id) != claimed.end();
 }
 
 bool DataModel::CanClaimEvent(std::int32_t id) const {
     if (IsEventClaimed(id)) return false;
-    const auto& events = playerData.eventList;
+    const auto& events = playerData_.eventList;
     const auto done = [this](const EventData& event) { return IsEventDone(event); };
     // An empty set has nothing to finish, so its bonus is not earned.
     if (id == COMPLETE_ALL_EVENT_ID) return !events.empty() && std::all_of(events.begin(), events.end(), done);
@@ -488,27 +519,27 @@ bool DataModel::CanClaimEvent(std::int32_t id) const {
 
 bool DataModel::ClaimEvent(std::int32_t id) {
     if (!CanClaimEvent(id)) return false;
-    playerData.eventIdHasClaim.push_back(id);
+    playerData_.eventIdHasClaim.push_back(id);
     return true;
 }
 
 bool DataModel::IsEventWaiting() const {
-    const auto& events = playerData.eventList;
+    const auto& events = playerData_.eventList;
     return std::any_of(events.begin(), events.end(), [this](const EventData& e) { return CanClaimEvent(e.id); });
 }
 
 void DataModel::TrackingAchievement(AchievementType type, std::int32_t value) {
-    auto& counters = playerData.achievementPlayerDataList;
+    auto& counters = playerData_.achievementPlayerDataList;
     const auto found = std::find_if(counters.begin(), counters.end(), [&](const PlayerAchievemenetData& c) { return c.eventType == type; });
     if (found != counters.end()) AddToCounter(found->value, value);
 }
 
-PlayerAchievemenetData* DataModel::FindAchievementProgress(AchievementType type) {
+PlayerAchievemenetData* DataModel::AchievementProgress(AchievementType type) {
     return const_cast<PlayerAchievemenetData*>(std::as_const(*this).FindAchievementProgress(type));
 }
 
 const PlayerAchievemenetData* DataModel::FindAchievementProgress(AchievementType type) const {
-    const auto& counters = playerData.achievementPlayerDataList;
+    const auto& counters = playerData_.achievementPlayerDataList;
     const auto found = std::find_if(counters.begin(), counters.end(), [&](const PlayerAchievemenetData& c) { return c.eventType == type; });
     return found == counters.end() ? nullptr : &*found;
 }
@@ -522,7 +553,7 @@ bool DataModel::CanClaimAchievement(const AchievementData& achievement) const {
 
 bool DataModel::ClaimAchievement(const AchievementData& achievement) {
     if (!CanClaimAchievement(achievement)) return false;
-    FindAchievementProgress(achievement.eventType)->achievementHasClaim.push_back(achievement.id);
+    AchievementProgress(achievement.eventType)->achievementHasClaim.push_back(achievement.id);
     if (achievement.rewardType == AchievementRewardType::Item) {
         if (const ItemData* item = FindItem(achievement.reward)) SaveNewSkin(MakeSaveDataItem(*item, ItemStatus::HasClaim));
     }
@@ -534,7 +565,7 @@ bool DataModel::IsAchievementWaiting() const {
 }
 
 bool DataModel::Owns(std::int32_t itemId) const {
-    const auto& owned = playerData.collections;
+    const auto& owned = playerData_.collections;
     return std::any_of(owned.begin(), owned.end(), [&](const SaveDataItem& entry) { return entry.id == itemId; });
 }
 

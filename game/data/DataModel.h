@@ -23,7 +23,8 @@ namespace game {
 /// C++ without engine objects, so that `DataManager` can derive from it (keeping these names
 /// on the manager) and add what needs the engine: the preference store, resource folders,
 /// the street's current level and the screens to refresh. Changes stay in memory until the
-/// owner stores `PlayerRecordText()`.
+/// owner stores `PlayerRecordText()`. Everyone else reads the record through `Record()` and
+/// changes it through one operation per player action below.
 class DataModel : public Catalogue {
 public:
     /// What `LoadPlayerRecord` found in the store.
@@ -33,8 +34,10 @@ public:
         Unreadable,  ///< stored text that is no record (not JSON, no object): defaults; keep the text aside
     };
 
-    /// The live player record.
-    PlayerData playerData;
+    /// The live player record, for reading; the operations below change it.
+    const PlayerData& Record() const { return playerData_; }
+    /// Takes `record` whole as the live record, as reading a stored one does; raises nothing.
+    void SetRecord(PlayerData record);
     /// Raised after every change of gold.
     OnGoldChange onGoldChange;
     /// The gold before the last change (the gold counter counts up from it).
@@ -45,10 +48,10 @@ public:
 
     /// Reads the stored record text (nothing on the first run) by the rules of ReadPlayerRecord.
     /// `problems` gets one line ("PlayerData: ...") per damaged field of a record that loaded, or
-    /// the one line saying why an unreadable text left the defaults in `playerData`.
+    /// the one line saying why an unreadable text left the defaults in the record.
     RecordStatus LoadPlayerRecord(const std::optional<std::string>& stored,
                                   std::vector<std::string>& problems);
-    /// The JSON text of `playerData`, to store under "PlayerData".
+    /// The JSON text of the record, to store under "PlayerData".
     std::string PlayerRecordText() const;
 
     /// Counts a login day when `dayOfYear` (1 to 366, local time) differs from the last counted
@@ -60,7 +63,14 @@ public:
     /// Adds a progress entry (value 0) for every catalogue achievement type the record lacks.
     void SetDataAchievement();
 
-    std::int32_t Gold() const { return playerData.gold; }
+    /// The settings' switches: background music, sound effects, vibration.
+    void SetMusic(bool on);
+    void SetSound(bool on);
+    void SetVibrations(bool on);
+    /// The player went to the store page from the rating prompt: it is not offered again.
+    void MarkRated();
+
+    std::int32_t Gold() const { return playerData_.gold; }
     /// Sets the gold, counts the gain or the loss toward achievements and events, then raises
     /// `onGoldChange`.
     void SetGold(std::int32_t value);
@@ -93,6 +103,10 @@ public:
     /// The level select's choice: level `level` of `map`, or nullptr. When `map` still has a
     /// level waiting, it becomes the record's region.
     Level* GetLevel(std::int32_t level, MapRegion map);
+    /// Puts the player before level `level` of `map`: the record's region becomes `map` and
+    /// its next level `level`, counting nothing. For tools that play chosen levels; does
+    /// nothing for a value that is no region.
+    void MovePlayerTo(MapRegion map, std::int32_t level);
 
     /// What a won level pays and whether it moved the player on.
     struct LevelWin {
@@ -165,6 +179,14 @@ public:
     /// The same for any item of the collection, whatever its type.
     bool IsCollectionWaiting() const;
 
+    /// The store sells `item` for its count in gold: it goes into the collection unlocked
+    /// (the unlock popup shown next claims it) and the gold is paid. False, changing nothing,
+    /// when the item is owned already or the gold is empty or short of the price.
+    bool BuyItem(const ItemData& item);
+    /// The store's advert for gold was watched at `now` (Unix seconds): its cool-down, kept
+    /// in `timeCdWatchAds`, starts over.
+    void StartStoreAdvertCooldown(std::int64_t now);
+
     /// Appends `newItem` to the collection and counts it toward the collection achievements;
     /// does nothing, and returns false, when an entry with its id exists.
     bool SaveNewSkin(const SaveDataItem& newItem);
@@ -184,7 +206,6 @@ public:
     /// The daily-login items as the daily list shows them: by count, equal counts in catalogue order.
     std::vector<const ItemData*> DailyLoginItems() const;
     /// The collection entry of item `id`, or nullptr when the item is not owned.
-    SaveDataItem* FindOwned(std::int32_t id);
     const SaveDataItem* FindOwned(std::int32_t id) const;
     /// The player claims login item `id` from the daily list: an entry waiting (`HasUnlocked`)
     /// becomes owned (`HasClaim`) with its names refreshed from the catalogue. Any other state
@@ -237,7 +258,6 @@ public:
     /// Adds `value` to the achievement counter of `type`, if the record has it.
     void TrackingAchievement(AchievementType type, std::int32_t value);
     /// The record's progress entry for achievements of `type`, or nullptr.
-    PlayerAchievemenetData* FindAchievementProgress(AchievementType type);
     const PlayerAchievemenetData* FindAchievementProgress(AchievementType type) const;
     /// True when `achievement`'s counter has reached its threshold and it is not claimed yet.
     bool CanClaimAchievement(const AchievementData& achievement) const;
@@ -248,6 +268,12 @@ public:
     bool ClaimAchievement(const AchievementData& achievement);
     /// The achievement badge: some achievement can be claimed.
     bool IsAchievementWaiting() const;
+
+private:
+    SaveDataItem* OwnedEntry(std::int32_t id);
+    PlayerAchievemenetData* AchievementProgress(AchievementType type);
+
+    PlayerData playerData_;
 };
 
 }  // namespace game

@@ -102,7 +102,7 @@ void Enermy::Awake() {
 void Enermy::OnEnable() {
     if (dressed) return;
     dressed = true;
-    CreateEnermySkin(DataManager::Instance()->playerData.ENERMY_HEAD, ItemType::EnermySkin, true);
+    CreateEnermySkin(DataManager::Instance()->Record().ENERMY_HEAD, ItemType::EnermySkin, true);
 }
 
 void Enermy::StartEnemyAttack(const BaseLevel& level, float curDistanceTraveled) {
@@ -375,7 +375,7 @@ void Enermy::CreateEnermySkin(const std::string& skinName, ItemType type, bool i
     engine::SkeletonAnimation* skeleton = anim.Get();
     if (!skeleton || !skeleton->valid()) return;
     DataManager* data = DataManager::Instance();
-    const PlayerData& record = data->playerData;
+    const PlayerData& record = data->Record();
     auto outfit = std::make_shared<engine::Skin>("custom_skin");
     auto addHalf = [&](const std::string& name) {
         if (auto half = skeleton->skeletonData()->FindSkin(name)) {

@@ -65,7 +65,7 @@ engine::Routine GameplayController::GenerateObstacle(Level level) {
 }
 
 engine::Routine GameplayController::GenerateObjectEndlessMode(bool goOnWithStreet) {
-    const PlayerData& record = DataManager::Instance()->playerData;
+    const PlayerData& record = DataManager::Instance()->Record();
     std::vector<MapRegion> regions;
     if (record.usaLevel > 1) regions.push_back(MapRegion::USA);
     if (record.franceLevel > 1) regions.push_back(MapRegion::FRANCE);

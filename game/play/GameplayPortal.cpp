@@ -64,7 +64,7 @@ void GameplayController::OnEnterPortal() {
     if (PlayerController* cat = playerController.Get()) cat->gameObject()->SetActive(false);
     if (playerShadow) playerShadow->gameObject()->SetActive(false);
     if (PetController* pet = petController.Get();
-        pet && !DataManager::Instance()->playerData.PET_SKIN.empty())
+        pet && !DataManager::Instance()->Record().PET_SKIN.empty())
         pet->gameObject()->SetActive(false);
     FadeThroughBlack(PORTAL_FADE, [this] {
         gameObject()->SetActive(false);
@@ -86,7 +86,7 @@ void GameplayController::OnExitPortal() {
         if (PlayerController* cat = playerController.Get()) cat->gameObject()->SetActive(true);
         if (playerShadow) playerShadow->gameObject()->SetActive(true);
         if (PetController* pet = petController.Get();
-            pet && !DataManager::Instance()->playerData.PET_SKIN.empty())
+            pet && !DataManager::Instance()->Record().PET_SKIN.empty())
             pet->gameObject()->SetActive(true);
         GameplayTravelController::Instance()->gameObject()->SetActive(false);
         gameObject()->SetActive(true);

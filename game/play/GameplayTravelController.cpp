@@ -259,7 +259,7 @@ void GameplayTravelController::OnPlayerFinish() {
     if (PlayerController* cat = playerController.Get()) cat->gameObject()->SetActive(false);
     if (playerShadow) playerShadow->gameObject()->SetActive(false);
     if (PetController* pet = petController.Get();
-        pet && !DataManager::Instance()->playerData.PET_SKIN.empty())
+        pet && !DataManager::Instance()->Record().PET_SKIN.empty())
         pet->gameObject()->SetActive(false);
     hasFinish = true;
     for (engine::Ref<Object>& ref : objects) {

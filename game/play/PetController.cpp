@@ -30,7 +30,7 @@ engine::ParticleSystem* PetController::Vfx() const {
 }
 
 void PetController::Start() {
-    const std::string& chosen = DataManager::Instance()->playerData.PET_SKIN;
+    const std::string& chosen = DataManager::Instance()->Record().PET_SKIN;
     if (chosen.empty()) {
         Show(false);
         return;

@@ -69,7 +69,7 @@ void PlayerController::Awake() {
 void PlayerController::OnEnable() {
     if (skinApplied) return;
     skinApplied = true;
-    const PlayerData& record = DataManager::Instance()->playerData;
+    const PlayerData& record = DataManager::Instance()->Record();
     SetSkin(record.PLAYER_SKIN, record.vfxType, true);
 }
 

@@ -26,9 +26,9 @@ void SoundController::Awake() {
     sourceSFX = sourceOn("sourceSFX");
 }
 
-bool SoundController::MusicOn() { return DataManager::Instance()->playerData.music; }
+bool SoundController::MusicOn() { return DataManager::Instance()->Record().music; }
 
-bool SoundController::SoundOn() { return DataManager::Instance()->playerData.sound; }
+bool SoundController::SoundOn() { return DataManager::Instance()->Record().sound; }
 
 engine::AudioClipPtr SoundController::GetAudioClipByName(std::string_view name) {
     auto& clips = DataManager::Instance()->audioClips;

@@ -7,7 +7,7 @@
 namespace game {
 
 void Vibration::Vibrate(int64_t milliseconds) {
-    if (!DataManager::Instance()->playerData.vibrations) return;
+    if (!DataManager::Instance()->Record().vibrations) return;
     engine::Engine::Get().vibrator().Vibrate(milliseconds);
 }
 

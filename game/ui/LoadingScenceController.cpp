@@ -41,7 +41,7 @@ engine::Routine LoadingScenceController::LoadScene() {
     // The street the home screen opens on is decoded a picture a frame while the bar fills,
     // not all at once on its first frame.
     std::vector<std::shared_ptr<const engine::Sprite>> street =
-        RegionStreetSprites(DataManager::Instance()->playerData.map);
+        RegionStreetSprites(DataManager::Instance()->Record().map);
     size_t decoded = 0;
     // The wait comes before the step down, so the last fill drawn is below 1.
     for (float remaining = timeLoad; remaining > 0; remaining -= engine::Time::deltaTime()) {

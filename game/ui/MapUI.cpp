@@ -80,7 +80,7 @@ void MapUI::UpdateData() {
         if (engine::Text* label = processTxt.Get()) label->text = std::to_string(done) + "/" + std::to_string(needed);
     };
     if (region == MapRegion::JAPAN) {
-        const std::int32_t watched = data->playerData.watchAddsUnlockMapCount;
+        const std::int32_t watched = data->Record().watchAddsUnlockMapCount;
         button->SetInteractable(watched >= DataModel::JAPAN_UNLOCK_ADS);
         if (engine::Button* ads = adsBtn.Get()) ads->gameObject()->SetActive(watched < DataModel::JAPAN_UNLOCK_ADS);
         progress(watched, DataModel::JAPAN_UNLOCK_ADS);
@@ -97,7 +97,7 @@ void MapUI::UpdateData() {
 
 void MapUI::OnBtnAdsClicked() {
     SoundController::Instance()->PlayOneShotClipByName(SoundController::BTN_TAP);
-    if (DataManager::Instance()->playerData.watchAddsUnlockMapCount >= DataModel::JAPAN_UNLOCK_ADS) return;
+    if (DataManager::Instance()->Record().watchAddsUnlockMapCount >= DataModel::JAPAN_UNLOCK_ADS) return;
     engine::Ref<MapUI> self = this;
     AdsController::Instance()->ShowRewarded(
         [self] {

@@ -90,7 +90,7 @@ void UIController::Start() {
 
 void UIController::ShowRate() {
     DataManager* data = DataManager::Instance();
-    if (data->playerData.hasRated || !data->canShowRatePopup) return;
+    if (data->Record().hasRated || !data->canShowRatePopup) return;
     const std::int32_t completed = data->LevelHasCompeted();
     const bool due = completed <= 5 ? completed == 2 || completed == 5 : completed % 10 == 0;
     if (RateUsPopup* popup = rateUsPopup.Get(); popup && due) popup->Show();

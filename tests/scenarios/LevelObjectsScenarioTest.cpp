@@ -19,6 +19,7 @@
 #include "game/play/objects/PortalObject.h"
 #include "game/play/objects/RealBirdObject.h"
 #include "support/RunFixture.h"
+#include "support/RecordEdit.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ protected:
             if (item.unlocktype != game::ItemUnlockType::GiftBox || item.id == id) continue;
             game::SaveDataItem owned;
             owned.id = item.id;
-            Data()->playerData.collections.push_back(owned);
+            testsupport::EditRecord(*Data(), [&](game::PlayerData& r) { r.collections.push_back(owned); });
         }
     }
     /// How far the street moves in `frames` frames.
@@ -75,13 +76,13 @@ TEST_F(LevelObjectsScenarioTest, AGiftBoxStopsTheRunWhileTheGiftIsTriedOnThenThe
         Wearer wearer;
         int pauseFrames, changeFrame;
     };
-    const std::vector<game::SaveDataItem> owned = Data()->playerData.collections;
+    const std::vector<game::SaveDataItem> owned = Data()->Record().collections;
     for (Case c : {Case{105, Wearer::Cat, 60, 0}, Case{204, Wearer::Watcher, 120, 60},
                    Case{304, Wearer::Watcher, 120, 60}, Case{502, Wearer::Pet, 60, 0}}) {
         SCOPED_TRACE(c.item);
-        Data()->playerData.collections = owned;
+        testsupport::EditRecord(*Data(), [&](game::PlayerData& r) { r.collections = owned; });
         OwnEveryGiftBut(c.item);
-        const game::PlayerData record = Data()->playerData;
+        const game::PlayerData record = Data()->Record();
         Play({"9_1"});
         const auto watcherSkin = Watcher()->anim->skeleton().skin();
         const int claims = Heard(SoundController::CLAIM_CASE), changes = Heard(SoundController::CHANGE_SKIN);
@@ -124,10 +125,10 @@ TEST_F(LevelObjectsScenarioTest, AGiftBoxStopsTheRunWhileTheGiftIsTriedOnThenThe
             EXPECT_EQ(Playing(Watcher()->anim.Get()), "hide");
         }
         EXPECT_NEAR(Advance(30), 0.5f * Cat()->startSpeed, 0.2f);
-        EXPECT_EQ(Data()->playerData.PLAYER_SKIN, record.PLAYER_SKIN) << "tried on, not kept";
-        EXPECT_EQ(Data()->playerData.ENERMY_ACC, record.ENERMY_ACC);
-        EXPECT_EQ(Data()->playerData.ENERMY_HEAD, record.ENERMY_HEAD);
-        EXPECT_EQ(Data()->playerData.PET_SKIN, record.PET_SKIN);
+        EXPECT_EQ(Data()->Record().PLAYER_SKIN, record.PLAYER_SKIN) << "tried on, not kept";
+        EXPECT_EQ(Data()->Record().ENERMY_ACC, record.ENERMY_ACC);
+        EXPECT_EQ(Data()->Record().ENERMY_HEAD, record.ENERMY_HEAD);
+        EXPECT_EQ(Data()->Record().PET_SKIN, record.PET_SKIN);
     }
 }
 
@@ -250,7 +251,7 @@ TEST_F(LevelObjectsScenarioTest, ACatRunsOverAPuddleAtFullSpeedButSittingOnItSli
 
 TEST_F(LevelObjectsScenarioTest,
        AnEntryPortalTakesTheCatAndItsPetOffTheStreetAndHandsOverWhenTheScreenIsDark) {
-    Data()->playerData.PET_SKIN = "pet_1";
+    testsupport::EditRecord(*Data(), [&](game::PlayerData& r) { r.PET_SKIN = "pet_1"; });
     Play({"10_3", "30_4"});
     auto* travel = game::GameplayTravelController::Instance();
     ASSERT_TRUE(RunUntil([&] { return !Cat()->gameObject()->activeSelf(); }, 60 * 3));
@@ -270,7 +271,7 @@ TEST_F(LevelObjectsScenarioTest,
 }
 
 TEST_F(LevelObjectsScenarioTest, ABonusRunBringsTheCatBackAtTheExitWithOnlyWhatLiesFromThereOn) {
-    Data()->playerData.PET_SKIN = "pet_2";
+    testsupport::EditRecord(*Data(), [&](game::PlayerData& r) { r.PET_SKIN = "pet_2"; });
     // The watcher would wake at 18, between the entry and the exit: a scan the cat never meets.
     Play({"10_3", "14_11", "22_12", "30_4", "36_11"}, 1000, {{18, 3, 3}});
     auto* travel = game::GameplayTravelController::Instance();

@@ -23,6 +23,7 @@
 #include "game/play/objects/Object.h"
 #include "support/EngineFixture.h"
 #include "support/TempFolder.h"
+#include "support/RecordEdit.h"
 
 namespace testsupport {
 
@@ -48,7 +49,9 @@ protected:
 
     /// Loads the street with level `level` of the USA as the record's next level.
     void LoadLevel(int level) {
-        game::DataManager::Instance()->playerData.usaLevel = level;
+        testsupport::EditRecord(*game::DataManager::Instance(), [&](game::PlayerData& r) {
+            r.usaLevel = level;
+        });
         engine.scenes().LoadScene(game::GAMEPLAY_SCENE);
         Frames(2);
     }

@@ -81,7 +81,7 @@ void CatHousePanel::OnGoldChange() {
 }
 
 void CatHousePanel::PlaceCats() {
-    for (const SaveDataItem& entry : DataManager::Instance()->playerData.collections) {
+    for (const SaveDataItem& entry : DataManager::Instance()->Record().collections) {
         if (entry.type != ItemType::PlayerSkin || entry.status == ItemStatus::Locked) continue;
         if (std::find(curCatId.begin(), curCatId.end(), entry.id) != curCatId.end()) continue;
         PlaceCat(entry);
@@ -129,7 +129,7 @@ MovingSpaceController* CatHousePanel::PickArea() {
 void CatHousePanel::ShowDecos() {
     DataManager* data = DataManager::Instance();
     bool seen = false;
-    for (const SaveDataItem& entry : data->playerData.collections) {
+    for (const SaveDataItem& entry : data->Record().collections) {
         if (entry.type != ItemType::Deco || entry.status == ItemStatus::Locked) continue;
         for (engine::Ref<engine::GameObject>& deco : decos) {
             if (!deco || deco->name != entry.name) continue;

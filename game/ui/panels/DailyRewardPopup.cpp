@@ -64,7 +64,7 @@ void DailyRewardPopup::BuildTiles() {
 
 void DailyRewardPopup::RefreshTile(DailyReward& tile, const ItemData& item) {
     DataManager* data = DataManager::Instance();
-    const std::int32_t days = data->playerData.dayLoginCount;
+    const std::int32_t days = data->Record().dayLoginCount;
     if (days < item.count) {
         tile.ShowProgress(days, item.count);
         return;

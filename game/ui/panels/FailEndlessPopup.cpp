@@ -71,7 +71,7 @@ void FailEndlessPopup::Show() {
     DataManager* data = DataManager::Instance();
     giftPoint = data->GetGiftPointEndlessMode();
     SetText(scoreTxt.Get(), Times(score));
-    SetText(bestScoreTxt.Get(), Times(data->playerData.besScoreEndlessMode));
+    SetText(bestScoreTxt.Get(), Times(data->Record().besScoreEndlessMode));
     SetText(giftPointTxt.Get(), std::to_string(giftPoint));
     SetText(scorePointTxt.Get(), std::to_string(score));
     SetText(amountClaimBonusTxt.Get(), std::to_string(score * CLAIM_BONUS_GOLD_PER_POINT));

@@ -126,7 +126,7 @@ void HomeScreenPanel::Show() {
 void HomeScreenPanel::Update() {
     const std::int32_t today = engine::Engine::Get().clock().Now().dayOfYear;
     DataManager* data = DataManager::Instance();
-    if (data->playerData.lastDayLogin == today) return;
+    if (data->Record().lastDayLogin == today) return;
     data->UpdateLoginDay(today);
     data->UpdateDailyRewardItem();
 }
@@ -152,7 +152,7 @@ void HomeScreenPanel::SetNotifiDailyBtn() {
 }
 
 std::int64_t HomeScreenPanel::EventTimeLeft() const {
-    return timeEvent + DataManager::Instance()->playerData.timeCdEvent - Now();
+    return timeEvent + DataManager::Instance()->Record().timeCdEvent - Now();
 }
 
 std::string HomeScreenPanel::EventCountdownText() const {
@@ -161,7 +161,7 @@ std::string HomeScreenPanel::EventCountdownText() const {
 
 void HomeScreenPanel::SetDataEvent() {
     DataManager* data = DataManager::Instance();
-    if (EventTimeLeft() >= 1 && !data->playerData.eventList.empty()) return;
+    if (EventTimeLeft() >= 1 && !data->Record().eventList.empty()) return;
     engine::Random& random = engine::Engine::Get().random();
     const auto pick = [&random](std::size_t count) {
         return static_cast<std::size_t>(random.Range(0, static_cast<int>(count)));

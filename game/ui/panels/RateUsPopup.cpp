@@ -40,7 +40,7 @@ void RateUsPopup::OnRateUs() {
     if (engine::UrlOpener* opener = engine::Engine::Get().services().urlOpener.get()) {
         opener->Open(Ultils::GetUrlGameOnStore());
     }
-    DataManager::Instance()->playerData.hasRated = true;
+    DataManager::Instance()->MarkRated();
     Hide();
 }
 

@@ -55,7 +55,7 @@ void RewardPanel::Offer(const ItemData& itemData, std::function<void()> callBack
     onClaimed = std::move(callBack);
     onDeclined = std::move(onDecline);
     DataManager* data = DataManager::Instance();
-    const bool firstGift = data->playerData.isFirstTimeOpenGift;
+    const bool firstGift = data->Record().isFirstTimeOpenGift;
     if (engine::Button* decline = noThanksBtn.Get()) decline->gameObject()->SetActive(false);
     if (engine::Button* claim = claimBtn.Get()) {
         claim->SetInteractable(true);
@@ -79,7 +79,7 @@ engine::Button* RewardPanel::BackButton() const { return noThanksBtn.Get(); }
 
 void RewardPanel::OnBtnClaimClicked() {
     DataManager* data = DataManager::Instance();
-    if (data->playerData.isFirstTimeOpenGift) {
+    if (data->Record().isFirstTimeOpenGift) {
         data->UseFreeGift();
         return Open();
     }

@@ -18,13 +18,14 @@ void SettingPopup::Awake() {
 }
 
 void SettingPopup::Start() {
-    PlayerData& record = DataManager::Instance()->playerData;
+    DataManager* data = DataManager::Instance();
+    const PlayerData& record = data->Record();
     SoundController* sound = SoundController::Instance();
     if (ToggleBtn* toggle = toggleBgm.Get()) {
         toggle->SetEnable(record.music);
-        toggle->onEnableChange.AddListener([&record, sound](bool enable) {
+        toggle->onEnableChange.AddListener([data, sound](bool enable) {
             sound->PlayOneShotClipByName(SoundController::BTN_TAP);
-            record.music = enable;
+            data->SetMusic(enable);
             if (enable) {
                 sound->ResumeBGM();
             } else {
@@ -34,17 +35,17 @@ void SettingPopup::Start() {
     }
     if (ToggleBtn* toggle = toggleSfx.Get()) {
         toggle->SetEnable(record.sound);
-        toggle->onEnableChange.AddListener([&record, sound](bool enable) {
+        toggle->onEnableChange.AddListener([data, sound](bool enable) {
             // Before the change: turning sound off still clicks, turning it on does not.
             sound->PlayOneShotClipByName(SoundController::BTN_TAP);
-            record.sound = enable;
+            data->SetSound(enable);
         });
     }
     if (ToggleBtn* toggle = toggleVib.Get()) {
         toggle->SetEnable(record.vibrations);
-        toggle->onEnableChange.AddListener([&record, sound](bool enable) {
+        toggle->onEnableChange.AddListener([data, sound](bool enable) {
             sound->PlayOneShotClipByName(SoundController::BTN_TAP);
-            record.vibrations = enable;
+            data->SetVibrations(enable);
         });
     }
 }

@@ -112,7 +112,7 @@ void SkinPanel::ShowUnlockWay(const ItemData& item) {
             showProgress(Progress(data->LevelHasCompeted(), item.count), "Level " + std::to_string(item.count) + " clear");
             break;
         case ItemUnlockType::DailyLogin:
-            showProgress(Progress(data->playerData.dayLoginCount, item.count), "Get from Daily login");
+            showProgress(Progress(data->Record().dayLoginCount, item.count), "Get from Daily login");
             break;
         case ItemUnlockType::Shop: showAction("Buy from shop"); break;
         case ItemUnlockType::GiftBox: showAction("Get form runway"); break;

@@ -54,7 +54,7 @@ void StartUnlockDailyPopup::Show(const ItemData& itemData) {
     }
     // Days counted past the item's own (it waited for an earlier one) read as its own.
     if (engine::Text* text = progessTxt.Get())
-        text->text = DayText(std::min(data->playerData.dayLoginCount, itemData.count), itemData.count);
+        text->text = DayText(std::min(data->Record().dayLoginCount, itemData.count), itemData.count);
     StopAllRoutines();
     StartRoutine(IProcess(itemData));
 }

@@ -114,7 +114,7 @@ void StorePanel::Show() {
 void StorePanel::PlayEntrance() {
     engine::SkeletonGraphic* cat = character.Get();
     if (!cat || !cat->Initialize()) return;
-    cat->skeleton().SetSkin(DataManager::Instance()->playerData.PLAYER_SKIN);
+    cat->skeleton().SetSkin(DataManager::Instance()->Record().PLAYER_SKIN);
     cat->skeleton().SetSlotsToSetupPose();
     Play(cat, "run", true);
     engine::RectTransform* rect = cat->gameObject()->rectTransform();
@@ -247,23 +247,12 @@ void StorePanel::ShowInfoItem(const ItemData& data) {
 }
 
 void StorePanel::OnBtnBuyClicked() {
-    DataManager* data = DataManager::Instance();
-    if (data->Gold() <= 0 || data->Gold() < curItemData.count) return;
-    SaveDataItem bought;
-    bought.id = curItemData.id;
-    bought.name = curItemData.name;
-    bought.displayname = curItemData.displayname;
-    bought.type = curItemData.type;
-    bought.unlocktype = curItemData.unlocktype;
-    // Owned, not yet claimed: the unlock popup shown next claims it, ready to wear.
-    bought.status = ItemStatus::HasUnlocked;
-    if (!data->SaveNewSkin(bought)) return;
+    if (!DataManager::Instance()->BuyItem(curItemData)) return;
     if (UnlockItemPopup* popup = UIController::Instance()->unlockItemPopup.Get()) popup->Show(curItemData, {});
     SetNotifiSkinTab(true);
     SoundController::Instance()->PlayOneShotClipByName(SoundController::BUY_ITEM);
     Play(anim.Get(), "trade", false);
     if (engine::GameObject* popup = infoItemPopup.Get()) popup->SetActive(false);
-    data->SpendGold(curItemData.count);
 }
 
 void StorePanel::OnBtnWatchAdsClicked() {
@@ -282,7 +271,7 @@ void StorePanel::OnAdvertWatched() {
     UIController::Instance()->ClaimGold(amountCoinWatchAds, ads ? ads->transform() : transform(), goldTxt.Get(),
                                         goldPos);
     if (HomeTabBtn* tab = StoreTab()) tab->SetNotifi(false);
-    DataManager::Instance()->playerData.timeCdWatchAds = Now();
+    DataManager::Instance()->StartStoreAdvertCooldown(Now());
     StopRoutine(countdown);
     countdown = StartRoutine(CdBtnWatchAds());
 }
@@ -296,7 +285,7 @@ engine::Routine StorePanel::CdBtnWatchAds() {
     Ultils::ReadyBtn(ads);
     // Recomputed from the stored time at every tick, so a spell in the background or a clock
     // jump shows at once instead of drifting.
-    auto remaining = [] { return DataManager::Instance()->playerData.timeCdWatchAds + WATCH_ADS_COOLDOWN - Now(); };
+    auto remaining = [] { return DataManager::Instance()->Record().timeCdWatchAds + WATCH_ADS_COOLDOWN - Now(); };
     for (std::int64_t left = remaining(); left > 0; left = remaining()) {
         if (engine::Text* label = cdTxt.Get()) {
             label->text = Ultils::FormatNumberTime(static_cast<std::int32_t>(left / 60)) + " : " +

@@ -117,7 +117,7 @@ engine::Routine WinPanel::FillProgress(ItemData item) {
     SetActive(processGo.Get(), true);
     ShowItemIcon(iconImg.Get(), item.name);
     const std::int32_t completed = data->LevelHasCompeted();
-    const std::int32_t skin = data->playerData.curLevelSkin;
+    const std::int32_t skin = data->Record().curLevelSkin;
     const float newValue = static_cast<float>(completed - skin);
     const float oldValue = newValue - 1;
     SoundController::Instance()->PlayOneShotClipByName(SoundController::FILL_BAR);

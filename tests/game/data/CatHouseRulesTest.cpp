@@ -1,4 +1,5 @@
 #include "game/data/DataModel.h"
+#include "support/RecordEdit.h"
 
 #include <gtest/gtest.h>
 
@@ -42,18 +43,20 @@ TEST(CatHouseRulesTest, ACatDropsCoinsAtMostOnceEveryFourHours) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         DataModel model;
-        model.playerData.collections = {Entry(102, ItemType::PlayerSkin, ItemStatus::HasUsed, 7), c.cat};
+        testsupport::EditRecord(model, [&](game::PlayerData& r) {
+            r.collections = {Entry(102, ItemType::PlayerSkin, ItemStatus::HasUsed, 7), c.cat};
+        });
         EXPECT_EQ(model.ClaimCatCoins(101, c.now), c.drops);
         // The time lands in the record's own entry, and in no other cat's.
-        EXPECT_EQ(model.playerData.collections[1].claimCoinCatTime, c.drops ? c.now : c.cat.claimCoinCatTime);
-        EXPECT_EQ(model.playerData.collections[0].claimCoinCatTime, 7);
+        EXPECT_EQ(model.Record().collections[1].claimCoinCatTime, c.drops ? c.now : c.cat.claimCoinCatTime);
+        EXPECT_EQ(model.Record().collections[0].claimCoinCatTime, 7);
     }
 }
 
 TEST(CatHouseRulesTest, ACatWithoutAnEntryDropsNothing) {
     DataModel model;
     EXPECT_FALSE(model.ClaimCatCoins(101, NOON));
-    EXPECT_TRUE(model.playerData.collections.empty());
+    EXPECT_TRUE(model.Record().collections.empty());
 }
 
 TEST(CatHouseRulesTest, ADecorationInTheRoomCountsAsUsedOnceOwned) {
@@ -73,9 +76,9 @@ TEST(CatHouseRulesTest, ADecorationInTheRoomCountsAsUsedOnceOwned) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         DataModel model;
-        model.playerData.collections = {c.item};
+        testsupport::EditRecord(model, [&](game::PlayerData& r) { r.collections = {c.item}; });
         EXPECT_EQ(model.PlaceDeco(401), c.changes);
-        EXPECT_EQ(model.playerData.collections[0].status, c.after);
+        EXPECT_EQ(model.Record().collections[0].status, c.after);
     }
     DataModel empty;
     EXPECT_FALSE(empty.PlaceDeco(401));

@@ -14,15 +14,15 @@ TEST_F(DataManagerTest, FirstUseLoadsEverythingAtOnceAndSavesTheDefaults) {
     ASSERT_NE(dm, nullptr);
     EXPECT_EQ(DataManager::Instance(), dm);
     EXPECT_EQ(dm->itemDatas.size(), 1u);
-    EXPECT_EQ(dm->playerData.dayLoginCount, 0);
-    EXPECT_EQ(dm->playerData.lastDayLogin, 357);
-    EXPECT_EQ(dm->playerData.collections.size(), 1u);  // cat_1 is owned from the start
+    EXPECT_EQ(dm->Record().dayLoginCount, 0);
+    EXPECT_EQ(dm->Record().lastDayLogin, 357);
+    EXPECT_EQ(dm->Record().collections.size(), 1u);  // cat_1 is owned from the start
     // The stored copy was written before the login day was counted.
     EXPECT_NE(Stored().find("\"dayLoginCount\":-1"), std::string::npos) << Stored();
 
-    EXPECT_TRUE(dm->playerData.achievementPlayerDataList.empty());
+    EXPECT_TRUE(dm->Record().achievementPlayerDataList.empty());
     Frames(1);  // one frame later the achievements get their progress entries
-    EXPECT_EQ(dm->playerData.achievementPlayerDataList.size(), 1u);
+    EXPECT_EQ(dm->Record().achievementPlayerDataList.size(), 1u);
 }
 
 TEST_F(DataManagerTest, SurvivesSceneLoadsAndSavesOnPauseAndQuit) {
@@ -69,7 +69,7 @@ TEST_F(DataManagerTest, ADamagedRecordIsReadFromTheBackupWhichOutlivesTheRun) {
         engine::LogCapture log;
         DataManager* dm = DataManager::Instance();
         EXPECT_EQ(dm->Gold(), 321);
-        EXPECT_EQ(dm->playerData.usaLevel, 4);
+        EXPECT_EQ(dm->Record().usaLevel, 4);
         ASSERT_EQ(log.Errors().size(), 1u);
         EXPECT_NE(log.Errors()[0].find("read from the backup"), std::string::npos) << log.Errors()[0];
 
@@ -93,9 +93,9 @@ TEST_F(DataManagerTest, DamagedFieldsAreLoggedALineEachAndTheRestOfTheRecordKept
     engine::LogCapture log;
     DataManager* dm = DataManager::Instance();
     EXPECT_EQ(dm->Gold(), 0);
-    EXPECT_EQ(dm->playerData.map, game::MapRegion::USA);
-    EXPECT_EQ(dm->playerData.usaLevel, 3);
-    EXPECT_TRUE(dm->playerData.sound);
+    EXPECT_EQ(dm->Record().map, game::MapRegion::USA);
+    EXPECT_EQ(dm->Record().usaLevel, 3);
+    EXPECT_TRUE(dm->Record().sound);
     ASSERT_EQ(log.Errors().size(), 3u);
     EXPECT_EQ(log.Errors()[0],
               R"(PlayerData: key "sound": expected true or false, got a string; kept the default)");

@@ -2,6 +2,7 @@
 
 #include "engine/serial/Json.h"
 #include "tests/game/data/ContentFixture.h"
+#include "support/RecordEdit.h"
 
 #include <gtest/gtest.h>
 
@@ -54,11 +55,13 @@ protected:
         std::string error;
         ASSERT_TRUE(model.LoadTables(tests::SourceOf(RulesContent()), &error)) << error;
         model.SetDataAchievement();
-        model.playerData.playerEventDatas = {{EventType::CollectionCoin, 0}, {EventType::UseCoin, 0}};
+        testsupport::EditRecord(model, [&](game::PlayerData& r) {
+            r.playerEventDatas = {{EventType::CollectionCoin, 0}, {EventType::UseCoin, 0}};
+        });
     }
 
     std::int32_t Achievement(AchievementType type) const {
-        for (const auto& entry : model.playerData.achievementPlayerDataList) {
+        for (const auto& entry : model.Record().achievementPlayerDataList) {
             if (entry.eventType == type) return entry.value;
         }
         ADD_FAILURE() << "no achievement entry " << static_cast<int>(type);
@@ -66,21 +69,21 @@ protected:
     }
 
     std::int32_t Event(EventType type) const {
-        for (const auto& entry : model.playerData.playerEventDatas) {
+        for (const auto& entry : model.Record().playerEventDatas) {
             if (entry.type == type) return entry.value;
         }
         return -1;
     }
 
     const game::SaveDataItem* Owned(std::int32_t id) const {
-        const auto& owned = model.playerData.collections;
+        const auto& owned = model.Record().collections;
         const auto found = std::find_if(owned.begin(), owned.end(), [&](const auto& e) { return e.id == id; });
         return found == owned.end() ? nullptr : &*found;
     }
 
     std::vector<std::int32_t> OwnedIds() const {
         std::vector<std::int32_t> ids;
-        for (const auto& entry : model.playerData.collections) ids.push_back(entry.id);
+        for (const auto& entry : model.Record().collections) ids.push_back(entry.id);
         return ids;
     }
 
@@ -94,7 +97,7 @@ protected:
 TEST_F(DataModelTest, GoldCountsGainsAndLossesAndNotifiesOnce) {
     int raised = 0;
     model.onGoldChange.Add([&] { ++raised; });
-    model.playerData.gold = 100;
+    testsupport::EditRecord(model, [&](game::PlayerData& r) { r.gold = 100; });
 
     model.SetGold(150);
     EXPECT_EQ(model.GoldBefore, 100);
@@ -117,11 +120,15 @@ TEST_F(DataModelTest, GoldCountsGainsAndLossesAndNotifiesOnce) {
 }
 
 TEST_F(DataModelTest, CountersStopAtTheLargestValueInsteadOfWrapping) {
-    model.playerData.achievementPlayerDataList[0].value = std::numeric_limits<std::int32_t>::max() - 1;
-    model.TrackingAchievement(model.playerData.achievementPlayerDataList[0].eventType, 10);
-    EXPECT_EQ(model.playerData.achievementPlayerDataList[0].value, std::numeric_limits<std::int32_t>::max());
+    testsupport::EditRecord(model, [&](game::PlayerData& r) {
+        r.achievementPlayerDataList[0].value = std::numeric_limits<std::int32_t>::max() - 1;
+    });
+    model.TrackingAchievement(model.Record().achievementPlayerDataList[0].eventType, 10);
+    EXPECT_EQ(model.Record().achievementPlayerDataList[0].value, std::numeric_limits<std::int32_t>::max());
 
-    model.playerData.gold = std::numeric_limits<std::int32_t>::min();
+    testsupport::EditRecord(model, [&](game::PlayerData& r) {
+        r.gold = std::numeric_limits<std::int32_t>::min();
+    });
     model.SetGold(std::numeric_limits<std::int32_t>::max());
     EXPECT_EQ(Achievement(AchievementType::CollectionCoin), std::numeric_limits<std::int32_t>::max());
 }
@@ -138,14 +145,14 @@ TEST_F(DataModelTest, WinningTheCurrentLevelAdvancesItsRegionOnly) {
         {MapRegion::JAPAN, &game::PlayerData::japanLevel, AchievementType::FinishMapJapan},
     };
     for (const Case& c : cases) {
-        model.playerData = game::PlayerData();
+        model.SetRecord(game::PlayerData());
         model.SetDataAchievement();
-        model.playerData.map = c.map;
+        testsupport::EditRecord(model, [&](game::PlayerData& r) { r.map = c.map; });
         const std::int32_t completed = model.LevelHasCompeted();
 
         model.SetCurPlayerLevel(model.CurPlayerLevel() + 1);
 
-        EXPECT_EQ(model.playerData.*c.level, 2);
+        EXPECT_EQ(model.Record().*c.level, 2);
         EXPECT_EQ(model.CurPlayerLevel(), 2);
         EXPECT_EQ(model.LevelHasCompeted(), completed + 1);
         for (const Case& other : cases) {
@@ -156,15 +163,17 @@ TEST_F(DataModelTest, WinningTheCurrentLevelAdvancesItsRegionOnly) {
 
 TEST_F(DataModelTest, LevelQueriesHandleAValueThatIsNoRegion) {
     const auto unknown = static_cast<MapRegion>(7);
-    model.playerData.usaLevel = 3;
-    model.playerData.map = unknown;
+    testsupport::EditRecord(model, [&](game::PlayerData& r) {
+        r.usaLevel = 3;
+        r.map = unknown;
+    });
     EXPECT_EQ(model.GetCurLevel(unknown), 0);
     EXPECT_EQ(model.GetCurLevelUnlock(unknown), 3);
     EXPECT_EQ(model.CurPlayerLevel(), 3);
     EXPECT_EQ(model.GetCurLevelData(), nullptr);
     EXPECT_TRUE(model.NoNewMapYet());
     model.SetCurPlayerLevel(9);
-    EXPECT_EQ(model.playerData.usaLevel, 3);
+    EXPECT_EQ(model.Record().usaLevel, 3);
 }
 
 TEST_F(DataModelTest, CurrentLevelDataFallsBackWhenARegionIsPlayedThrough) {
@@ -180,8 +189,10 @@ TEST_F(DataModelTest, CurrentLevelDataFallsBackWhenARegionIsPlayedThrough) {
         {MapRegion::JAPAN, 2, 1, true},
     };
     for (const Case& c : cases) {
-        model.playerData.map = c.map;
-        model.playerData.usaLevel = model.playerData.franceLevel = model.playerData.japanLevel = c.next;
+        testsupport::EditRecord(model, [&](game::PlayerData& r) {
+            r.map = c.map;
+            r.usaLevel = r.franceLevel = r.japanLevel = c.next;
+        });
         const game::Level* level = model.GetCurLevelData();
         ASSERT_NE(level, nullptr) << static_cast<int>(c.map);
         EXPECT_EQ(level->level, c.expected) << static_cast<int>(c.map);
@@ -191,28 +202,28 @@ TEST_F(DataModelTest, CurrentLevelDataFallsBackWhenARegionIsPlayedThrough) {
 }
 
 TEST_F(DataModelTest, GetLevelSwitchesRegionOnlyWhenThatRegionHasALevelWaiting) {
-    model.playerData.map = MapRegion::USA;
+    testsupport::EditRecord(model, [&](game::PlayerData& r) { r.map = MapRegion::USA; });
     EXPECT_EQ(model.GetLevel(9, MapRegion::FRANCE), nullptr);
-    EXPECT_EQ(model.playerData.map, MapRegion::USA);
+    EXPECT_EQ(model.Record().map, MapRegion::USA);
 
     const game::Level* level = model.GetLevel(2, MapRegion::FRANCE);
     ASSERT_NE(level, nullptr);
     EXPECT_EQ(level->level, 2);
-    EXPECT_EQ(model.playerData.map, MapRegion::FRANCE);
+    EXPECT_EQ(model.Record().map, MapRegion::FRANCE);
 
-    model.playerData.japanLevel = 2;
+    testsupport::EditRecord(model, [&](game::PlayerData& r) { r.japanLevel = 2; });
     ASSERT_NE(model.GetLevel(1, MapRegion::JAPAN), nullptr);
-    EXPECT_EQ(model.playerData.map, MapRegion::FRANCE) << "Japan is played through: the region stays";
+    EXPECT_EQ(model.Record().map, MapRegion::FRANCE) << "Japan is played through: the region stays";
 }
 
 TEST_F(DataModelTest, FindingALevelLeavesTheRegionAlone) {
-    model.playerData.map = MapRegion::USA;
+    testsupport::EditRecord(model, [&](game::PlayerData& r) { r.map = MapRegion::USA; });
     const game::Level* level = model.FindLevel(2, MapRegion::FRANCE);
     ASSERT_NE(level, nullptr);
     EXPECT_EQ(level->level, 2);
     EXPECT_EQ(level->map, MapRegion::FRANCE);
     EXPECT_EQ(model.FindLevel(9, MapRegion::FRANCE), nullptr);
-    EXPECT_EQ(model.playerData.map, MapRegion::USA);
+    EXPECT_EQ(model.Record().map, MapRegion::USA);
 }
 
 TEST_F(DataModelTest, WinningALevelMovesOnOnlyFromTheNextLevelAndPaysHalfForAReplay) {
@@ -245,23 +256,25 @@ TEST_F(DataModelTest, WinningALevelMovesOnOnlyFromTheNextLevelAndPaysHalfForARep
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        model.playerData = game::PlayerData();
+        model.SetRecord(game::PlayerData());
         model.SetDataAchievement();
-        model.playerData.playerEventDatas = {{EventType::LevelCompleted, 0}};
-        model.playerData.map = c.recordMap;
-        model.playerData.watchAddsUnlockMapCount = c.japanAdverts;
+        testsupport::EditRecord(model, [&](game::PlayerData& r) {
+            r.playerEventDatas = {{EventType::LevelCompleted, 0}};
+            r.map = c.recordMap;
+            r.watchAddsUnlockMapCount = c.japanAdverts;
+        });
         std::int32_t game::PlayerData::*next = c.won.map == MapRegion::USA      ? &game::PlayerData::usaLevel
                                                : c.won.map == MapRegion::FRANCE ? &game::PlayerData::franceLevel
                                                                                 : &game::PlayerData::japanLevel;
-        model.playerData.*next = c.next;
+        testsupport::EditRecord(model, [&](game::PlayerData& r) { r.*next = c.next; });
         EXPECT_EQ(model.IsNextLevel(c.won), c.isNewLevel);
 
         const game::DataModel::LevelWin win = model.WinLevel(c.won);
 
         EXPECT_EQ(win.gold, c.gold);
         EXPECT_EQ(win.isNewLevel, c.isNewLevel);
-        EXPECT_EQ(model.playerData.*next, c.nextAfter);
-        EXPECT_EQ(model.playerData.map, c.recordMapAfter);
+        EXPECT_EQ(model.Record().*next, c.nextAfter);
+        EXPECT_EQ(model.Record().map, c.recordMapAfter);
         EXPECT_EQ(model.Gold(), 0) << "the claim pays the gold";
         EXPECT_EQ(Event(EventType::LevelCompleted), c.isNewLevel ? 1 : 0);
         EXPECT_EQ(Achievement(AchievementType::FinishAllLevel), c.isNewLevel ? 1 : 0);
@@ -280,8 +293,10 @@ TEST_F(DataModelTest, FranceOpensAtAHundredUsaLevelsAndJapanAtTenAdverts) {
         {MapRegion::JAPAN, 101, 9, false}, {MapRegion::JAPAN, 1, 10, true},     {static_cast<MapRegion>(7), 101, 10, false},
     };
     for (const Case& c : cases) {
-        model.playerData.usaLevel = c.usaLevel;
-        model.playerData.watchAddsUnlockMapCount = c.adverts;
+        testsupport::EditRecord(model, [&](game::PlayerData& r) {
+            r.usaLevel = c.usaLevel;
+            r.watchAddsUnlockMapCount = c.adverts;
+        });
         EXPECT_EQ(model.IsMapUnlocked(c.map), c.unlocked) << static_cast<int>(c.map) << " " << c.usaLevel << " " << c.adverts;
     }
 }
@@ -304,7 +319,7 @@ TEST_F(DataModelTest, GoldIsAddedWithinTheRecordsRangeAndSpentOnlyWhenItCovers) 
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        model.playerData.gold = c.gold;
+        testsupport::EditRecord(model, [&](game::PlayerData& r) { r.gold = c.gold; });
         int raised = 0;
         const auto listener = model.onGoldChange.Add([&] { ++raised; });
 
@@ -323,7 +338,7 @@ TEST_F(DataModelTest, GoldIsAddedWithinTheRecordsRangeAndSpentOnlyWhenItCovers) 
 }
 
 TEST_F(DataModelTest, CoinsOnTheStreetCountAsGoldAndAsRunningCoins) {
-    model.playerData.gold = 10;
+    testsupport::EditRecord(model, [&](game::PlayerData& r) { r.gold = 10; });
     model.CollectRunCoins(5);
     model.CollectRunCoins(3);
     EXPECT_EQ(model.Gold(), 18);
@@ -347,8 +362,8 @@ TEST_F(DataModelTest, EquippingASkinRemembersItForItsWearerOnly) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.type));
-        model.playerData = game::PlayerData();
-        game::PlayerData expected = model.playerData;
+        model.SetRecord(game::PlayerData());
+        game::PlayerData expected = model.Record();
         c.expected(expected);
 
         model.EquipSkin(c.type, "worn", c.vfx);
@@ -356,7 +371,85 @@ TEST_F(DataModelTest, EquippingASkinRemembersItForItsWearerOnly) {
         EXPECT_EQ(model.PlayerRecordText(), engine::WriteJson(expected));
     }
     model.RemovePet();
-    EXPECT_EQ(model.playerData.PET_SKIN, "");
+    EXPECT_EQ(model.Record().PET_SKIN, "");
+}
+
+TEST_F(DataModelTest, EachSettingAndMarkChangesItsOwnFieldAndCountsNothing) {
+    struct Case {
+        const char* what;
+        void (*act)(game::DataModel&);
+        void (*expected)(game::PlayerData&);
+    };
+    const Case cases[] = {
+        {"music off", [](game::DataModel& m) { m.SetMusic(false); }, [](game::PlayerData& r) { r.music = false; }},
+        {"sound off", [](game::DataModel& m) { m.SetSound(false); }, [](game::PlayerData& r) { r.sound = false; }},
+        {"vibration off", [](game::DataModel& m) { m.SetVibrations(false); },
+         [](game::PlayerData& r) { r.vibrations = false; }},
+        {"rated", [](game::DataModel& m) { m.MarkRated(); }, [](game::PlayerData& r) { r.hasRated = true; }},
+        {"store advert watched", [](game::DataModel& m) { m.StartStoreAdvertCooldown(1'800'000'000); },
+         [](game::PlayerData& r) { r.timeCdWatchAds = 1'800'000'000; }},
+        {"put before a France level", [](game::DataModel& m) { m.MovePlayerTo(MapRegion::FRANCE, 7); },
+         [](game::PlayerData& r) { r.map = MapRegion::FRANCE, r.franceLevel = 7; }},
+        {"put before a Japan level", [](game::DataModel& m) { m.MovePlayerTo(MapRegion::JAPAN, 2); },
+         [](game::PlayerData& r) { r.map = MapRegion::JAPAN, r.japanLevel = 2; }},
+        {"put in no region", [](game::DataModel& m) { m.MovePlayerTo(static_cast<MapRegion>(7), 2); },
+         [](game::PlayerData&) {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        game::PlayerData start;
+        start.achievementPlayerDataList = model.Record().achievementPlayerDataList;
+        start.playerEventDatas = {{EventType::LevelCompleted, 0}};
+        model.SetRecord(start);
+        game::PlayerData expected = start;
+        c.expected(expected);
+
+        c.act(model);
+
+        EXPECT_EQ(model.PlayerRecordText(), engine::WriteJson(expected));
+    }
+}
+
+TEST_F(DataModelTest, TheStoreSellsAnItemOnceAndOnlyForGoldThatCoversItsPrice) {
+    // deco_shop costs 500; cat_1 costs nothing.
+    struct Case {
+        const char* what;
+        std::int32_t item;
+        std::int32_t gold;
+        bool owned;
+        bool sold;
+        std::int32_t goldAfter;
+    };
+    const Case cases[] = {
+        {"the gold covers the price", 30, 600, false, true, 100},
+        {"exactly", 30, 500, false, true, 0},
+        {"one short", 30, 499, false, false, 499},
+        {"owned already", 30, 600, true, false, 600},
+        {"free, with gold", 1, 1, false, true, 1},
+        {"free, with an empty purse", 1, 0, false, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const game::ItemData& item = *model.FindItem(c.item);
+        testsupport::EditRecord(model, [&](game::PlayerData& r) {
+            r.gold = c.gold;
+            r.collections.clear();
+            if (c.owned) r.collections.push_back(game::MakeSaveDataItem(item, ItemStatus::HasUsed));
+            for (auto& counter : r.achievementPlayerDataList) counter.value = 0;
+        });
+
+        EXPECT_EQ(model.BuyItem(item), c.sold);
+
+        EXPECT_EQ(model.Gold(), c.goldAfter);
+        ASSERT_EQ(model.Record().collections.size(), c.sold || c.owned ? 1u : 0u);
+        if (!c.sold) continue;
+        EXPECT_EQ(Owned(c.item)->status, ItemStatus::HasUnlocked) << "the unlock popup claims it";
+        EXPECT_EQ(Owned(c.item)->name, item.name);
+        EXPECT_EQ(Achievement(AchievementType::SpendCoin), c.gold - c.goldAfter);
+        EXPECT_EQ(Achievement(item.type == game::ItemType::Deco ? AchievementType::CollectionDecor
+                                                                : AchievementType::CollectionCatSkin),
+                  1);
+    }
 }
 
 TEST_F(DataModelTest, TheGiftBoxOffersOnlyGiftItemsNotYetOwned) {
@@ -382,12 +475,12 @@ TEST_F(DataModelTest, TheLevelItemBarStartsOverOnlyWhenTheItemIsReached) {
     };
     for (const Case& c : {Case{3, 2, 2}, Case{2, 2, 0}, Case{4, 2, 0}}) {
         SCOPED_TRACE(c.usaLevel);
-        model.playerData = game::PlayerData();
-        model.playerData.usaLevel = c.usaLevel;
+        model.SetRecord(game::PlayerData());
+        testsupport::EditRecord(model, [&](game::PlayerData& r) { r.usaLevel = c.usaLevel; });
         game::ItemData item = *model.FindItem(11);
         item.count = c.count;
         model.RestartLevelItemProgress(item);
-        EXPECT_EQ(model.playerData.curLevelSkin, c.curLevelSkin);
+        EXPECT_EQ(model.Record().curLevelSkin, c.curLevelSkin);
     }
 }
 
@@ -426,7 +519,7 @@ TEST_F(DataModelTest, SaveNewSkinCountsEachKindOnce) {
         {game::ItemType::Pet, {AchievementType::CollectionPet}},
     };
     for (const Case& c : cases) {
-        model.playerData = game::PlayerData();
+        model.SetRecord(game::PlayerData());
         model.SetDataAchievement();
         game::SaveDataItem item;
         item.SetData(77, "thing", "Thing", ItemStatus::HasClaim, c.type, game::ItemUnlockType::Shop);
@@ -436,9 +529,9 @@ TEST_F(DataModelTest, SaveNewSkinCountsEachKindOnce) {
         item.name = "other";
         EXPECT_FALSE(model.SaveNewSkin(item)) << "an owned id changes nothing";
 
-        ASSERT_EQ(model.playerData.collections.size(), 1u);
-        EXPECT_EQ(model.playerData.collections[0].status, ItemStatus::HasClaim);
-        EXPECT_EQ(model.playerData.collections[0].name, "thing");
+        ASSERT_EQ(model.Record().collections.size(), 1u);
+        EXPECT_EQ(model.Record().collections[0].status, ItemStatus::HasClaim);
+        EXPECT_EQ(model.Record().collections[0].name, "thing");
         for (AchievementType counter : collectionCounters) {
             const bool counted = std::find(c.counters.begin(), c.counters.end(), counter) != c.counters.end();
             EXPECT_EQ(Achievement(counter), counted ? 1 : 0)
@@ -448,7 +541,7 @@ TEST_F(DataModelTest, SaveNewSkinCountsEachKindOnce) {
 }
 
 TEST_F(DataModelTest, DailyItemsUnlockOneAtATimeByCount) {
-    model.playerData.dayLoginCount = 5;
+    testsupport::EditRecord(model, [&](game::PlayerData& r) { r.dayLoginCount = 5; });
 
     const game::ItemData* first = model.UpdateDailyRewardItem();
     const game::ItemData* second = model.UpdateDailyRewardItem();
@@ -469,14 +562,16 @@ TEST_F(DataModelTest, LevelItemsUnlockWithCompletedLevels) {
     ASSERT_NE(model.GetCurItemLevel(), nullptr);
     EXPECT_EQ(model.GetCurItemLevel()->id, 11) << "lowest count first, ties in catalogue order";
 
-    model.playerData.usaLevel = 3;  // two levels completed
+    testsupport::EditRecord(model, [&](game::PlayerData& r) { r.usaLevel = 3; });  // two levels completed
     model.UpdateLevelUnlockItem();
 
     EXPECT_EQ(OwnedIds(), (std::vector<std::int32_t>{11, 12}));
     EXPECT_EQ(Owned(12)->status, ItemStatus::HasUsed);
     EXPECT_EQ(model.GetCurItemLevel()->id, 10);
 
-    model.playerData.franceLevel = 4;  // five completed: nothing left to earn
+    testsupport::EditRecord(model, [&](game::PlayerData& r) {
+        r.franceLevel = 4;  // five completed: nothing left to earn
+    });
     model.UpdateLevelUnlockItem();
     EXPECT_EQ(model.GetCurItemLevel(), nullptr);
 }
@@ -490,14 +585,17 @@ TEST_F(DataModelTest, StartingItemsAreGrantedOnceAsClaimed) {
 }
 
 TEST_F(DataModelTest, AchievementEntriesAreAddedOncePerTypeKeepingProgress) {
-    auto& progress = model.playerData.achievementPlayerDataList;
+    const auto& progress = model.Record().achievementPlayerDataList;
     ASSERT_EQ(progress.size(), 14u) << "two achievements share CollectionCoin";
     EXPECT_EQ(progress[0].eventType, AchievementType::FinishAllLevel);
     EXPECT_EQ(progress[13].eventType, AchievementType::WatchAds);
 
-    progress.erase(progress.begin() + 1);
-    progress[0].value = 6;
-    progress[0].achievementHasClaim = {1};
+    testsupport::EditRecord(model, [](game::PlayerData& r) {
+        auto& entries = r.achievementPlayerDataList;
+        entries.erase(entries.begin() + 1);
+        entries[0].value = 6;
+        entries[0].achievementHasClaim = {1};
+    });
     model.SetDataAchievement();
 
     ASSERT_EQ(progress.size(), 14u);
@@ -531,11 +629,13 @@ TEST(DataModelLogin, CountsDistinctDaysOfTheYear) {
     };
     for (const Case& c : cases) {
         game::DataModel model;
-        model.playerData.lastDayLogin = c.lastDay;
-        model.playerData.dayLoginCount = c.count;
+        testsupport::EditRecord(model, [&](game::PlayerData& r) {
+            r.lastDayLogin = c.lastDay;
+            r.dayLoginCount = c.count;
+        });
         model.UpdateLoginDay(c.today);
-        EXPECT_EQ(model.playerData.dayLoginCount, c.expectedCount) << c.lastDay << " -> " << c.today;
-        EXPECT_EQ(model.playerData.lastDayLogin, c.today);
+        EXPECT_EQ(model.Record().dayLoginCount, c.expectedCount) << c.lastDay << " -> " << c.today;
+        EXPECT_EQ(model.Record().lastDayLogin, c.today);
     }
 }
 
@@ -550,14 +650,14 @@ TEST(DataModelLogin, FirstRunStoresTheDefaultsBeforeCountingTheDay) {
     ASSERT_TRUE(engine::ReadJson(stored, first));
     EXPECT_EQ(first.dayLoginCount, -1);
     EXPECT_EQ(first.lastDayLogin, 0);
-    EXPECT_EQ(model.playerData.dayLoginCount, 0);
-    EXPECT_EQ(model.playerData.lastDayLogin, 200);
+    EXPECT_EQ(model.Record().dayLoginCount, 0);
+    EXPECT_EQ(model.Record().lastDayLogin, 200);
 }
 
 TEST(DataModelEndless, GiftPointIsTheNextMultipleOfTen) {
     game::DataModel model;
     for (const auto& [best, point] : {std::pair{0, 10}, {9, 10}, {10, 20}, {25, 30}}) {
-        model.playerData.besScoreEndlessMode = best;
+        testsupport::EditRecord(model, [&](game::PlayerData& r) { r.besScoreEndlessMode = best; });
         EXPECT_EQ(model.GetGiftPointEndlessMode(), point) << best;
     }
 }
@@ -570,11 +670,11 @@ TEST(DataModelEndless, TheGiftComesAtTheThresholdAndOnlyAClaimRaisesTheBest) {
                           Case{12, 5, 0, 12, 20}}) {
         SCOPED_TRACE(testing::Message() << "best " << c.best << ", score " << c.score);
         game::DataModel model;
-        model.playerData.besScoreEndlessMode = c.best;
+        testsupport::EditRecord(model, [&](game::PlayerData& r) { r.besScoreEndlessMode = c.best; });
         EXPECT_EQ(model.EndlessGift(c.score), c.gift);
-        EXPECT_EQ(model.playerData.besScoreEndlessMode, c.best) << "the gift changes nothing";
+        EXPECT_EQ(model.Record().besScoreEndlessMode, c.best) << "the gift changes nothing";
         model.ClaimEndlessScore(c.score);
-        EXPECT_EQ(model.playerData.besScoreEndlessMode, c.bestAfter);
+        EXPECT_EQ(model.Record().besScoreEndlessMode, c.bestAfter);
         EXPECT_EQ(model.GetGiftPointEndlessMode(), c.nextThreshold);
     }
 }
@@ -587,9 +687,9 @@ TEST(DataModelGifts, CollectedGiftRemembersLevelAndRegion) {
     level.object = {"1_2"};
     model.AddLevelCollectedGift(level);
     model.AddLevelCollectedGift(game::BaseLevel{4, MapRegion::JAPAN});
-    ASSERT_EQ(model.playerData.levelCollectedGift.size(), 1u) << "once per level";
-    EXPECT_EQ(model.playerData.levelCollectedGift[0].level, 4);
-    EXPECT_EQ(model.playerData.levelCollectedGift[0].map, MapRegion::JAPAN);
+    ASSERT_EQ(model.Record().levelCollectedGift.size(), 1u) << "once per level";
+    EXPECT_EQ(model.Record().levelCollectedGift[0].level, 4);
+    EXPECT_EQ(model.Record().levelCollectedGift[0].map, MapRegion::JAPAN);
     EXPECT_TRUE(model.HasLevelCollectedGift(game::BaseLevel{4, MapRegion::JAPAN})) << "matched by value";
     EXPECT_FALSE(model.HasLevelCollectedGift(game::BaseLevel{4, MapRegion::FRANCE}));
     EXPECT_FALSE(model.HasLevelCollectedGift(game::BaseLevel{3, MapRegion::JAPAN}));
@@ -612,14 +712,16 @@ TEST_F(DataModelTest, AnOfferedItemIsUnlockedThenClaimedAndNeverMovesBack) {
     const game::ItemData& item = *model.FindItem(11);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        model.playerData.collections.clear();
-        if (c.before != ItemStatus::Locked) model.playerData.collections.push_back(game::MakeSaveDataItem(item, c.before));
+        testsupport::EditRecord(model, [&](game::PlayerData& r) {
+            r.collections.clear();
+            if (c.before != ItemStatus::Locked) r.collections.push_back(game::MakeSaveDataItem(item, c.before));
+        });
         model.UnlockItem(item);
-        ASSERT_EQ(model.playerData.collections.size(), 1u);
-        EXPECT_EQ(model.playerData.collections[0].status, c.offered);
-        EXPECT_EQ(model.playerData.collections[0].name, "cat_near");
+        ASSERT_EQ(model.Record().collections.size(), 1u);
+        EXPECT_EQ(model.Record().collections[0].status, c.offered);
+        EXPECT_EQ(model.Record().collections[0].name, "cat_near");
         model.ClaimItem(11);
-        EXPECT_EQ(model.playerData.collections[0].status, c.opened);
+        EXPECT_EQ(model.Record().collections[0].status, c.opened);
     }
 }
 
@@ -641,8 +743,10 @@ TEST_F(DataModelTest, TheCollectionPutsOnOnlyClaimedItemsAndBadgesTheWaitingOnes
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.before));
-        model.playerData.collections = {Item(12, ItemStatus::HasUsed)};
-        if (c.before != ItemStatus::Locked) model.playerData.collections.push_back(Item(11, c.before));
+        testsupport::EditRecord(model, [&](game::PlayerData& r) {
+            r.collections = {Item(12, ItemStatus::HasUsed)};
+            if (c.before != ItemStatus::Locked) r.collections.push_back(Item(11, c.before));
+        });
 
         EXPECT_EQ(model.WearableItems(game::ItemType::PlayerSkin).size(), c.wearable ? 1u : 0u);
         EXPECT_EQ(model.IsItemWaiting(game::ItemType::PlayerSkin), c.waiting);
@@ -670,13 +774,14 @@ TEST_F(DataModelTest, AnItemIsWornOnlyWhileItsWearerHasItOn) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         const game::ItemData& item = *model.FindItem(c.id);
-        model.playerData = game::PlayerData();
-        model.playerData.ENERMY_HEAD = "boss_2";
+        game::PlayerData record;
+        record.ENERMY_HEAD = "boss_2";
+        model.SetRecord(record);
         EXPECT_FALSE(model.IsWorn(item));
-        c.putOn(model.playerData);
+        testsupport::EditRecord(model, c.putOn);
         EXPECT_TRUE(model.IsWorn(item));
     }
-    model.playerData.PET_SKIN = "pet_near";
+    testsupport::EditRecord(model, [&](game::PlayerData& r) { r.PET_SKIN = "pet_near"; });
     model.RemovePet();
     EXPECT_FALSE(model.IsWorn(*model.FindItem(12)));
     EXPECT_FALSE(model.IsWorn(*model.FindItem(20))) << "a decoration is worn by nobody";

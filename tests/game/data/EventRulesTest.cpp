@@ -1,6 +1,7 @@
 #include "game/data/DataModel.h"
 
 #include "tests/game/data/ContentFixture.h"
+#include "support/RecordEdit.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,7 @@ protected:
     }
     std::vector<std::int32_t> Ids() const {
         std::vector<std::int32_t> ids;
-        for (const game::EventData& event : model.playerData.eventList)
+        for (const game::EventData& event : model.Record().eventList)
             ids.push_back(event.id);
         return ids;
     }
@@ -44,21 +45,23 @@ protected:
 };
 
 TEST_F(EventRulesTest, ANewSetForgetsTheOldOneAndTwoEventsOfOneTypeShareACounter) {
-    model.playerData.eventList = {model.eventsData[1]};
-    model.playerData.playerEventDatas = {{EventType::UseRocket, 4}};
-    model.playerData.eventIdHasClaim = {2, game::DataModel::COMPLETE_ALL_EVENT_ID};
+    testsupport::EditRecord(model, [&](game::PlayerData& r) {
+        r.eventList = {model.eventsData[1]};
+        r.playerEventDatas = {{EventType::UseRocket, 4}};
+        r.eventIdHasClaim = {2, game::DataModel::COMPLETE_ALL_EVENT_ID};
+    });
 
     EXPECT_EQ(Draw(0), std::vector<std::int32_t>{});
-    EXPECT_EQ(model.playerData.timeCdEvent, NOW);
+    EXPECT_EQ(model.Record().timeCdEvent, NOW);
     EXPECT_EQ(Ids(), (std::vector<std::int32_t>{1, 8, 17}));
-    const auto& counters = model.playerData.playerEventDatas;
+    const auto& counters = model.Record().playerEventDatas;
     ASSERT_EQ(counters.size(), 3u) << "wins, gold, and the bonus's own";
     EXPECT_EQ(counters[0].type, EventType::LevelCompleted);
     EXPECT_EQ(counters[1].type, EventType::CollectionCoin);
     EXPECT_EQ(counters[2].type, EventType::CompleteAllEvent);
     for (const auto& counter : counters)
         EXPECT_EQ(counter.value, 0);
-    EXPECT_TRUE(model.playerData.eventIdHasClaim.empty());
+    EXPECT_TRUE(model.Record().eventIdHasClaim.empty());
 
     Draw(1);
     EXPECT_EQ(Ids(), (std::vector<std::int32_t>{2, 8, 17})) << "a pick past the end of a tier takes its last";
@@ -72,12 +75,12 @@ TEST_F(EventRulesTest, ATierWithoutEventsIsReportedAndTheOthersAreDrawn) {
 
 TEST_F(EventRulesTest, TheSetIsShownByDifficultyKeepingTheOrderWithinOne) {
     const auto& e = model.eventsData;
-    model.playerData.eventList = {e[3], e[1], e[2], e[0]};
+    testsupport::EditRecord(model, [&](game::PlayerData& r) { r.eventList = {e[3], e[1], e[2], e[0]}; });
     std::vector<std::int32_t> ids;
     for (const game::EventData& event : model.SortedEvents())
         ids.push_back(event.id);
     EXPECT_EQ(ids, (std::vector<std::int32_t>{2, 1, 8, 17}));
-    EXPECT_EQ(model.playerData.eventList.front().id, 17) << "the record keeps its order";
+    EXPECT_EQ(model.Record().eventList.front().id, 17) << "the record keeps its order";
 }
 
 TEST_F(EventRulesTest, AnEventOrTheBonusIsClaimableOnlyWhenDoneAndOnlyOnce) {
@@ -102,7 +105,7 @@ TEST_F(EventRulesTest, AnEventOrTheBonusIsClaimableOnlyWhenDoneAndOnlyOnce) {
         Draw(0);
         model.TrackGameEvent(EventType::LevelCompleted, c.wins);
         model.TrackGameEvent(EventType::CollectionCoin, c.gold);
-        model.playerData.eventIdHasClaim = c.claimed;
+        testsupport::EditRecord(model, [&](game::PlayerData& r) { r.eventIdHasClaim = c.claimed; });
         std::vector<std::int32_t> claimable;
         for (std::int32_t id : {1, 8, 17, 0, 2}) {
             if (model.CanClaimEvent(id)) claimable.push_back(id);
@@ -121,7 +124,7 @@ TEST_F(EventRulesTest, AnEventOrTheBonusIsClaimableOnlyWhenDoneAndOnlyOnce) {
 
 TEST_F(EventRulesTest, AnEventWhoseCounterIsMissingReadsAsNothingDone) {
     Draw(0);
-    model.playerData.playerEventDatas.clear();
+    testsupport::EditRecord(model, [&](game::PlayerData& r) { r.playerEventDatas.clear(); });
     EXPECT_EQ(model.EventProgress(EventType::LevelCompleted), 0);
     EXPECT_FALSE(model.IsEventDone(model.eventsData[0]));
     EXPECT_FALSE(model.CanClaimEvent(1));
@@ -131,7 +134,7 @@ TEST_F(EventRulesTest, AnEventWhoseCounterIsMissingReadsAsNothingDone) {
 TEST_F(EventRulesTest, AnEmptySetEarnsNoBonus) {
     EXPECT_FALSE(model.CanClaimEvent(game::DataModel::COMPLETE_ALL_EVENT_ID));
     EXPECT_FALSE(model.ClaimEvent(game::DataModel::COMPLETE_ALL_EVENT_ID));
-    EXPECT_TRUE(model.playerData.eventIdHasClaim.empty());
+    EXPECT_TRUE(model.Record().eventIdHasClaim.empty());
 }
 
 }  // namespace

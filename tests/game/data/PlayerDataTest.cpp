@@ -2,6 +2,7 @@
 #include "game/data/PlayerData.h"
 
 #include "engine/serial/Json.h"
+#include "support/RecordEdit.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -101,7 +102,7 @@ TEST(PlayerRecord, LoadsFirstRunStoredAndUnreadableRecords) {
     EXPECT_EQ(model.PlayerRecordText(), engine::WriteJson(game::PlayerData{}));
 
     EXPECT_EQ(model.LoadPlayerRecord(R"({"gold":5})", problems), game::DataModel::RecordStatus::Loaded);
-    EXPECT_EQ(model.playerData.gold, 5);
+    EXPECT_EQ(model.Record().gold, 5);
     EXPECT_TRUE(problems.empty());
 
     struct Case {
@@ -115,7 +116,7 @@ TEST(PlayerRecord, LoadsFirstRunStoredAndUnreadableRecords) {
     };
     for (const Case& c : unreadable) {
         SCOPED_TRACE(c.stored);
-        model.playerData.gold = 99;
+        testsupport::EditRecord(model, [&](game::PlayerData& r) { r.gold = 99; });
         problems.clear();
         EXPECT_EQ(model.LoadPlayerRecord(std::string(c.stored), problems), game::DataModel::RecordStatus::Unreadable);
         EXPECT_EQ(problems, std::vector<std::string>{c.error});
@@ -176,10 +177,10 @@ TEST(PlayerRecord, DamagedFieldsKeepTheirDefaultsAndTheRestIsKept) {
         std::vector<std::string> problems;
         ASSERT_EQ(model.LoadPlayerRecord(stored, problems), game::DataModel::RecordStatus::Loaded);
         EXPECT_EQ(problems, std::vector<std::string>{std::string("PlayerData: ") + c.problem});
-        EXPECT_TRUE(c.mended(model.playerData));
-        EXPECT_EQ(model.playerData.usaLevel, 7);
-        EXPECT_EQ(model.playerData.PET_SKIN, "dog");
-        EXPECT_FALSE(model.playerData.music);
+        EXPECT_TRUE(c.mended(model.Record()));
+        EXPECT_EQ(model.Record().usaLevel, 7);
+        EXPECT_EQ(model.Record().PET_SKIN, "dog");
+        EXPECT_FALSE(model.Record().music);
     }
 }
 

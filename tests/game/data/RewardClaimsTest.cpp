@@ -1,6 +1,7 @@
 #include "game/data/DataModel.h"
 
 #include "tests/game/data/ContentFixture.h"
+#include "support/RecordEdit.h"
 
 #include <gtest/gtest.h>
 
@@ -60,11 +61,11 @@ TEST_F(RewardClaimsTest, ALoginItemIsClaimedOnlyFromWaitingAndNeverSetBack) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        model.playerData.collections.clear();
+        testsupport::EditRecord(model, [&](game::PlayerData& r) { r.collections.clear(); });
         if (c.owned) {
             game::SaveDataItem entry = game::MakeSaveDataItem(*model.FindItem(21), c.before);
             entry.displayname = "stale";
-            model.playerData.collections.push_back(entry);
+            testsupport::EditRecord(model, [&](game::PlayerData& r) { r.collections.push_back(entry); });
         }
         EXPECT_EQ(model.ClaimDailyReward(21), c.claims);
         const game::SaveDataItem* entry = model.FindOwned(21);
@@ -77,7 +78,7 @@ TEST_F(RewardClaimsTest, ALoginItemIsClaimedOnlyFromWaitingAndNeverSetBack) {
 
 TEST_F(RewardClaimsTest, TheDailyBadgeShowsWhileAnyEarnedItemWaits) {
     EXPECT_FALSE(model.IsDailyRewardWaiting());
-    model.playerData.dayLoginCount = 3;
+    testsupport::EditRecord(model, [&](game::PlayerData& r) { r.dayLoginCount = 3; });
     model.UpdateDailyRewardItem();  // the scarf, waiting
     model.UpdateDailyRewardItem();  // the chick, waiting
     ASSERT_TRUE(model.ClaimDailyReward(22));

@@ -13,6 +13,7 @@
 #include "game/ui/UIController.h"
 #include "game/play/objects/Object.h"
 #include "support/RunFixture.h"
+#include "support/RecordEdit.h"
 
 namespace {
 
@@ -42,10 +43,12 @@ protected:
             level.enermyDataString.clear();
             level.enermyData = std::move(streets[i].scans);
         }
-        data->playerData.usaLevel = static_cast<int>(streets.size());
-        data->playerData.franceLevel = 1;
-        data->playerData.japanLevel = 1;
-        data->playerData.map = MapRegion::FRANCE;
+        testsupport::EditRecord(*data, [&](game::PlayerData& r) {
+            r.usaLevel = static_cast<int>(streets.size());
+            r.franceLevel = 1;
+            r.japanLevel = 1;
+            r.map = MapRegion::FRANCE;
+        });
         engine.scenes().LoadScene(game::GAMEPLAY_SCENE);
         Frames(2);
         ASSERT_TRUE(Run()->StartRun(game::GameplayMode::Endless));
@@ -104,7 +107,7 @@ TEST_F(EndlessRunTest, EveryStreetIsAReachedUsaLevelWithItsObjectsShiftedToWhere
     }
     EXPECT_GT(levels.size(), 1u) << "streets are drawn, not repeated";
     EXPECT_EQ(Run()->EndlessScore(), static_cast<int>(streets.size()) - 1) << "a point for each street crossed";
-    EXPECT_EQ(game::DataManager::Instance()->playerData.map, MapRegion::FRANCE)
+    EXPECT_EQ(game::DataManager::Instance()->Record().map, MapRegion::FRANCE)
         << "an endless run leaves the region of normal play alone";
 }
 

@@ -328,7 +328,7 @@ TEST_F(EnermySweepTest, CatchDuringTheSweepShiftsTheListByTheDistanceRun) {
 }
 
 TEST_F(EnermyTest, SkinsCombineHeadAndAccessoryAndStoreTheChoice) {
-    game::PlayerData& record = game::DataManager::Instance()->playerData;
+    const game::PlayerData& record = game::DataManager::Instance()->Record();
     const engine::SkeletonData& data = *enemy->anim->skeletonData();
     auto attachment = [&](const char* slot, const char* name) -> std::string {
         const engine::SpriteAttachment* a =
@@ -342,7 +342,7 @@ TEST_F(EnermyTest, SkinsCombineHeadAndAccessoryAndStoreTheChoice) {
     EXPECT_EQ(attachment("glasses", "glasses"), "Sprites/dog/acc_2/glasses");
     EXPECT_EQ(attachment("head", "head"), "Sprites/dog/boss_1/head");
 
-    record.ENERMY_ACC = "acc_1";
+    game::DataManager::Instance()->EquipSkin(game::ItemType::EnermyAcc, "acc_1");
     enemy->CreateEnermySkin("boss_2", game::ItemType::EnermySkin, false);
     EXPECT_EQ(record.ENERMY_HEAD, "boss_1") << "tried on, not stored";
     EXPECT_EQ(attachment("head", "head"), "Sprites/dog/boss_2/head");

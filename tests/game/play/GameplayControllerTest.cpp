@@ -16,6 +16,7 @@
 #include "game/play/objects/FinishObj.h"
 #include "game/play/objects/Object.h"
 #include "support/RunFixture.h"
+#include "support/RecordEdit.h"
 
 namespace {
 
@@ -186,7 +187,7 @@ TEST_F(GameplayControllerTest, AContinueMovesTheWorldBackOnlyAfterAnObstacleAndR
 TEST_F(GameplayControllerTest, NothingOfAnotherRegionOrOfTheBonusStreetShowsBeforeOrAfterTheLevelStarts) {
     // A frame may be drawn before any Start has run (behind an advert); it shows no region's
     // furniture yet, and no bonus street over the level's.
-    game::DataManager::Instance()->playerData.usaLevel = 1;
+    testsupport::EditRecord(*game::DataManager::Instance(), [&](game::PlayerData& r) { r.usaLevel = 1; });
     engine.scenes().LoadScene(game::GAMEPLAY_SCENE);
     // The frame whose end builds the street; the next one starts it.
     for (int i = 0; i < 10 && !game::GameplayController::Find(); ++i)

@@ -9,6 +9,7 @@
 #include "game/data/Catalogue.h"
 #include "game/play/PetController.h"
 #include "support/RunFixture.h"
+#include "support/RecordEdit.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ class PetControllerTest : public testsupport::RunFixture {
 protected:
     /// A long empty street with `chosen` as the record's pet, the run started.
     void Start(const std::string& chosen) {
-        DataManager::Instance()->playerData.PET_SKIN = chosen;
+        testsupport::EditRecord(*DataManager::Instance(), [&](game::PlayerData& r) { r.PET_SKIN = chosen; });
         LoadCustomLevel({}, 1000);
         StartRun();
     }
@@ -42,7 +43,7 @@ TEST_F(PetControllerTest, WithNoPetChosenThePetAndItsShadowStayHiddenWhileTheCat
     Frames(60);
     EXPECT_FALSE(Pet()->IsShown());
     EXPECT_TRUE(Cat()->isMoving);
-    EXPECT_EQ(DataManager::Instance()->playerData.PET_SKIN, "");
+    EXPECT_EQ(DataManager::Instance()->Record().PET_SKIN, "");
 }
 
 TEST_F(PetControllerTest, EveryPetItemWearsItsOwnSkeletonFoundByItsNameWithOrWithoutIcon) {
@@ -60,7 +61,7 @@ TEST_F(PetControllerTest, EveryPetItemWearsItsOwnSkeletonFoundByItsNameWithOrWit
             EXPECT_EQ(PetSkeleton(), "Skeletons/Pets/" + item.name + "_SkeletonData") << name;
             EXPECT_EQ(Pet()->anim->skeletonData(), Pet()->GetCurSkin()) << name;
             EXPECT_EQ(PetPlays(), "main") << name;
-            EXPECT_EQ(DataManager::Instance()->playerData.PET_SKIN, name);
+            EXPECT_EQ(DataManager::Instance()->Record().PET_SKIN, name);
         }
     }
     EXPECT_GE(pets, 6);
@@ -70,7 +71,7 @@ TEST_F(PetControllerTest, AnUnknownPetIsLoggedAndTheOldSkeletonShownAgain) {
     Start("pet_3");
     Pet()->HidePet();
     EXPECT_FALSE(Pet()->IsShown());
-    EXPECT_EQ(DataManager::Instance()->playerData.PET_SKIN, "");
+    EXPECT_EQ(DataManager::Instance()->Record().PET_SKIN, "");
     engine::LogCapture log;
     Pet()->SetSkin("pet_99", false);
     EXPECT_TRUE(log.Contains("Dont exist skin pet pet_99"));
@@ -78,7 +79,7 @@ TEST_F(PetControllerTest, AnUnknownPetIsLoggedAndTheOldSkeletonShownAgain) {
     EXPECT_EQ(PetSkeleton(), "Skeletons/Pets/pet_3_SkeletonData");
     EXPECT_TRUE(Pet()->IsShown());
     EXPECT_TRUE(ShadowShown());
-    EXPECT_EQ(DataManager::Instance()->playerData.PET_SKIN, "") << "a try-on is not kept";
+    EXPECT_EQ(DataManager::Instance()->Record().PET_SKIN, "") << "a try-on is not kept";
 }
 
 TEST_F(PetControllerTest, AnAnimationThePetLacksFallsBackToMain) {

@@ -36,7 +36,6 @@ protected:
         }
         return clips;
     }
-    game::PlayerData& record() { return game::DataManager::Instance()->playerData; }
 
     engine::AudioSystem audio{true, TIPTOE_ASSETS_DIR};
     SoundController* sound = nullptr;
@@ -58,7 +57,7 @@ TEST_F(SoundControllerTest, TheSameTuneRequestedAgainGoesOnFromWhereItIs) {
 TEST_F(SoundControllerTest, MusicOffStartsNothingButPauseStillPauses) {
     sound->PlayBgMusicByName(SoundController::MENU, true);
     Frames(1);
-    record().music = false;
+    game::DataManager::Instance()->SetMusic(false);
     sound->PauseBGM();
     sound->ResumeBGM();
     sound->PlayBgMusicByName(SoundController::GAMEPLAY, true);
@@ -67,19 +66,19 @@ TEST_F(SoundControllerTest, MusicOffStartsNothingButPauseStillPauses) {
     EXPECT_TRUE(sound->GetSourceBgm()->isPaused());
 
     // Switched on again, the tune asked for last plays, not the one paused before it.
-    record().music = true;
+    game::DataManager::Instance()->SetMusic(true);
     sound->ResumeBGM();
     Frames(1);
     EXPECT_EQ(Sounding(), std::vector<std::string>{"GameplayMS"});
 }
 
 TEST_F(SoundControllerTest, MusicSwitchedOnPlaysTheTuneAskedForWhileItWasOff) {
-    record().music = false;
+    game::DataManager::Instance()->SetMusic(false);
     sound->PlayBgMusicByName(SoundController::MENU, true);
     Frames(1);
     EXPECT_TRUE(Sounding().empty());
 
-    record().music = true;
+    game::DataManager::Instance()->SetMusic(true);
     sound->ResumeBGM();
     Frames(1);
     EXPECT_EQ(Sounding(), std::vector<std::string>{"BGM"});
@@ -88,14 +87,14 @@ TEST_F(SoundControllerTest, MusicSwitchedOnPlaysTheTuneAskedForWhileItWasOff) {
 
 TEST_F(SoundControllerTest, SoundOffSilencesEffectsAndObjectSoundsNotMusic) {
     auto* car = engine::GameObject::Create("car")->AddComponent<engine::AudioSource>();
-    record().sound = false;
+    game::DataManager::Instance()->SetSound(false);
     sound->PlayOneShotClipByName(SoundController::BTN_TAP);
     sound->PlayObjectSound(car, SoundController::CAR_MUSIC, true);
     sound->PlayBgMusicByName(SoundController::MENU, true);
     Frames(1);
     EXPECT_EQ(Sounding(), std::vector<std::string>{"BGM"});
 
-    record().sound = true;
+    game::DataManager::Instance()->SetSound(true);
     sound->PlayOneShotClipByName(SoundController::BTN_TAP);
     sound->PlayOneShotClipByName(SoundController::BTN_TAP);  // overlapping
     sound->PlayObjectSound(car, SoundController::CAR_MUSIC, true);

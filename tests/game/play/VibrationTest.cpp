@@ -3,6 +3,7 @@
 #include "engine/platform/Vibrator.h"
 #include "game/play/Vibration.h"
 #include "support/GameDataFixture.h"
+#include "support/RecordEdit.h"
 
 namespace {
 
@@ -13,7 +14,9 @@ TEST_F(VibrationTest, BuzzesOnlyWhenThePlayerAllowsIt) {
     EXPECT_EQ(engine.vibrator().requestCount(), 1);
     EXPECT_EQ(engine.vibrator().lastMilliseconds(), 50);
 
-    game::DataManager::Instance()->playerData.vibrations = false;
+    testsupport::EditRecord(*game::DataManager::Instance(), [&](game::PlayerData& r) {
+        r.vibrations = false;
+    });
     game::Vibration::Vibrate(game::Vibration::FOOTSTEP_MS);
     EXPECT_EQ(engine.vibrator().requestCount(), 1);
 }

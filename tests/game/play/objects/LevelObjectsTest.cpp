@@ -13,6 +13,7 @@
 #include "game/play/objects/MultiCoinObject.h"
 #include "game/play/objects/ObstacleObject.h"
 #include "support/RunFixture.h"
+#include "support/RecordEdit.h"
 
 namespace {
 
@@ -169,7 +170,7 @@ TEST_F(LevelObjectsTest, AGiftBoxPausesTheRunToTryTheGiftOnOrVanishesWhenEveryth
         if (item.unlocktype == game::ItemUnlockType::GiftBox) {
             game::SaveDataItem owned;
             owned.id = item.id;
-            Data()->playerData.collections.push_back(owned);
+            testsupport::EditRecord(*Data(), [&](game::PlayerData& r) { r.collections.push_back(owned); });
         }
     }
     engine::LogCapture log;

@@ -18,6 +18,7 @@
 #include "game/ui/panels/HomeScreenPanel.h"
 #include "game/ui/panels/StorePanel.h"
 #include "game/ui/prefab/EventUI.h"
+#include "support/RecordEdit.h"
 
 namespace {
 
@@ -31,13 +32,14 @@ protected:
     void SetUp() override {
         PanelFixture::SetUp();
         engine.clock().Set(*engine::Clock::Parse("2026-03-01T10:00:00"));
-        game::PlayerData& record = Data()->playerData;
-        record.timeCdEvent = engine.clock().UnixSeconds();
-        record.eventList = {Event(17), Event(1), Event(14)};
-        record.playerEventDatas = {{EventType::CollectionCoin, 0},
-                                   {EventType::LevelCompleted, 0},
-                                   {EventType::EnterPortal, 0},
-                                   {EventType::CompleteAllEvent, 0}};
+        testsupport::EditRecord(*Data(), [this](game::PlayerData& record) {
+            record.timeCdEvent = engine.clock().UnixSeconds();
+            record.eventList = {Event(17), Event(1), Event(14)};
+            record.playerEventDatas = {{EventType::CollectionCoin, 0},
+                                       {EventType::LevelCompleted, 0},
+                                       {EventType::EnterPortal, 0},
+                                       {EventType::CompleteAllEvent, 0}};
+        });
         LoadLevel(3);
     }
     game::DataManager* Data() { return game::DataManager::Instance(); }
@@ -125,7 +127,7 @@ TEST_F(EventPanelTest, TheBonusComesWithTheThirdTaskClaimedOrNotAndPaysItsThousa
     Bonus()->claimBtn->Press();
     Bonus()->OnBtnClaimClicked(Bonus()->reward);  // a second tap that slipped through
     EXPECT_EQ(Data()->Gold(), before + 1000);
-    EXPECT_EQ(Data()->playerData.eventIdHasClaim,
+    EXPECT_EQ(Data()->Record().eventIdHasClaim,
               (std::vector<std::int32_t>{1, game::DataModel::COMPLETE_ALL_EVENT_ID}));
     Open();
     EXPECT_EQ(Offers(Bonus()), "tick");
@@ -135,7 +137,7 @@ TEST_F(EventPanelTest, TheBonusComesWithTheThirdTaskClaimedOrNotAndPaysItsThousa
 TEST_F(EventPanelTest, ASetOfAnotherSizeThanTheCardsLogsWrongDataAndLeavesThem) {
     Open();
     Close();
-    Data()->playerData.eventList.pop_back();
+    testsupport::EditRecord(*Data(), [&](game::PlayerData& r) { r.eventList.pop_back(); });
     Track(EventType::LevelCompleted, 1);
     engine::LogCapture log;
     Open();
@@ -147,7 +149,9 @@ TEST_F(EventPanelTest, ANewSetAfterOneAllDoneAndClaimedShowsItsTasksInProgress) 
     Track(EventType::LevelCompleted, 1);
     Track(EventType::EnterPortal, 1);
     Track(EventType::CollectionCoin, 2000);
-    Data()->playerData.eventIdHasClaim = {1, 14, 17, game::DataModel::COMPLETE_ALL_EVENT_ID};
+    testsupport::EditRecord(*Data(), [&](game::PlayerData& r) {
+        r.eventIdHasClaim = {1, 14, 17, game::DataModel::COMPLETE_ALL_EVENT_ID};
+    });
     Open();
     EXPECT_EQ(Offers(Bonus()), "tick");
     Close();
@@ -170,13 +174,17 @@ TEST_F(EventPanelTest, ClosingLightsTheBadgeForADoneTaskAndTheSetRunningOutClose
     engine.clock().Advance(setLifetime);
     Seconds(1.5);
     EXPECT_FALSE(Panel()->IsShowing());
-    EXPECT_EQ(Data()->playerData.timeCdEvent, engine.clock().UnixSeconds()) << "a new set";
+    EXPECT_EQ(Data()->Record().timeCdEvent, engine.clock().UnixSeconds()) << "a new set";
     EXPECT_FALSE(Ui()->homeScreenPanel->eventBtn->IsOnNotifiIcon()) << "nothing of the new set is done";
 }
 
 TEST_F(EventPanelTest, GoingFromASpendingTaskOpensTheStoreAndFromAnyOtherTheHomeScreen) {
-    Data()->playerData.eventList[0] = Event(5);  // spend 200 gold
-    Data()->playerData.playerEventDatas.push_back({EventType::UseCoin, 0});
+    testsupport::EditRecord(*Data(), [&](game::PlayerData& r) {
+        r.eventList[0] = Event(5);  // spend 200 gold
+    });
+    testsupport::EditRecord(*Data(), [&](game::PlayerData& r) {
+        r.playerEventDatas.push_back({EventType::UseCoin, 0});
+    });
     Open();
     Row(1)->goBtn->Press();  // wins
     Seconds(0.5);

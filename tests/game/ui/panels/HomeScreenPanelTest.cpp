@@ -20,6 +20,7 @@
 #include "game/ui/panels/TutPanel.h"
 #include "game/ui/panels/WinPanel.h"
 #include "PanelFixture.h"
+#include "support/RecordEdit.h"
 
 namespace {
 
@@ -72,7 +73,9 @@ using game::HomeScreenPanel;
 class HomeScreenBadgesTest : public testsupport::PanelFixture {
 protected:
     HomeScreenPanel* Home() { return Ui()->homeScreenPanel.Get(); }
-    game::PlayerData& Record() { return game::DataManager::Instance()->playerData; }
+    const game::PlayerData& Record() { return game::DataManager::Instance()->Record(); }
+    template <class Edit>
+    void EditRecord(Edit&& edit) { testsupport::EditRecord(*game::DataManager::Instance(), edit); }
     static bool Shows(const engine::Ref<engine::Text>& label) { return label->gameObject()->activeInHierarchy(); }
 };
 
@@ -104,8 +107,10 @@ TEST_F(HomeScreenBadgesTest, TheEventCountdownIsReadFromTheClockAndANewSetIsChos
     const std::int64_t now = engine.clock().UnixSeconds();
     const std::int64_t left = 5 * 3600 + 7 * 60 + 30;
     const std::int64_t setLifetime = HomeScreenPanel{}.timeEvent;
-    Record().timeCdEvent = now - setLifetime + left;
-    Record().eventList = {game::DataManager::Instance()->eventsData.front()};
+    EditRecord([&](game::PlayerData& r) {
+        r.timeCdEvent = now - setLifetime + left;
+        r.eventList = {game::DataManager::Instance()->eventsData.front()};
+    });
     LoadLevel(3);
     EXPECT_EQ(Home()->cdEventTxt->text, "00d05h07m");
     // An hour in the background: the next redraw shows it.
@@ -126,35 +131,41 @@ TEST_F(HomeScreenBadgesTest, TheBadgesFollowTheRecord) {
     game::DataManager* data = game::DataManager::Instance();
     // Events: a chosen event whose goal is reached and not claimed.
     const game::EventData event = data->eventsData.front();
-    Record().eventList = {event};
-    Record().playerEventDatas = {{event.type, event.value}};
+    EditRecord([&](game::PlayerData& r) {
+        r.eventList = {event};
+        r.playerEventDatas = {{event.type, event.value}};
+    });
     Home()->CheckNotifiEventBtn();
     EXPECT_TRUE(Home()->eventBtn->IsOnNotifiIcon());
-    Record().eventIdHasClaim = {event.id};
+    EditRecord([&](game::PlayerData& r) { r.eventIdHasClaim = {event.id}; });
     Home()->SetNotifiEventBtn(false);
     Home()->CheckNotifiEventBtn();
     EXPECT_FALSE(Home()->eventBtn->IsOnNotifiIcon());
 
     // Achievements: a reached goal, until it is claimed.
     const game::AchievementData& goal = data->achievements.front();
-    Record().achievementPlayerDataList = {{goal.eventType, goal.value - 1, {}}};
+    EditRecord([&](game::PlayerData& r) { r.achievementPlayerDataList = {{goal.eventType, goal.value - 1, {}}}; });
     Home()->CheckNotifiAchievement();
     EXPECT_FALSE(Home()->achievementBtn->IsOnNotifiIcon());
-    Record().achievementPlayerDataList.front().value = goal.value;
+    EditRecord([&](game::PlayerData& r) { r.achievementPlayerDataList.front().value = goal.value; });
     Home()->CheckNotifiAchievement();
     EXPECT_TRUE(Home()->achievementBtn->IsOnNotifiIcon());
-    Record().achievementPlayerDataList.front().achievementHasClaim = {goal.id};
+    EditRecord([&](game::PlayerData& r) { r.achievementPlayerDataList.front().achievementHasClaim = {goal.id}; });
     Home()->CheckNotifiAchievement();
     EXPECT_FALSE(Home()->achievementBtn->IsOnNotifiIcon());
 
     // Daily rewards: a new login day grants the next one, which waits to be taken.
-    Record().dayLoginCount = 0;
-    Record().lastDayLogin = 0;
+    EditRecord([](game::PlayerData& r) {
+        r.dayLoginCount = 0;
+        r.lastDayLogin = 0;
+    });
     Frames(1);
     EXPECT_TRUE(Home()->dailyRewardBtn->IsOnNotifiIcon());
-    for (game::SaveDataItem& item : Record().collections) {
-        if (item.unlocktype == game::ItemUnlockType::DailyLogin) item.status = game::ItemStatus::HasUsed;
-    }
+    EditRecord([](game::PlayerData& r) {
+        for (game::SaveDataItem& item : r.collections) {
+            if (item.unlocktype == game::ItemUnlockType::DailyLogin) item.status = game::ItemStatus::HasUsed;
+        }
+    });
     Home()->SetNotifiDailyBtn();
     EXPECT_FALSE(Home()->dailyRewardBtn->IsOnNotifiIcon());
 }

@@ -14,6 +14,7 @@
 #include "game/ui/panels/StorePanel.h"
 #include "game/ui/panels/TopbarPanel.h"
 #include "PanelFixture.h"
+#include "support/RecordEdit.h"
 
 namespace {
 
@@ -60,7 +61,9 @@ TEST_F(HomeTabGroupTest, TheSelectedTabTappedAgainPlaysNoSound) {
 
 TEST_F(HomeTabGroupTest, TheStoreBadgeComesOnWhenTheAdvertRewardIsReadyAndNeverWhileTheStoreShows) {
     engine.clock().Set(*engine::Clock::Parse("2026-12-24T08:00:00"));
-    game::DataManager::Instance()->playerData.timeCdWatchAds = engine.clock().UnixSeconds();
+    testsupport::EditRecord(*game::DataManager::Instance(), [&](game::PlayerData& r) {
+        r.timeCdWatchAds = engine.clock().UnixSeconds();
+    });
     LoadLevel(1);
     game::HomeTabBtn* shop = Tabs()->shopBtn.Get();
     EXPECT_FALSE(shop->IsOnNotifiIcon());
@@ -77,18 +80,24 @@ TEST_F(HomeTabGroupTest, TheStoreBadgeComesOnWhenTheAdvertRewardIsReadyAndNeverW
 
 TEST_F(HomeTabGroupTest, TheSkinBadgeIsOnWhileAnyItemIsNewOrToClaim) {
     LoadLevel(1);
-    auto& collection = game::DataManager::Instance()->playerData.collections;
-    ASSERT_GE(collection.size(), 2u);
+    game::DataManager* data = game::DataManager::Instance();
+    ASSERT_GE(data->Record().collections.size(), 2u);
+    // Every item in use but the last one, which is `status`.
+    const auto lastIs = [data](game::ItemStatus status) {
+        testsupport::EditRecord(*data, [status](game::PlayerData& r) {
+            for (game::SaveDataItem& item : r.collections) item.status = game::ItemStatus::HasUsed;
+            r.collections.back().status = status;
+        });
+    };
     for (game::ItemStatus status : {game::ItemStatus::HasUnlocked, game::ItemStatus::HasClaim, game::ItemStatus::HasUsed}) {
         SCOPED_TRACE(static_cast<int>(status));
-        for (game::SaveDataItem& item : collection) item.status = game::ItemStatus::HasUsed;
-        collection.back().status = status;
+        lastIs(status);
         Ui()->SetNotifiCollectionBtn();
         EXPECT_EQ(Tabs()->skinBtn->IsOnNotifiIcon(), status != game::ItemStatus::HasUsed);
     }
     // Granting the level items refreshes the badge.
-    collection.back().status = game::ItemStatus::HasClaim;
-    game::DataManager::Instance()->UpdateLevelUnlockItem();
+    lastIs(game::ItemStatus::HasClaim);
+    data->UpdateLevelUnlockItem();
     EXPECT_TRUE(Tabs()->skinBtn->IsOnNotifiIcon());
 }
 

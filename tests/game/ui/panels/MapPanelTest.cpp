@@ -16,6 +16,7 @@
 #include "game/ui/panels/SelectLevelPanel.h"
 #include "game/ui/panels/TopbarPanel.h"
 #include "PanelFixture.h"
+#include "support/RecordEdit.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ TEST_F(MapPanelTest, FranceOpensAtAHundredCompletedUsaLevels) {
     };
     for (Case c : {Case{100, false, "99/100", 0.99f}, Case{101, true, "100/100", 1.0f}, Case{151, true, "150/100", 1.0f}}) {
         SCOPED_TRACE(c.text);
-        Data()->playerData.usaLevel = c.nextUsaLevel;
+        testsupport::EditRecord(*Data(), [&](game::PlayerData& r) { r.usaLevel = c.nextUsaLevel; });
         game::MapUI* france = Card(MapRegion::FRANCE);
         EXPECT_EQ(france->btn->interactable(), c.open);
         EXPECT_EQ(france->processTxt->text, c.text);
@@ -72,7 +73,7 @@ TEST_F(MapPanelTest, FranceOpensAtAHundredCompletedUsaLevels) {
 }
 
 TEST_F(MapPanelTest, WinningTheHundredthUsaLevelOpensFrance) {
-    Data()->playerData.usaLevel = 100;
+    testsupport::EditRecord(*Data(), [&](game::PlayerData& r) { r.usaLevel = 100; });
     EXPECT_FALSE(Card(MapRegion::FRANCE)->btn->interactable());
     Data()->WinLevel(game::BaseLevel{100, MapRegion::USA});
     Ui()->mapPanel->Hide();
@@ -95,11 +96,11 @@ TEST_F(MapPanelTest, JapanOpensAfterTheTenthWatchedAdvertAndItsButtonGoes) {
     EXPECT_FALSE(Active(japan->descriptionTxt.Get()));
     EXPECT_EQ(japan->processTxt->text, "10/10");
     japan->OnAdvertWatched();
-    EXPECT_EQ(Data()->playerData.watchAddsUnlockMapCount, 10) << "the count stops where Japan opens";
+    EXPECT_EQ(Data()->Record().watchAddsUnlockMapCount, 10) << "the count stops where Japan opens";
 }
 
 TEST_F(MapPanelTest, AnOpenCardOpensItsRegionsGridAndALockedOneDoesNot) {
-    Data()->playerData.usaLevel = 5;
+    testsupport::EditRecord(*Data(), [&](game::PlayerData& r) { r.usaLevel = 5; });
     Card(MapRegion::FRANCE)->btn->Press();
     EXPECT_FALSE(Ui()->selectLevelPanel->IsShowing());
     Card(MapRegion::USA)->btn->Press();
@@ -111,7 +112,7 @@ TEST_F(MapPanelTest, AnOpenCardOpensItsRegionsGridAndALockedOneDoesNot) {
 }
 
 TEST_F(MapPanelTest, LevelsPastTheHighestUnlockedOneCannotBePicked) {
-    Data()->playerData.usaLevel = 14;
+    testsupport::EditRecord(*Data(), [&](game::PlayerData& r) { r.usaLevel = 14; });
     std::vector<game::LevelBtn*> buttons = ActiveButtons(Grid(MapRegion::USA));
     ASSERT_EQ(buttons.size(), 100u);
     for (size_t i = 0; i < buttons.size(); ++i) {
@@ -160,7 +161,7 @@ TEST_F(MapPanelTest, TheGridScrollsToTheRowOfTheHighestOpenLevelButNeverAboveThe
     for (Case c : {Case{1, 0}, Case{4, 0}, Case{5, 0}, Case{8, 0}, Case{9, 1}, Case{10, 1}, Case{14, 2}, Case{100, 23}}) {
         EXPECT_EQ(game::SelectLevelPanel::ScrollRow(c.highest), c.row) << c.highest;
     }
-    Data()->playerData.usaLevel = 14;
+    testsupport::EditRecord(*Data(), [&](game::PlayerData& r) { r.usaLevel = 14; });
     game::SelectLevelPanel* grid = Grid(MapRegion::USA);
     Seconds(0.2f);
     const float height = grid->levelBtnParent->rect().height;
@@ -168,14 +169,14 @@ TEST_F(MapPanelTest, TheGridScrollsToTheRowOfTheHighestOpenLevelButNeverAboveThe
 }
 
 TEST_F(MapPanelTest, PickingALevelPutsItOnTheStreetAndTheTopBarThenGoesHome) {
-    Data()->playerData.usaLevel = 6;
+    testsupport::EditRecord(*Data(), [&](game::PlayerData& r) { r.usaLevel = 6; });
     game::SelectLevelPanel* grid = Grid(MapRegion::USA);
     grid->levelBtnList[2]->btn->Press();
     EXPECT_EQ(Run()->curLevelData.level, 3);
     EXPECT_EQ(Ui()->topbarPanel->curLevelTxt->text, "3");
     EXPECT_TRUE(Ui()->homeScreenPanel->IsShowing());
     EXPECT_FALSE(Ui()->mapPanel->IsShowing());
-    EXPECT_EQ(Data()->playerData.usaLevel, 6) << "a replay does not move the record on";
+    EXPECT_EQ(Data()->Record().usaLevel, 6) << "a replay does not move the record on";
 }
 
 }  // namespace

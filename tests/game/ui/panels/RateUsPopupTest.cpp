@@ -25,11 +25,11 @@ struct OpenedUrls : engine::UrlOpener {
 class RateUsPopupTest : public testsupport::PanelFixture {
 protected:
     game::RateUsPopup* Popup() { return Ui()->rateUsPopup.Get(); }
-    game::PlayerData& Record() { return game::DataManager::Instance()->playerData; }
+    const game::PlayerData& Record() { return game::DataManager::Instance()->Record(); }
     /// Start-up's offer after a finished level, with `completed` levels done.
     bool Offered(int completed) {
         Popup()->gameObject()->SetActive(false);
-        Record().usaLevel = completed + 1;
+        game::DataManager::Instance()->MovePlayerTo(game::MapRegion::USA, completed + 1);
         game::DataManager::Instance()->canShowRatePopup = true;
         Ui()->ShowRate();
         return Popup()->IsShowing();
@@ -45,7 +45,7 @@ TEST_F(RateUsPopupTest, ThePromptComesAtTwoAndFiveLevelsThenEveryTenthUntilThePl
     Popup()->gameObject()->SetActive(false);
     Ui()->ShowRate();
     EXPECT_FALSE(Popup()->IsShowing()) << "no level finished since";
-    Record().hasRated = true;
+    game::DataManager::Instance()->MarkRated();
     EXPECT_FALSE(Offered(10));
 }
 

@@ -22,6 +22,7 @@
 #include "game/ui/SkinTabBtn.h"
 #include "game/ui/SkinTabGroup.h"
 #include "PanelFixture.h"
+#include "support/RecordEdit.h"
 
 namespace {
 
@@ -103,7 +104,7 @@ TEST_F(SkinPanelTest, ASinglePageStaysAtTheStartWhateverTheSwipe) {
 }
 
 TEST_F(SkinPanelTest, ALevelItemShowsHowFarThePlayerIsTowardItUntilTheBackKeyClosesTheView) {
-    Data()->playerData.usaLevel = 4;  // 3 USA levels completed
+    testsupport::EditRecord(*Data(), [&](game::PlayerData& r) { r.usaLevel = 4; });  // 3 USA levels completed
     OpenTab(game::ItemType::Pet);
     game::SkinPanel* panel = Skins();
     game::ItemUI* mouse = panel->itemsUI.at(501).Get();  // Nibbles the Mouse: 6 levels
@@ -142,14 +143,15 @@ TEST_F(SkinPanelTest, TheCatPreviewRestartsAParticleEffectAtEachOnFxButNotATrail
 TEST_F(SkinPanelTest, TheRandomButtonPutsOnOnlyOwnedItemsOfTheTab) {
     OpenTab(game::ItemType::Pet);
     Skins()->OnBtnRdClicked();
-    EXPECT_EQ(Data()->playerData.PET_SKIN, "") << "no pet owned: nothing changes";
-    Data()->playerData.collections.push_back(
-        game::MakeSaveDataItem(*Data()->FindItem(502), game::ItemStatus::HasUnlocked));
+    EXPECT_EQ(Data()->Record().PET_SKIN, "") << "no pet owned: nothing changes";
+    Data()->SaveNewSkin(game::MakeSaveDataItem(*Data()->FindItem(502), game::ItemStatus::HasUnlocked));
     Skins()->OnBtnRdClicked();
-    EXPECT_EQ(Data()->playerData.PET_SKIN, "") << "one waiting to be claimed is not worn yet";
-    Data()->playerData.collections.back().status = game::ItemStatus::HasClaim;
+    EXPECT_EQ(Data()->Record().PET_SKIN, "") << "one waiting to be claimed is not worn yet";
+    testsupport::EditRecord(*Data(), [&](game::PlayerData& r) {
+        r.collections.back().status = game::ItemStatus::HasClaim;
+    });
     Skins()->OnBtnRdClicked();
-    EXPECT_EQ(Data()->playerData.PET_SKIN, "pet_3");
+    EXPECT_EQ(Data()->Record().PET_SKIN, "pet_3");
     EXPECT_EQ(Data()->FindOwned(502)->status, game::ItemStatus::HasClaim) << "the statuses stay";
 }
 

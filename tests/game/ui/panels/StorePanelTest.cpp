@@ -56,7 +56,7 @@ TEST_F(StorePanelTest, BuyingAtExactlyThePlayersGoldLeavesNoneAndMarksTheItemSol
     store->OnBtnBuyClicked();
     EXPECT_EQ(Data()->Gold(), 0);
     ASSERT_TRUE(Data()->Owns(104));
-    EXPECT_EQ(Data()->playerData.collections.back().status, game::ItemStatus::HasClaim) << "ready to wear";
+    EXPECT_EQ(Data()->Record().collections.back().status, game::ItemStatus::HasClaim) << "ready to wear";
     EXPECT_TRUE(Cell(104)->soldIcon->activeSelf());
     EXPECT_FALSE(Cell(104)->btn->interactable());
     EXPECT_EQ(store->goldTxt->text, "0");

@@ -19,15 +19,11 @@ protected:
     /// Puts level `level` of `map` on the street with the record's next level there at
     /// `next`, and opens the win panel as the finish does.
     game::WinPanel* Win(MapRegion map, int level, int next) {
-        game::PlayerData& record = Data()->playerData;
-        record.map = map;
-        record.usaLevel = record.franceLevel = record.japanLevel = 1;
-        (map == MapRegion::USA ? record.usaLevel : map == MapRegion::FRANCE ? record.franceLevel : record.japanLevel) =
-            level;
+        for (MapRegion each : game::MAP_REGIONS) Data()->MovePlayerTo(each, 1);
+        Data()->MovePlayerTo(map, level);
         engine.scenes().LoadScene(game::GAMEPLAY_SCENE);
         Frames(2);
-        (map == MapRegion::USA ? record.usaLevel : map == MapRegion::FRANCE ? record.franceLevel : record.japanLevel) =
-            next;
+        Data()->MovePlayerTo(map, next);
         game::WinPanel* panel = Ui()->winPanel.Get();
         panel->Show();
         return panel;
@@ -40,7 +36,7 @@ TEST_F(WinPanelTest, AFirstWinAdvancesTheLevelAndItsBonusPaysThreefoldWithoutAnA
     game::WinPanel* panel = Win(MapRegion::USA, 1, 1);
     const int reward = Reward(MapRegion::USA, 1);
     ASSERT_GT(reward, 0);
-    EXPECT_EQ(Data()->playerData.usaLevel, 2);
+    EXPECT_EQ(Data()->Record().usaLevel, 2);
     EXPECT_EQ(panel->goldAmount, reward);
     ASSERT_TRUE(RunUntil([&] { return Shown(panel->claimBonusBtn); }, 400));
     Seconds(0.5);
@@ -63,7 +59,7 @@ TEST_F(WinPanelTest, AFirstWinAdvancesTheLevelAndItsBonusPaysThreefoldWithoutAnA
 TEST_F(WinPanelTest, AReplayPaysHalfTheRewardAndLeavesTheProgressAlone) {
     game::WinPanel* panel = Win(MapRegion::USA, 1, 3);
     const int reward = Reward(MapRegion::USA, 1);
-    EXPECT_EQ(Data()->playerData.usaLevel, 3);
+    EXPECT_EQ(Data()->Record().usaLevel, 3);
     EXPECT_EQ(panel->goldAmount, reward / 2);
     ASSERT_TRUE(RunUntil([&] { return Shown(panel->claimBtn); }, 400));
     EXPECT_FALSE(panel->processGo->activeSelf());
@@ -73,7 +69,7 @@ TEST_F(WinPanelTest, AReplayPaysHalfTheRewardAndLeavesTheProgressAlone) {
     panel->claimBtn->Press();
     ASSERT_TRUE(RunUntil([&] { return Reloaded(); }, 400));
     EXPECT_EQ(Data()->Gold(), gold + reward / 2);
-    EXPECT_EQ(Data()->playerData.usaLevel, 3);
+    EXPECT_EQ(Data()->Record().usaLevel, 3);
 }
 
 TEST_F(WinPanelTest, AFinishedRunEndsOnTheWinPanelWhoseClaimBringsBackTheHomeScreen) {
@@ -83,7 +79,7 @@ TEST_F(WinPanelTest, AFinishedRunEndsOnTheWinPanelWhoseClaimBringsBackTheHomeScr
     Ui()->homeScreenPanel->startBtn->Press();
     game::WinPanel* panel = Ui()->winPanel.Get();
     ASSERT_TRUE(RunUntil([&] { return panel->IsShowing(); }, 60 * 10));
-    EXPECT_EQ(Data()->playerData.usaLevel, CUSTOM_LEVEL + 1);
+    EXPECT_EQ(Data()->Record().usaLevel, CUSTOM_LEVEL + 1);
     ASSERT_TRUE(RunUntil([&] { return Shown(panel->claimBtn); }, 400));
     MarkScene();
     panel->claimBtn->Press();
@@ -103,7 +99,7 @@ TEST_F(WinPanelTest, WinningARegionsLastLevelMovesOnToTheNextRegionButNeverPastT
         const int last = Data()->GetLevelCount(c.map);
         Win(c.map, last, last);
         EXPECT_EQ(Data()->GetCurLevel(c.map), last + 1) << "counted in the region just played";
-        EXPECT_EQ(Data()->playerData.map, c.after);
+        EXPECT_EQ(Data()->Record().map, c.after);
     }
 }
 
