@@ -106,6 +106,11 @@ bool Application::OpenDataFolder(std::string& error) {
         error = "cannot use the data folder " + folder->string() + ": " + ec.message();
         return false;
     }
+    // A session whose saves all fail would lose everything it earned: refuse it before it starts.
+    if (const std::string why = engine::PreferenceStore::CheckSavesIn(*folder); !why.empty()) {
+        error = "cannot use the data folder " + folder->string() + ": " + why;
+        return false;
+    }
     preferences_ = std::make_unique<engine::PreferenceStore>(*folder);
     return true;
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <string>
 
@@ -11,17 +9,12 @@ namespace app {
 /// again with everything in it when it goes.
 class ScratchFolder {
 public:
-    /// "tiptoe-NAME-PID" under the temporary folder, made empty.
-    explicit ScratchFolder(const std::string& name) {
-        path_ = std::filesystem::temp_directory_path() / ("tiptoe-" + name + "-" + std::to_string(::getpid()));
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-        std::filesystem::create_directories(path_);
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
+    /// A new folder "tiptoe-NAME-PID-XXXXXX" under the temporary folder, made by mkdtemp: a name no
+    /// one can guess ahead or plant a link at. Folders of this NAME that a process no longer
+    /// running left behind (it crashed) are removed first. Throws std::filesystem::filesystem_error
+    /// when no folder can be made.
+    explicit ScratchFolder(const std::string& name);
+    ~ScratchFolder();
     ScratchFolder(const ScratchFolder&) = delete;
     ScratchFolder& operator=(const ScratchFolder&) = delete;
     const std::filesystem::path& path() const { return path_; }

@@ -82,7 +82,13 @@ int PlayReplay(const Options& options) {
     if (!run) return Refuse(error);
 
     // The run starts from the record it found, in a folder of its own: the player's is left alone.
-    ScratchFolder data("replay");
+    std::optional<ScratchFolder> scratch;
+    try {
+        scratch.emplace("replay");
+    } catch (const std::filesystem::filesystem_error& e) {
+        return Refuse(std::string("cannot play the replay: ") + e.what());
+    }
+    const ScratchFolder& data = *scratch;
     {
         engine::PreferenceStore store(data.path());
         for (const auto& [key, value] : header.record) store.SetString(key, value);

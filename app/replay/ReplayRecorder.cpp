@@ -28,6 +28,11 @@ std::filesystem::path FreshName(const std::filesystem::path& folder) {
 std::unique_ptr<ReplayRecorder> ReplayRecorder::Start(const std::filesystem::path& folder,
                                                       const ReplayHeader& header, std::string& error) {
     std::error_code ec;
+    // The recorder deletes old runs in its folder: a link could send that anywhere.
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(folder, ec))) {
+        error = "cannot write a replay in " + folder.string() + ": the folder is a link";
+        return nullptr;
+    }
     std::filesystem::create_directories(folder, ec);
     std::filesystem::path path = FreshName(folder);
     std::FILE* out = std::fopen(path.c_str(), "wx");

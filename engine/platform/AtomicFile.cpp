@@ -29,9 +29,21 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
+// Makes `file` new and empty, opened for writing. Only a file this call creates is ever written: a
+// link or anything else left at the name (a crash's leftover, or planted) is cleared first, never
+// followed or reused.
+int CreateFresh(const fs::path& file) {
+    constexpr int FLAGS = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC;
+    const int fd = ::open(file.c_str(), FLAGS, 0644);
+    if (fd >= 0 || errno != EEXIST) return fd;
+    std::error_code ignored;
+    fs::remove_all(file, ignored);  // removes a link itself, never what it points at
+    return ::open(file.c_str(), FLAGS, 0644);
+}
+
 // Writes `contents` to a new file at `file` and syncs it; the fault steps stop early as a crash would.
 std::string WriteSynced(const fs::path& file, std::string_view contents, SaveFault fault) {
-    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int fd = CreateFresh(file);
     if (fd < 0) return Describe("cannot create", file);
     std::string error;
     if (fault == SaveFault::BeforeWrite) {
@@ -97,7 +109,7 @@ WriteResult AtomicFile::Write(std::string_view contents, SaveFault fault, bool r
 }
 
 bool AtomicFile::Holds(std::string_view contents) const {
-    const FileText current = ReadRegularFile(path, contents.size());
+    const FileText current = ReadRegularFile(path, contents.size(), Links::Refuse);
     return current.text && *current.text == contents;
 }
 
@@ -107,9 +119,10 @@ std::string AtomicFile::KeepBackup() const {
     if (::access(path.c_str(), F_OK) != 0) return {};
     const fs::path backup = BackupPath();
     const fs::path staging = fs::path(backup) += ".tmp";
-    ::unlink(staging.c_str());
+    std::error_code ignored;
+    fs::remove_all(staging, ignored);
     if (::link(path.c_str(), staging.c_str()) != 0) {
-        const FileText current = ReadRegularFile(path, std::numeric_limits<std::size_t>::max());
+        const FileText current = ReadRegularFile(path, std::numeric_limits<std::size_t>::max(), Links::Refuse);
         if (!current.text) return "cannot read " + current.error;
         if (std::string error = WriteSynced(staging, *current.text, SaveFault::None); !error.empty()) {
             ::unlink(staging.c_str());

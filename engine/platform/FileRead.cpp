@@ -17,9 +17,11 @@ FileText Failure(const std::filesystem::path& path, const std::string& why, bool
 
 }  // namespace
 
-FileText ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes) {
+FileText ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes, Links links) {
     // Non-blocking, so that opening a FIFO returns at once instead of waiting for a writer.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int noFollow = links == Links::Refuse ? O_NOFOLLOW : 0;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | noFollow);
+    if (fd < 0 && errno == ELOOP && links == Links::Refuse) return Failure(path, "is a link, not a file");
     if (fd < 0) return Failure(path, std::strerror(errno), errno == ENOENT || errno == ENOTDIR);
     struct stat info {};
     FileText result;

@@ -16,9 +16,13 @@ struct FileText {
     bool missing = false;
 };
 
+/// Whether the last part of a path may be a symbolic link.
+enum class Links { Follow, Refuse };
+
 /// Reads a whole regular file of at most `maxBytes`. A folder, a FIFO, a device, a file that is
 /// larger, or one that cannot be opened or read gives no text and a reason; nothing here blocks
-/// or throws, whatever the path names.
-FileText ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes);
+/// or throws, whatever the path names. With Links::Refuse a link is refused as well (the files
+/// of the data folder, which are only ever ours).
+FileText ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes, Links links = Links::Follow);
 
 }  // namespace engine

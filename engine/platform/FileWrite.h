@@ -10,4 +10,8 @@ namespace engine {
 /// "<path>: <why>", every failed write or close counted (a full disk included).
 std::string WriteWholeFile(const std::filesystem::path& path, std::string_view bytes);
 
+/// Adds `bytes` at the end of `path`, created if missing. A link at `path` is refused, not
+/// followed (the files of the data folder are only ever ours). "" or "<path>: <why>".
+std::string AppendToFile(const std::filesystem::path& path, std::string_view bytes);
+
 }  // namespace engine

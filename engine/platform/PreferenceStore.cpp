@@ -41,7 +41,7 @@ struct StoreFile {
 };
 
 StoreFile ReadStoreFile(const fs::path& path) {
-    FileText file = ReadRegularFile(path, PreferenceStore::MAX_FILE_BYTES);
+    FileText file = ReadRegularFile(path, PreferenceStore::MAX_FILE_BYTES, Links::Refuse);
     if (!file.text) return {std::nullopt, file.error, file.missing};
     std::string why;
     std::optional<Values> values = PreferenceStore::ParseText(*file.text, &why);
@@ -87,6 +87,14 @@ std::string PreferenceStore::FormatText(const Values& values) {
 PreferenceStore::PreferenceStore(fs::path folder)
     : folder(std::move(folder)), file(this->folder / FILE_NAME) {
     Load();
+}
+
+std::string PreferenceStore::CheckSavesIn(const fs::path& folder) {
+    const AtomicFile probe(folder / "prefs.write-check");
+    const WriteResult result = probe.Write("a save can be made here\n", SaveFault::None, false);
+    std::error_code ignored;
+    fs::remove(probe.Path(), ignored);
+    return result.error;
 }
 
 std::optional<fs::path> PreferenceStore::DefaultFolder() {

@@ -37,6 +37,11 @@ public:
     /// Loads "prefs.json" from `folder`, which need not exist yet.
     explicit PreferenceStore(std::filesystem::path folder);
 
+    /// "" when a save can be made in `folder` (a file there written, synced, renamed and removed
+    /// again, as a save does); otherwise one line saying why not. For a check before anything is
+    /// played in a folder whose saves would all fail.
+    static std::string CheckSavesIn(const std::filesystem::path& folder);
+
     /// The platform's per-user data folder for this game, created if needed; nullopt if there is none.
     static std::optional<std::filesystem::path> DefaultFolder();
 

@@ -1,10 +1,10 @@
 #include "engine/services/FileAnalytics.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <utility>
 
 #include "engine/platform/Clock.h"
+#include "engine/platform/FileWrite.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -38,11 +38,9 @@ void FileAnalytics::LogEvent(std::string_view name, std::string_view parameter, 
 }
 
 void FileAnalytics::Append(const std::string& line) {
-    std::ofstream out(file_, std::ios::binary | std::ios::app);
-    out << line;
-    out.flush();
-    if (out) return;
-    if (!reportedFailure_) Log::Error("cannot write analytics to " + file_.string());
+    const std::string error = AppendToFile(file_, line);
+    if (error.empty()) return;
+    if (!reportedFailure_) Log::Error("cannot write analytics to " + error);
     reportedFailure_ = true;
 }
 

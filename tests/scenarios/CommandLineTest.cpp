@@ -152,13 +152,22 @@ TEST_F(CommandLineTest, ADamagedStoreFileStartsTheGameFromItsBackupAndAFailingSa
     EXPECT_EQ(LinesWith(r.output, "[error] Could not read preferences"), 1) << r.output;
     EXPECT_EQ(LinesWith(r.output, "is a folder, not a file"), 1) << r.output;
 
-    // Every save of the run fails the same way: one line says so, and the run ends non-zero. The run
-    // is on another day, so the record has a change (the login day) to write.
-    std::filesystem::create_directory(data / "prefs.json.tmp");
+    // A temporary a crash left behind, even a folder, is cleared: the saves of the run go through.
+    std::filesystem::create_directories(data / "prefs.json.tmp" / "inside");
     r = RunGame(Common() + " --clock 2099-01-02T10:00:00 --script " +
                 Script("pauses.txt", "wait 0.2\npause\nresume\npause\nresume\n"));
-    EXPECT_NE(r.status, 0);
-    EXPECT_EQ(LinesWith(r.output, "[error] Could not save preferences"), 1) << r.output;
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(LinesWith(r.output, "[error] Could not save preferences"), 0) << r.output;
+    EXPECT_NE(folder.Read("data/prefs.json").find(R"(lastDayLogin\":2,)"), std::string::npos)
+        << "the login day of 2 January is saved";
+}
+
+TEST_F(CommandLineTest, AFolderWhereNoSaveCanBeMadeIsRefusedBeforeThePlayStarts) {
+    // Not even root may make a file here.
+    RunResult r = RunGame("--headless --frames 5 --data-dir /proc/self");
+    EXPECT_EQ(r.status, 2) << r.output;
+    EXPECT_EQ(LinesWith(r.output, "tiptoe: cannot use the data folder /proc/self: cannot create"), 1) << r.output;
+    EXPECT_EQ(LinesWith(r.output, "app event start_game"), 0) << r.output;
 }
 
 TEST_F(CommandLineTest, TheSameSeedClockAndScriptGiveTheSameOutputAndRecord) {

@@ -76,5 +76,16 @@ TEST(ReplayRecorderTest, EachFrameIsOnDiskBeforeTheNextOneRuns) {
     EXPECT_EQ(parsed.replay->end->lastFrame, "bb");
 }
 
+TEST(ReplayRecorderTest, ALinkedFolderIsRefusedSoNoRunOutsideTheDataFolderIsDeleted) {
+    tiptoe_test::TempFolder data, outside;
+    for (const char* name : {"20200101-000000-00.replay", "20200102-000000-00.replay", "20200103-000000-00.replay"})
+        outside.Write(name, "x");
+    std::filesystem::create_symlink(outside.Path(), data.Path() / "replays");
+    std::string error;
+    EXPECT_FALSE(ReplayRecorder::Start(data.Path() / "replays", ReplayHeader{}, error));
+    EXPECT_NE(error.find("the folder is a link"), std::string::npos) << error;
+    EXPECT_EQ(Names(outside.Path()).size(), 3u);
+}
+
 }  // namespace
 }  // namespace app

@@ -339,5 +339,64 @@ TEST(PreferenceStore, ASaveThatFailsAgainAfterASuccessIsLoggedAgain) {
     EXPECT_THAT(log.Errors(), SizeIs(2));
 }
 
+// Whatever sits at a name the store writes through, what lies outside the data folder stays as it
+// was, and the save goes through.
+TEST(PreferenceStore, LinksAndLeftoversAtItsNamesAreNeverFollowedAndNeverStopASave) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& data, const fs::path& outside)> plant;
+    };
+    const Case cases[] = {
+        {"a link as the temporary",
+         [](const fs::path& d, const fs::path& o) { fs::create_symlink(o / "victim", d / "prefs.json.tmp"); }},
+        {"a link to nowhere as the temporary",
+         [](const fs::path& d, const fs::path& o) { fs::create_symlink(o / "made", d / "prefs.json.tmp"); }},
+        {"a link as the backup's temporary",
+         [](const fs::path& d, const fs::path& o) { fs::create_symlink(o / "victim", d / "prefs.json.bak.tmp"); }},
+        {"a folder left as the temporary",
+         [](const fs::path& d, const fs::path&) { fs::create_directories(d / "prefs.json.tmp" / "inside"); }},
+        {"a file left as the temporary",
+         [](const fs::path& d, const fs::path&) { std::ofstream(d / "prefs.json.tmp") << "{\"PlayerData\": \"to"; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tiptoe_test::TempFolder data, outside;
+        outside.Write("victim", "keep me");
+        SaveValues(data.Path(), {{"PlayerData", "old"}});
+        c.plant(data.Path(), outside.Path());
+        LogCapture log;
+
+        SaveValues(data.Path(), {{"PlayerData", "new"}});
+        EXPECT_THAT(log.Errors(), IsEmpty());
+        EXPECT_EQ(LoadValues(data.Path(), {"PlayerData"}), (Values{{"PlayerData", "new"}}));
+        EXPECT_EQ(outside.Read("victim"), "keep me");
+        EXPECT_THAT(FilesIn(outside.Path()), ElementsAre("victim"));
+    }
+}
+
+TEST(PreferenceStore, AStoreFileThatIsALinkIsNotReadAndASaveReplacesTheLinkNotItsTarget) {
+    tiptoe_test::TempFolder data, outside;
+    SaveValues(outside.Path(), {{"PlayerData", "elsewhere"}});
+    const std::string elsewhere = outside.Read("prefs.json");
+    fs::create_symlink(outside.Path() / "prefs.json", data.Path() / "prefs.json");
+    LogCapture log;
+
+    PreferenceStore store(data.Path());
+    EXPECT_FALSE(store.HasKey("PlayerData"));
+    ASSERT_THAT(log.Errors(), SizeIs(1));
+    EXPECT_THAT(log.Errors()[0], HasSubstr("is a link, not a file"));
+    store.SetString("PlayerData", "here");
+    EXPECT_TRUE(store.Save());
+    EXPECT_EQ(outside.Read("prefs.json"), elsewhere);
+    EXPECT_FALSE(fs::is_symlink(data.Path() / "prefs.json"));
+}
+
+TEST(PreferenceStore, SavesAreCheckedInAFolderBeforeItIsUsed) {
+    tiptoe_test::TempFolder data;
+    EXPECT_EQ(PreferenceStore::CheckSavesIn(data.Path()), "");
+    EXPECT_THAT(FilesIn(data.Path()), IsEmpty()) << "the check leaves nothing behind";
+    EXPECT_THAT(PreferenceStore::CheckSavesIn("/proc/self"), HasSubstr("cannot create"));
+}
+
 }  // namespace
 }  // namespace engine
