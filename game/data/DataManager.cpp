@@ -11,6 +11,7 @@
 #include "engine/platform/Threads.h"
 #include "game/foundation/BrokenContent.h"
 #include "game/foundation/PersistentManager.h"
+#include "game/play/GameplayController.h"
 #include "game/ui/UIController.h"
 #include "game/ui/panels/HomeScreenPanel.h"
 #include "game/ui/panels/StartUnlockDailyPopup.h"
@@ -52,6 +53,15 @@ void DataManager::OnApplicationQuit() {
     Save();
 }
 
+// A phone may kill the app at any moment without a word: what the player won or claimed is
+// kept from the frame it happened in. The coins of a run in play are written when it ends (or
+// the app goes to the background), not one at a time.
+void DataManager::LateUpdate() {
+    const GameplayController* run = GameplayController::Find();
+    if (run && run->isPlaying) return;
+    SaveIfChanged();
+}
+
 void DataManager::UpdateLevelUnlockItem() {
     DataModel::UpdateLevelUnlockItem();
     if (UIController* ui = UIController::Find()) ui->SetNotifiCollectionBtn();
@@ -77,7 +87,8 @@ const ItemData* DataManager::UpdateDailyRewardItem() {
     const ItemData* unlocked = DataModel::UpdateDailyRewardItem();
     UIController* ui = UIController::Find();
     if (!ui) return unlocked;
-    if (StartUnlockDailyPopup* popup = unlocked ? ui->startUnlockDailyPopup.Get() : nullptr) popup->Show(*unlocked);
+    if (StartUnlockDailyPopup* popup = unlocked ? ui->startUnlockDailyPopup.Get() : nullptr)
+        popup->Show(*unlocked);
     if (HomeScreenPanel* home = ui->homeScreenPanel.Get()) home->SetNotifiDailyBtn();
     return unlocked;
 }
@@ -91,7 +102,8 @@ void DataManager::LoadRecord() {
     if (status == RecordStatus::Unreadable) {
         ReadRecordFromBackup(*store, *stored, problems.front());
     } else {
-        for (const std::string& problem : problems) engine::Log::Error(problem);
+        for (const std::string& problem : problems)
+            engine::Log::Error(problem);
     }
     if (status == RecordStatus::FirstRun) Save();
 }
@@ -108,7 +120,8 @@ void DataManager::ReadRecordFromBackup(engine::PreferenceStore& store, const std
     std::vector<std::string> problems;
     if (LoadPlayerRecord(store.GetBackupString(PLAYER_DATA_KEY), problems) == RecordStatus::Loaded) {
         engine::Log::Error(why + " (kept as " + aside + ", read from the backup)");
-        for (const std::string& problem : problems) engine::Log::Error(problem);
+        for (const std::string& problem : problems)
+            engine::Log::Error(problem);
         return;
     }
     SetRecord(PlayerData());
@@ -136,8 +149,13 @@ std::shared_ptr<const engine::Sprite> DataManager::GetSprite(std::int32_t id) co
 void DataManager::Save() {
     engine::PreferenceStore* store = engine::Engine::Get().preferences();
     if (!store) return;
-    store->SetString(PLAYER_DATA_KEY, PlayerRecordText());
+    savedRecord = PlayerRecordText();
+    store->SetString(PLAYER_DATA_KEY, savedRecord);
     store->Save();
+}
+
+void DataManager::SaveIfChanged() {
+    if (PlayerRecordText() != savedRecord) Save();
 }
 
 }  // namespace game

@@ -11,7 +11,7 @@
 namespace engine {
 class PreferenceStore;
 class Resources;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -39,6 +39,9 @@ public:
     void LoadData();
     /// Writes the player record to the preference store.
     void Save();
+    /// Writes the player record when it differs from what was last written: the game calls
+    /// this after every frame, so a win or a claim is on disk before the next frame draws.
+    void SaveIfChanged();
 
     /// Grants the level items the completed levels have reached, then refreshes the skin
     /// tab's badge when the screens are up.
@@ -55,6 +58,7 @@ protected:
     void Start() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
+    void LateUpdate() override;
 
 private:
     void LoadRecord();
@@ -63,6 +67,9 @@ private:
     /// Reads the content tables into the catalogue; what is wrong with them, or "". Touches
     /// nothing else, so it may run beside the main thread.
     std::string ReadContent(const engine::Resources& resources);
+
+    /// The record text as last written; what a frame's changes are told by.
+    std::string savedRecord;
 
     static inline engine::Ref<DataManager> instance;
 };
