@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         model.CurPlayerLevel();
         model.LevelHasCompeted();
         model.GetGiftPointEndlessMode();
-        model.UpdateLoginDay(200);
+        model.UpdateLoginDay(engine::LocalTime{2027, 7, 19, 12, 0, 0, 1, 200});
         model.SetGold(model.Gold() + 5);
     }
 

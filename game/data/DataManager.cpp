@@ -79,7 +79,7 @@ void DataManager::LoadData() {
         StopForBrokenContent(NameTheFile(error));
         return;
     }
-    UpdateLoginDay(engine::Engine::Get().clock().Now().dayOfYear);
+    UpdateLoginDay(engine::Engine::Get().clock().Now());
     AddStartingItems();
 }
 

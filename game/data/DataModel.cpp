@@ -52,10 +52,16 @@ void DataModel::SetRecord(PlayerData record) { playerData_ = std::move(record); 
 
 std::string DataModel::PlayerRecordText() const { return engine::WriteJson(playerData_); }
 
-void DataModel::UpdateLoginDay(std::int32_t dayOfYear) {
-    if (playerData_.lastDayLogin == dayOfYear) return;
-    playerData_.lastDayLogin = dayOfYear;
+bool DataModel::UpdateLoginDay(const engine::LocalTime& today) {
+    const std::int32_t date = today.year * 10000 + today.month * 100 + today.day;
+    const bool later = playerData_.lastDateLogin == 0 ? playerData_.lastDayLogin != today.dayOfYear
+                                                      : date > playerData_.lastDateLogin;
+    if (playerData_.lastDateLogin == 0) playerData_.lastDateLogin = date;
+    if (!later) return false;
+    playerData_.lastDayLogin = today.dayOfYear;
+    playerData_.lastDateLogin = date;
     AddToCounter(playerData_.dayLoginCount, 1);
+    return true;
 }
 
 void DataModel::AddStartingItems() {
@@ -382,10 +388,19 @@ void DataModel::ClaimItem(std::int32_t itemId) {
     }
 }
 
+std::int64_t DataModel::ClampStoredTime(std::int64_t& stored, std::int64_t now) {
+    stored = std::min(stored, now);
+    return stored;
+}
+
+std::int64_t DataModel::StoreAdvertWait(std::int64_t now, std::int64_t cooldown) {
+    return std::max<std::int64_t>(ClampStoredTime(playerData_.timeCdWatchAds, now) + cooldown - now, 0);
+}
+
 bool DataModel::ClaimCatCoins(std::int32_t catId, std::int64_t now) {
     SaveDataItem* cat = OwnedEntry(catId);
     if (!cat || cat->type != ItemType::PlayerSkin || cat->status == ItemStatus::Locked) return false;
-    if (now - cat->claimCoinCatTime < CAT_COIN_COOLDOWN) return false;
+    if (now - ClampStoredTime(cat->claimCoinCatTime, now) < CAT_COIN_COOLDOWN) return false;
     cat->claimCoinCatTime = now;
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/platform/Clock.h"
 #include "game/data/AchievementData.h"
 #include "game/data/Catalogue.h"
 #include "game/data/ContentEnums.h"
@@ -54,9 +55,11 @@ public:
     /// The JSON text of the record, to store under "PlayerData".
     std::string PlayerRecordText() const;
 
-    /// Counts a login day when `dayOfYear` (1 to 366, local time) differs from the last counted
-    /// one. Only the day of the year is compared, not the year.
-    void UpdateLoginDay(std::int32_t dayOfYear);
+    /// Counts a login day when `today` (local time) is a later date than the last counted one;
+    /// a clock set back counts nothing, and the count goes on once the clock passes the last
+    /// counted day again. A record that knows only the day of the year counts when it differs.
+    /// True when a day was counted.
+    bool UpdateLoginDay(const engine::LocalTime& today);
     /// Grants, with status `HasClaim`, every catalogue item owned from the start that the
     /// collection lacks.
     void AddStartingItems();
@@ -215,6 +218,13 @@ public:
     bool IsDailyRewardWaiting() const;
     /// The next level item to earn (lowest count not below the completed levels), or nullptr.
     const ItemData* GetCurItemLevel() const;
+
+    /// A stored time later than `now` (the clock was set ahead, then back) becomes `now`, so no
+    /// wait lasts longer than its rule. Every wait read from the record goes through it.
+    static std::int64_t ClampStoredTime(std::int64_t& stored, std::int64_t now);
+    /// Seconds until the store's free-gold advert may be watched again, `cooldown` seconds after
+    /// the last one; 0 when it may be watched now.
+    std::int64_t StoreAdvertWait(std::int64_t now, std::int64_t cooldown);
 
     /// Seconds a cat of the cat house waits after dropping coins before it drops any again:
     /// a drop needs at least this many since the last (four hours and a second).

@@ -17,6 +17,7 @@ void PlayerData::VisitFields(engine::FieldVisitor& v) {
     v.Field("collections", collections);
     v.Field("dayLoginCount", dayLoginCount);
     v.Field("lastDayLogin", lastDayLogin);
+    v.Field("lastDateLogin", lastDateLogin);
     v.Field("buyShopCount", buyShopCount);
     v.Field("timeCdWatchAds", timeCdWatchAds);
     v.Field("PLAYER_SKIN", PLAYER_SKIN);

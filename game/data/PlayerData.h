@@ -39,6 +39,9 @@ struct PlayerData {
     std::int32_t dayLoginCount = -1;
     /// Day of the year (1 to 366, local time) of the last counted login.
     std::int32_t lastDayLogin = 0;
+    /// Local date of the last counted login as YYYYMMDD; 0 while unknown (a record from before
+    /// the date was kept). Login days move forward only: a day counts when it is later.
+    std::int32_t lastDateLogin = 0;
     std::int32_t buyShopCount = 0;
     /// Unix seconds of the last free-gold advert watched in the store.
     std::int64_t timeCdWatchAds = 0;

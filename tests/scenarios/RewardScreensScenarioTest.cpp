@@ -98,6 +98,39 @@ TEST_F(RewardScreensScenarioTest, AWeekOfPlayGrantsEachDaysLoginItemOnceAndTheLi
     EXPECT_EQ(Statuses(record), expected) << "claimed ones owned, the others waiting, none twice";
 }
 
+TEST_F(RewardScreensScenarioTest, LoginDaysMoveForwardOnlyWhicheverWayTheClockIsSet) {
+    // Day 0 on 1 March, day 1 on 2 March; four more jumps between the two count nothing.
+    // A year later on 2 March counts; a restart with the clock back on 1 March does not.
+    WriteRecord({{"isFirstTimeOpenGift", false}});
+    std::string jumps;
+    for (const char* day : {"01", "02", "01", "02"})
+        jumps += std::string("clock 2026-03-") + day +
+                 "T10:00:00\nwait 0.1\nexpect startUnlockDailyPopup inactive\n";
+    testsupport::GameRun run =
+        Play("2026-03-01T10:00:00", std::string(HOME) + NextDay(2, "Marshmallow Puff") + jumps +
+                                        "record\n"
+                                        "clock 2027-03-02T10:00:00\n"
+                                        "wait 0.1\n"
+                                        "expect startUnlockDailyPopup active\n"
+                                        "expect startUnlockDailyPopup/targetFx/nameTxt "
+                                        "text=Cosy Knit Scarf\n"
+                                        "record\n"
+                                        "quit\n");
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::vector<nlohmann::json> records = testsupport::PrintedRecords(run.output);
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0]["dayLoginCount"], 1);
+    EXPECT_EQ(records[1]["dayLoginCount"], 2);
+
+    testsupport::GameRun back = Play("2026-03-01T10:00:00", std::string(HOME) +
+                                                                "wait 1\n"
+                                                                "expect startUnlockDailyPopup inactive\n"
+                                                                "record\n"
+                                                                "quit\n");
+    ASSERT_EQ(back.status, 0) << back.output;
+    EXPECT_EQ(testsupport::PrintedRecord(back.output)["dayLoginCount"], 2);
+}
+
 TEST_F(RewardScreensScenarioTest, OneLoginItemUnlocksPerCheckAndAWornOneStaysOwned) {
     // Five days counted by tomorrow: items of 1, 2, 4 and 5 days are due, one per check. The
     // first, worn since it was claimed, shows its tick and is not offered again.

@@ -124,11 +124,8 @@ void HomeScreenPanel::Show() {
 }
 
 void HomeScreenPanel::Update() {
-    const std::int32_t today = engine::Engine::Get().clock().Now().dayOfYear;
     DataManager* data = DataManager::Instance();
-    if (data->Record().lastDayLogin == today) return;
-    data->UpdateLoginDay(today);
-    data->UpdateDailyRewardItem();
+    if (data->UpdateLoginDay(engine::Engine::Get().clock().Now())) data->UpdateDailyRewardItem();
 }
 
 void HomeScreenPanel::CheckNotifiEventBtn() {
@@ -159,9 +156,16 @@ std::string HomeScreenPanel::EventCountdownText() const {
     return CountdownText(std::max<std::int64_t>(EventTimeLeft(), 0));
 }
 
+bool HomeScreenPanel::EventSetRunning() const {
+    // More time left than a set lasts means it was drawn under a clock set ahead: the set is
+    // over, or a clock set back would freeze it for as long as it was moved.
+    const std::int64_t left = EventTimeLeft();
+    return left >= 1 && left <= timeEvent && !DataManager::Instance()->Record().eventList.empty();
+}
+
 void HomeScreenPanel::SetDataEvent() {
     DataManager* data = DataManager::Instance();
-    if (EventTimeLeft() >= 1 && !data->Record().eventList.empty()) return;
+    if (EventSetRunning()) return;
     engine::Random& random = engine::Engine::Get().random();
     const auto pick = [&random](std::size_t count) {
         return static_cast<std::size_t>(random.Range(0, static_cast<int>(count)));
@@ -176,12 +180,12 @@ engine::Routine HomeScreenPanel::StartCdEvent() {
     // Drawn from the stored start and the clock every time, so a spell in the background
     // or a change of the clock shows at once.
     while (true) {
-        if (EventTimeLeft() <= 0) {
+        if (!EventSetRunning()) {
             UIController* ui = UIController::Instance();
             if (EventPanel* events = ui->eventPanel.Get(); events && events->IsShowing()) events->Hide();
             SetDataEvent();
             // A set that cannot last (no lifetime) is not chosen again every frame.
-            if (EventTimeLeft() <= 0) co_return;
+            if (!EventSetRunning()) co_return;
         }
         if (engine::Text* label = cdEventTxt.Get()) label->text = EventCountdownText();
         co_await engine::WaitForSecondsRealtime{COUNTDOWN_REFRESH};

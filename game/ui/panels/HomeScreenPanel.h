@@ -78,6 +78,8 @@ protected:
 private:
     /// Seconds left of the current event set, from the stored start and the clock.
     std::int64_t EventTimeLeft() const;
+    /// The current set has events and between a second and its whole lifetime left.
+    bool EventSetRunning() const;
 
     engine::RoutineHandle cdEventRoutine{};
 };

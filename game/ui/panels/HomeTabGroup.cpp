@@ -84,7 +84,7 @@ void HomeTabGroup::Update() {
     const StorePanel* store = UIController::Instance()->storePanel.Get();
     if (store && store->IsShowing()) return;
     const std::int64_t now = engine::Engine::Get().clock().UnixSeconds();
-    if (DataManager::Instance()->Record().timeCdWatchAds + STORE_ADS_COOLDOWN <= now) shop->SetNotifi(true);
+    if (DataManager::Instance()->StoreAdvertWait(now, STORE_ADS_COOLDOWN) == 0) shop->SetNotifi(true);
 }
 
 }  // namespace game

@@ -285,7 +285,7 @@ engine::Routine StorePanel::CdBtnWatchAds() {
     Ultils::ReadyBtn(ads);
     // Recomputed from the stored time at every tick, so a spell in the background or a clock
     // jump shows at once instead of drifting.
-    auto remaining = [] { return DataManager::Instance()->Record().timeCdWatchAds + WATCH_ADS_COOLDOWN - Now(); };
+    auto remaining = [] { return DataManager::Instance()->StoreAdvertWait(Now(), WATCH_ADS_COOLDOWN); };
     for (std::int64_t left = remaining(); left > 0; left = remaining()) {
         if (engine::Text* label = cdTxt.Get()) {
             label->text = Ultils::FormatNumberTime(static_cast<std::int32_t>(left / 60)) + " : " +

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -33,9 +34,14 @@ TEST(CatHouseRulesTest, ACatDropsCoinsAtMostOnceEveryFourHours) {
     const Case cases[] = {
         {"never dropped", Entry(101, ItemType::PlayerSkin, ItemStatus::HasUsed), NOON, true},
         {"a second after", Entry(101, ItemType::PlayerSkin, ItemStatus::HasUsed, NOON), NOON + 1, false},
-        {"four hours after", Entry(101, ItemType::PlayerSkin, ItemStatus::HasUsed, NOON), NOON + 14400, false},
-        {"four hours and a second", Entry(101, ItemType::PlayerSkin, ItemStatus::HasUsed, NOON), NOON + 14401, true},
-        {"the clock went back", Entry(101, ItemType::PlayerSkin, ItemStatus::HasUsed, NOON), NOON - 60, false},
+        {"four hours after", Entry(101, ItemType::PlayerSkin, ItemStatus::HasUsed, NOON), NOON + 14400,
+         false},
+        {"four hours and a second", Entry(101, ItemType::PlayerSkin, ItemStatus::HasUsed, NOON), NOON + 14401,
+         true},
+        {"the clock went back", Entry(101, ItemType::PlayerSkin, ItemStatus::HasUsed, NOON), NOON - 60,
+         false},
+        {"dropped under a clock a day ahead",
+         Entry(101, ItemType::PlayerSkin, ItemStatus::HasUsed, NOON + 86400), NOON, false},
         {"won, not claimed yet", Entry(101, ItemType::PlayerSkin, ItemStatus::HasUnlocked), NOON, true},
         {"not owned", Entry(101, ItemType::PlayerSkin, ItemStatus::Locked), NOON, false},
         {"no cat", Entry(101, ItemType::Pet, ItemStatus::HasUsed), NOON, false},
@@ -48,9 +54,22 @@ TEST(CatHouseRulesTest, ACatDropsCoinsAtMostOnceEveryFourHours) {
         });
         EXPECT_EQ(model.ClaimCatCoins(101, c.now), c.drops);
         // The time lands in the record's own entry, and in no other cat's.
-        EXPECT_EQ(model.Record().collections[1].claimCoinCatTime, c.drops ? c.now : c.cat.claimCoinCatTime);
+        // A time ahead of the clock is brought back to it, so the wait never outlasts four hours.
+        EXPECT_EQ(model.Record().collections[1].claimCoinCatTime,
+                  c.drops ? c.now : std::min(c.now, c.cat.claimCoinCatTime));
         EXPECT_EQ(model.Record().collections[0].claimCoinCatTime, 7);
     }
+}
+
+TEST(CatHouseRulesTest, AfterAClockSetAheadAndBackACatDropsAgainFourHoursOn) {
+    DataModel model;
+    testsupport::EditRecord(model, [](game::PlayerData& r) {
+        r.collections = {Entry(101, ItemType::PlayerSkin, ItemStatus::HasUsed)};
+    });
+    ASSERT_TRUE(model.ClaimCatCoins(101, NOON + 30 * 86400));
+    EXPECT_FALSE(model.ClaimCatCoins(101, NOON));
+    EXPECT_FALSE(model.ClaimCatCoins(101, NOON + 14400));
+    EXPECT_TRUE(model.ClaimCatCoins(101, NOON + 14401));
 }
 
 TEST(CatHouseRulesTest, ACatWithoutAnEntryDropsNothing) {

@@ -612,30 +612,76 @@ TEST_F(DataModelTest, EventsCountOnlyTypesInPlay) {
     EXPECT_EQ(Event(EventType::UseCoin), 4);
 }
 
-TEST(DataModelLogin, CountsDistinctDaysOfTheYear) {
+TEST(DataModelLogin, CountsADayOnlyWhenTheDateMovesForward) {
+    // The clock is set to each date in turn, from a fresh record; the login days after each.
     struct Case {
-        std::int32_t lastDay;
-        std::int32_t count;
-        std::int32_t today;
-        std::int32_t expectedCount;
+        const char* name;
+        std::vector<const char*> dates;
+        std::vector<std::int32_t> counts;
     };
     const Case cases[] = {
-        {0, -1, 45, 0},    // first run
-        {45, 0, 45, 0},    // second start on the same day
-        {45, 0, 46, 1},    // next day
-        {365, 10, 1, 11},  // 31 December to 1 January
-        {366, 3, 1, 4},    // leap year's last day to 1 January
-        {45, 3, 45, 3},    // the same day a year later: only the day of the year is compared
+        {"the same day twice", {"2027-03-01", "2027-03-01"}, {0, 0}},
+        {"days need not follow", {"2027-03-01", "2027-03-05", "2027-04-30"}, {0, 1, 2}},
+        {"five jumps between two days",
+         {"2027-03-01", "2027-03-02", "2027-03-01", "2027-03-02", "2027-03-01", "2027-03-02"},
+         {0, 1, 1, 1, 1, 1}},
+        {"set back, then right again",
+         {"2027-03-10", "2027-03-11", "2027-03-05", "2027-03-11", "2027-03-12"},
+         {0, 1, 1, 1, 2}},
+        {"the same day a year later", {"2026-03-01", "2027-03-01"}, {0, 1}},
+        {"a leap year's last day to 1 January", {"2028-12-31", "2029-01-01"}, {0, 1}},
+        {"a year back on a later day of the year", {"2027-03-01", "2026-06-01"}, {0, 0}},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         game::DataModel model;
-        testsupport::EditRecord(model, [&](game::PlayerData& r) {
-            r.lastDayLogin = c.lastDay;
-            r.dayLoginCount = c.count;
+        for (std::size_t i = 0; i < c.dates.size(); ++i) {
+            const engine::LocalTime today = *engine::Clock::Parse(std::string(c.dates[i]) + "T12:00:00");
+            model.UpdateLoginDay(today);
+            EXPECT_EQ(model.Record().dayLoginCount, c.counts[i]) << c.dates[i];
+        }
+    }
+}
+
+TEST(DataModelLogin, ARecordThatKnowsOnlyTheDayOfTheYearCountsWhenItDiffers) {
+    const engine::LocalTime day45 = *engine::Clock::Parse("2027-02-14T09:00:00");
+    const engine::LocalTime day46 = *engine::Clock::Parse("2027-02-15T09:00:00");
+    for (const auto& [today, counted] : {std::pair{day45, false}, std::pair{day46, true}}) {
+        game::DataModel model;
+        testsupport::EditRecord(model, [](game::PlayerData& r) {
+            r.lastDayLogin = 45;
+            r.dayLoginCount = 3;
         });
-        model.UpdateLoginDay(c.today);
-        EXPECT_EQ(model.Record().dayLoginCount, c.expectedCount) << c.lastDay << " -> " << c.today;
-        EXPECT_EQ(model.Record().lastDayLogin, c.today);
+        EXPECT_EQ(model.UpdateLoginDay(today), counted) << today.dayOfYear;
+        EXPECT_EQ(model.Record().dayLoginCount, counted ? 4 : 3);
+        EXPECT_EQ(model.Record().lastDateLogin, 20270200 + today.day);
+        EXPECT_FALSE(model.UpdateLoginDay(day45)) << "from now on the date decides";
+    }
+}
+
+TEST(DataModelStoredTimes, TheStoreAdvertWaitsItsCooldownAndNeverLonger) {
+    constexpr std::int64_t NOW = 1'800'000'000;
+    constexpr std::int64_t COOLDOWN = 180;
+    struct Case {
+        const char* name;
+        std::int64_t lastWatched;
+        std::int64_t wait;
+        std::int64_t storedAfter;
+    };
+    const Case cases[] = {
+        {"never watched", 0, 0, 0},
+        {"a minute ago", NOW - 60, 120, NOW - 60},
+        {"long ago", NOW - 181, 0, NOW - 181},
+        {"the clock went back a minute", NOW + 60, COOLDOWN, NOW},
+        {"watched under a clock a year ahead", NOW + 365 * 86400, COOLDOWN, NOW},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game::DataModel model;
+        testsupport::EditRecord(model, [&](game::PlayerData& r) { r.timeCdWatchAds = c.lastWatched; });
+        EXPECT_EQ(model.StoreAdvertWait(NOW, COOLDOWN), c.wait);
+        EXPECT_EQ(model.Record().timeCdWatchAds, c.storedAfter);
+        EXPECT_EQ(model.StoreAdvertWait(NOW + COOLDOWN, COOLDOWN), 0) << "the clock runs on";
     }
 }
 
@@ -644,7 +690,7 @@ TEST(DataModelLogin, FirstRunStoresTheDefaultsBeforeCountingTheDay) {
     std::vector<std::string> problems;
     ASSERT_EQ(model.LoadPlayerRecord(std::nullopt, problems), game::DataModel::RecordStatus::FirstRun);
     const std::string stored = model.PlayerRecordText();
-    model.UpdateLoginDay(200);
+    model.UpdateLoginDay(*engine::Clock::Parse("2027-07-19T10:00:00"));
 
     game::PlayerData first;
     ASSERT_TRUE(engine::ReadJson(stored, first));

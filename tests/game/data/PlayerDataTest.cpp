@@ -30,9 +30,9 @@ game::PlayerData Read(const std::string& text) {
 TEST(PlayerData, KeysAreWrittenInRecordOrder) {
     const std::vector<std::string> expected = {
         "gold", "map", "franceLevel", "japanLevel", "usaLevel", "vibrations", "collections", "dayLoginCount",
-        "lastDayLogin", "buyShopCount", "timeCdWatchAds", "PLAYER_SKIN", "ENERMY_ACC", "ENERMY_HEAD", "PET_SKIN",
-        "vfxType", "sound", "music", "curLevelSkin", "isFirstTimeOpenGift", "hasRated", "timeCdEvent", "eventList",
-        "playerEventDatas", "eventIdHasClaim", "besScoreEndlessMode", "levelCollectedGift",
+        "lastDayLogin", "lastDateLogin", "buyShopCount", "timeCdWatchAds", "PLAYER_SKIN", "ENERMY_ACC",
+        "ENERMY_HEAD", "PET_SKIN", "vfxType", "sound", "music", "curLevelSkin", "isFirstTimeOpenGift", "hasRated",
+        "timeCdEvent", "eventList", "playerEventDatas", "eventIdHasClaim", "besScoreEndlessMode", "levelCollectedGift",
         "achievementPlayerDataList", "watchAddsUnlockMapCount"};
     game::PlayerData data;
     data.collections.resize(1);

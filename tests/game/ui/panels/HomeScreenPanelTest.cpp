@@ -126,6 +126,31 @@ TEST_F(HomeScreenBadgesTest, TheEventCountdownIsReadFromTheClockAndANewSetIsChos
     EXPECT_EQ(Home()->cdEventTxt->text, "03d00h00m");
 }
 
+TEST_F(HomeScreenBadgesTest, AClockSetBackBeyondTheSetsLifetimeDrawsANewSet) {
+    engine.clock().Set(*engine::Clock::Parse("2026-12-24T08:00:00"));
+    const std::int64_t setLifetime = HomeScreenPanel{}.timeEvent;
+    EditRecord([&](game::PlayerData& r) {
+        r.timeCdEvent = engine.clock().UnixSeconds() - 3600;
+        r.eventList = {game::DataManager::Instance()->eventsData.front()};
+        r.eventIdHasClaim = {r.eventList.front().id};
+    });
+    LoadLevel(3);
+    EXPECT_EQ(Home()->cdEventTxt->text, "02d23h00m");
+    // Ten days back the set would have 12d23h to run and be frozen that long.
+    engine.clock().Advance(-10 * 86400);
+    Seconds(1.5);
+    EXPECT_EQ(Record().timeCdEvent, engine.clock().UnixSeconds());
+    EXPECT_EQ(Record().eventList.size(), 3u);
+    EXPECT_TRUE(Record().eventIdHasClaim.empty());
+    EXPECT_EQ(Home()->cdEventTxt->text, "03d00h00m");
+    // Forward again, to within the new set's life: it runs on.
+    const std::int64_t drawn = Record().timeCdEvent;
+    engine.clock().Advance(setLifetime - 3600);
+    Seconds(1.5);
+    EXPECT_EQ(Record().timeCdEvent, drawn);
+    EXPECT_EQ(Home()->cdEventTxt->text, "00d01h00m");
+}
+
 TEST_F(HomeScreenBadgesTest, TheBadgesFollowTheRecord) {
     LoadLevel(3);
     game::DataManager* data = game::DataManager::Instance();
@@ -155,10 +180,8 @@ TEST_F(HomeScreenBadgesTest, TheBadgesFollowTheRecord) {
     EXPECT_FALSE(Home()->achievementBtn->IsOnNotifiIcon());
 
     // Daily rewards: a new login day grants the next one, which waits to be taken.
-    EditRecord([](game::PlayerData& r) {
-        r.dayLoginCount = 0;
-        r.lastDayLogin = 0;
-    });
+    EditRecord([](game::PlayerData& r) { r.dayLoginCount = 0; });
+    engine.clock().Advance(24 * 3600);
     Frames(1);
     EXPECT_TRUE(Home()->dailyRewardBtn->IsOnNotifiIcon());
     EditRecord([](game::PlayerData& r) {
