@@ -19,10 +19,7 @@
 #include "game/play/GameplayController.h"
 #include "game/play/SoundController.h"
 #include "game/play/UnlockSparkle.h"
-#include "game/ui/BasePanel.h"
 #include "game/ui/UIController.h"
-#include "game/ui/panels/FailEndlessPopup.h"
-#include "game/ui/panels/FailPopup.h"
 
 namespace game {
 
@@ -364,11 +361,7 @@ void Enermy::OnAnimationComplete(engine::TrackEntry& entry) {
 
 engine::Routine Enermy::ShowFailPopupAfter(float realSeconds) {
     co_await engine::WaitForSecondsRealtime{realSeconds};
-    UIController* ui = UIController::Instance();
-    BasePanel* popup = DataManager::Instance()->gameplayMode == GameplayMode::Endless
-                           ? ui->failEndlessPopup.Get()
-                           : static_cast<BasePanel*>(ui->failPopup.Get());
-    if (popup) popup->Show();
+    UIController::Instance()->ShowFailPopup();
 }
 
 void Enermy::CreateEnermySkin(const std::string& skinName, ItemType type, bool isSaveSkin) {

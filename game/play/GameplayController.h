@@ -207,8 +207,6 @@ private:
     void NotePortal(std::span<const Milestone> fromEntry, PortalObject& portal, float offset);
     /// OnDisableObject on every spawned object that is active and enabled.
     void DisableActiveObjects();
-    /// The fail popup of the current mode.
-    static void ShowFailPopup();
     void ResumeOnTap();
     /// The animation time scale of `actors`: 0 holds them still, 1 lets them move.
     void SetActorsTimeScale(RunActors actors, float timeScale);

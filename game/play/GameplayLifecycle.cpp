@@ -19,8 +19,6 @@
 #include "game/services/SkylarkController.h"
 #include "game/services/Ultils.h"
 #include "game/ui/UIController.h"
-#include "game/ui/panels/FailEndlessPopup.h"
-#include "game/ui/panels/FailPopup.h"
 #include "game/ui/panels/GameplayBtnPanel.h"
 
 // The run's lifecycle: the start, a freeze under an overlay, the loss and the continue, the
@@ -137,7 +135,7 @@ void GameplayController::OnPlayerLose(bool byEnemy) {
         if (PetController* pet = petController.Get()) pet->SetAnimation("hit", false, false, false);
         // A continue granted meanwhile (the popup was opened by other means) wants no popup.
         engine::Tweens::DelayedCall(FAIL_POPUP_DELAY, [this] {
-            if (hasLose && !isContinue) ShowFailPopup();
+            if (hasLose && !isContinue) UIController::Instance()->ShowFailPopup();
         }).SetLink(this);
     }
     SoundController* sound = SoundController::Instance();
@@ -183,14 +181,6 @@ void GameplayController::OnContinue() {
     if (PlayerController* cat = playerController.Get()) {
         if (engine::ParticleSystem* effect = cat->Vfx()) effect->Play();
     }
-}
-
-void GameplayController::ShowFailPopup() {
-    UIController* ui = UIController::Instance();
-    BasePanel* popup = DataManager::Instance()->gameplayMode == GameplayMode::Endless
-                           ? ui->failEndlessPopup.Get()
-                           : static_cast<BasePanel*>(ui->failPopup.Get());
-    if (popup) popup->Show();
 }
 
 void GameplayController::OnPlayerFinish() {

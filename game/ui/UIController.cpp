@@ -120,6 +120,13 @@ bool UIController::OfferBack(engine::GameObject& layer) {
     return false;
 }
 
+void UIController::ShowFailPopup() {
+    BasePanel* popup = DataManager::Instance()->gameplayMode == GameplayMode::Endless
+                           ? failEndlessPopup.Get()
+                           : static_cast<BasePanel*>(failPopup.Get());
+    if (popup) popup->Show();
+}
+
 void UIController::ReturnHome() {
     SoundController::Instance()->PlayBgMusicByName(SoundController::MENU, true);
     engine::Engine::Get().scenes().LoadScene(GAMEPLAY_SCENE);

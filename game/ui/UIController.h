@@ -127,6 +127,8 @@ public:
     /// Ends what is left of a run and goes back to the home screen: the menu music, and
     /// a fresh "Gameplay" at the end of the frame.
     void ReturnHome();
+    /// Opens the popup of a lost run in the current mode: the endless one or the level's.
+    void ShowFailPopup();
 
     void VisitFields(engine::FieldVisitor& v) override;
 

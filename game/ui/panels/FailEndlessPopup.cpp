@@ -16,6 +16,7 @@
 #include "game/play/SoundController.h"
 #include "game/services/AdsController.h"
 #include "game/services/Ultils.h"
+#include "game/ui/ResultFlows.h"
 #include "game/ui/UIController.h"
 
 namespace game {
@@ -109,18 +110,7 @@ engine::Routine FailEndlessPopup::CdTimeContinue() {
     ShowResult();
 }
 
-void FailEndlessPopup::OnBtnContinueClicked() {
-    engine::Ref<FailEndlessPopup> self(this);
-    AdsController::Instance()->ShowRewarded(
-        [self] {
-            FailEndlessPopup* popup = self.Get();
-            if (!popup) return;
-            SoundController::Instance()->PlayOneShotClipByName(SoundController::BTN_TAP);
-            GameplayController::Instance()->OnContinue();
-            popup->Hide();
-        },
-        nullptr);
-}
+void FailEndlessPopup::OnBtnContinueClicked() { ContinueAfterAdvert(*this); }
 
 void FailEndlessPopup::OnBtnCloseClicked() {
     StopAllRoutines();
@@ -181,13 +171,10 @@ void FailEndlessPopup::OnBtnClaimBonusClicked() {
 }
 
 void FailEndlessPopup::Claim(std::int32_t goldPerPoint, engine::Button* from) {
-    if (engine::Button* button = claimBtn.Get()) button->SetInteractable(false);
-    if (engine::Button* button = claimBonusBtn.Get()) button->SetInteractable(false);
     // The best score and the gold reach the record in one step; the coins only show it.
     const std::int32_t score = GameplayController::Instance()->EndlessScore();
     DataManager::Instance()->ClaimEndlessScore(score);
-    UIController::Instance()->ClaimGold(score * goldPerPoint, from ? from->transform() : transform(),
-                                        [] { UIController::Instance()->ReturnHome(); });
+    ClaimThenHome(*this, score * goldPerPoint, from, {claimBtn.Get(), claimBonusBtn.Get()});
 }
 
 }  // namespace game

@@ -7,9 +7,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/DataManager.h"
-#include "game/play/GameplayController.h"
 #include "game/play/SoundController.h"
 #include "game/services/AdsController.h"
+#include "game/ui/ResultFlows.h"
 #include "game/ui/UIController.h"
 
 namespace game {
@@ -45,27 +45,14 @@ void FailPopup::Show() {
     isFirtTimeInit = false;
 }
 
-void FailPopup::OnBtnContinueClicked() {
-    engine::Ref<FailPopup> self(this);
-    AdsController::Instance()->ShowRewarded(
-        [self] {
-            FailPopup* popup = self.Get();
-            if (!popup) return;
-            SoundController::Instance()->PlayOneShotClipByName(SoundController::BTN_TAP);
-            GameplayController::Instance()->OnContinue();
-            popup->Hide();
-        },
-        nullptr);
-}
+void FailPopup::OnBtnContinueClicked() { ContinueAfterAdvert(*this); }
 
 engine::Button* FailPopup::BackButton() const { return closeBtn.Get(); }
 
 void FailPopup::OnBtnBuyContinueClicked() {
     if (!DataManager::Instance()->SpendGold(startPriceBuyContinue)) return;
-    SoundController::Instance()->PlayOneShotClipByName(SoundController::BTN_TAP);
-    GameplayController::Instance()->OnContinue();
     startPriceBuyContinue *= 2;
-    Hide();
+    ContinueRun(*this);
 }
 
 void FailPopup::OnBtnCloseClicked() {

@@ -16,6 +16,7 @@
 #include "game/services/AdsController.h"
 #include "game/services/Ultils.h"
 #include "game/ui/ItemIcon.h"
+#include "game/ui/ResultFlows.h"
 #include "game/ui/UIController.h"
 #include "game/ui/panels/RewardPanel.h"
 
@@ -146,10 +147,7 @@ void WinPanel::OnBtnClaimBonusBtnClicked() {
 }
 
 void WinPanel::Claim(std::int32_t gold, engine::Button* from) {
-    if (engine::Button* button = claimBtn.Get()) button->SetInteractable(false);
-    if (engine::Button* button = claimBonusBtn.Get()) button->SetInteractable(false);
-    UIController::Instance()->ClaimGold(gold, from ? from->transform() : transform(),
-                                        [] { UIController::Instance()->ReturnHome(); });
+    ClaimThenHome(*this, gold, from, {claimBtn.Get(), claimBonusBtn.Get()});
 }
 
 }  // namespace game
