@@ -83,8 +83,7 @@ public:
 
     void Start() {
         game::GameplayController* run = game::GameplayController::Instance();
-        run->isPlaying = true;
-        run->OnStartGame();
+        run->StartRun();
         bot_.emplace(engine_);
     }
     /// One frame of the run; false once it has ended.
@@ -92,7 +91,7 @@ public:
         bot_->Step();
         engine_.Frame(FRAME);
         game::GameplayController* run = game::GameplayController::Instance();
-        return !run->hasFinish && !run->hasLose;
+        return !run->hasFinish() && !run->hasLose();
     }
     engine::EngineSystems& systems() { return *systems_; }
 

@@ -27,14 +27,14 @@ BotRun::State BotRun::Fail(const std::string& what) {
 BotRun::State BotRun::BeforeFrame() {
     game::GameplayController* run = game::GameplayController::Instance();
     if (!bot_) {
-        if (!run || !run->isPlaying) {
+        if (!run || !run->isPlaying()) {
             waited_ += frameSeconds_;
             return waited_ > SECONDS_TO_BEGIN ? Fail("no run under way") : State::Playing;
         }
         bot_.emplace(engine_, aim_);
     }
     if (!run) return Fail("the run's scene is gone");
-    if (run->hasFinish || run->hasLose) {
+    if (run->hasFinish() || run->hasLose()) {
         engine_.input().Release();
         return State::Over;
     }

@@ -139,7 +139,7 @@ void LevelBot::Step() {
     if (auto* travel = engine::FindObjectOfType<game::GameplayTravelController>()) return StepBonus(*travel);
     game::GameplayController* run = game::GameplayController::Instance();
     game::PlayerController* cat = run->playerController.Get();
-    if (!cat || !cat->gameObject()->activeInHierarchy() || run->hasFinish || run->hasLose) return;
+    if (!cat || !cat->gameObject()->activeInHierarchy() || run->hasFinish() || run->hasLose()) return;
     if (onBonusStreet_) {
         onBonusStreet_ = false;
         SkipScansBehind(*run);
@@ -151,7 +151,7 @@ void LevelBot::Step() {
         watch_ = Watch::Idle;
     }
     NoteJumps(*cat);
-    if (!run->isPlaying || engine::Time::timeScale() == 0) return;
+    if (!run->isPlaying() || engine::Time::timeScale() == 0) return;
     if (game::PlayerController::ShowingTutorial(game::TutType::Jump)) return Tap(RIGHT_OF_CAT);
     if (game::PlayerController::ShowingTutorial(game::TutType::Hide)) return Hold(LEFT_OF_CAT);
     if (aim_ == Aim::Lose) return Release();
@@ -172,9 +172,9 @@ void LevelBot::Step() {
 void LevelBot::StepBonus(game::GameplayTravelController& travel) {
     onBonusStreet_ = true;
     game::PlayerController* cat = travel.playerController.Get();
-    if (!cat || !cat->gameObject()->activeInHierarchy() || travel.isInPortal || travel.hasFinish) return;
+    if (!cat || !cat->gameObject()->activeInHierarchy() || travel.isInPortal() || travel.hasFinish()) return;
     Release();
-    if (!travel.isPlaying) return Tap(RIGHT_OF_CAT);
+    if (!travel.isPlaying()) return Tap(RIGHT_OF_CAT);
     NoteJumps(*cat);
     if (engine::Time::timeScale() == 0) return;
     Dodge(*cat, travel.objects);

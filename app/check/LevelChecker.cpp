@@ -109,9 +109,9 @@ Outcome PlayRun(engine::Engine& engine, double maxSeconds) {
         engine.Frame(FRAME);
         bonus.Frame();
         const std::string at = Units(run->DistanceTraveled()) + " of " + Units(total);
-        if (run->hasFinish) return {bonus.count() == portals, "won at " + at + bonusRuns()};
-        if (run->hasLose) {
-            return {false, (run->loseByEnemy ? "seen by the watcher at " : "ran into an obstacle at ") + at +
+        if (run->hasFinish()) return {bonus.count() == portals, "won at " + at + bonusRuns()};
+        if (run->hasLose()) {
+            return {false, (run->loseByEnemy() ? "seen by the watcher at " : "ran into an obstacle at ") + at +
                                bonusRuns()};
         }
     }
@@ -132,10 +132,10 @@ Outcome PlayBonusStreet(engine::Engine& engine, int number) {
     for (double played = 0; played < BONUS_RUN_SECONDS; played += FRAME) {
         bot.Step();
         engine.Frame(FRAME);
-        if (travel->isPlaying && started < 0) started = played;
+        if (travel->isPlaying() && started < 0) started = played;
         const float total = travel->curLevelData.totalDistance;
         const std::string at = Units(travel->DistanceTraveled()) + " of " + Units(total);
-        if (travel->hasFinish) {
+        if (travel->hasFinish()) {
             return {true, "reached the exit at " + at + " in " + Units(static_cast<float>(played - started)) +
                               " s"};
         }
@@ -177,8 +177,8 @@ Outcome PlayEndless(engine::Engine& engine, int streets) {
             }
             crossed += (crossed.empty() ? "" : ", ") + street();
         }
-        if (run->hasLose) {
-            return {false, (run->loseByEnemy ? "seen by the watcher on " : "ran into an obstacle on ") + street() +
+        if (run->hasLose()) {
+            return {false, (run->loseByEnemy() ? "seen by the watcher on " : "ran into an obstacle on ") + street() +
                                " at " + Units(run->DistanceTraveled() - start) + " of " +
                                Units(run->curEndlessLv.totalDistance) + ", street " + std::to_string(begun)};
         }

@@ -58,7 +58,7 @@ void DataManager::OnApplicationQuit() {
 // the app goes to the background), not one at a time.
 void DataManager::LateUpdate() {
     const GameplayController* run = GameplayController::Find();
-    if (run && run->isPlaying) return;
+    if (run && run->isPlaying()) return;
     SaveIfChanged();
 }
 

@@ -180,7 +180,7 @@ engine::Routine Enermy::ScanList(BaseLevel level, float curDistanceTraveled) {
             for (auto& cone : fovs) {
                 if (cone) cone->UpdateViewDistance(SCAN_GROWTH_PER_STEP);
             }
-            if (Run()->hasLose) {
+            if (Run()->hasLose()) {
                 isScanning = false;
                 co_return;
             }
@@ -235,8 +235,8 @@ void Enermy::FixedUpdate() {
     if (!scanLoop || !isScanning) return;
     // A watcher outside a run has no run to look at; a blank controller made here would do.
     GameplayController* run = GameplayController::Find();
-    if (!run || run->hasFinish) return;
-    if (run->hasLose) {
+    if (!run || run->hasFinish()) return;
+    if (run->hasLose()) {
         SetActiveFovs(false);
         PauseAudioSource();
         isScanning = false;
@@ -312,7 +312,7 @@ FieldOfView* Enermy::Cone0() const {
 
 bool Enermy::RunOver() const {
     GameplayController* run = Run();
-    return run->hasLose || run->hasFinish;
+    return run->hasLose() || run->hasFinish();
 }
 
 void Enermy::SetActiveFovs(bool isActive) {

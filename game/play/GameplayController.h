@@ -13,6 +13,7 @@
 #include "game/data/Level.h"
 #include "game/foundation/Singleton.h"
 #include "game/play/RunActors.h"
+#include "game/play/RunState.h"
 #include "game/play/StreetLayer.h"
 #include "game/ui/TutType.h"
 
@@ -68,11 +69,6 @@ public:
     engine::Ref<PlayerController> playerController;
     engine::Ref<PetController> petController;
     engine::Ref<Enermy> enermy;
-    bool hasLose = false;
-    bool isPlaying = false;
-    bool isContinue = false;
-    bool hasFinish = false;
-    bool loseByEnemy = false;
     Level curLevelData;
     ItemData haveGiftItem;
 
@@ -114,6 +110,18 @@ public:
     /// The distance at which `curEndlessLv` began: its milestones and scans lie that much further on.
     float endlessLvStart = 0;
 
+    // --- the run's state, one value; the views keep the names the rest of the game reads ---
+    RunState State() const { return state; }
+    /// The cat runs (also while the tap that resumed a continue is being taken).
+    bool isPlaying() const { return state == RunState::Playing || state == RunState::Resuming; }
+    /// The cat was caught or hit and the run stands, with or without a continue granted.
+    bool hasLose() const { return state == RunState::Lost || state == RunState::ContinueGranted; }
+    /// A continue was granted and the tap that takes it is awaited or being taken.
+    bool isContinue() const { return state == RunState::ContinueGranted || state == RunState::Resuming; }
+    bool hasFinish() const { return state == RunState::Finished; }
+    /// The last loss was a sighting by the watcher (not an obstacle).
+    bool loseByEnemy() const { return lostToWatcher; }
+
     /// |local x of the object layer|: how far the cat has run, world units.
     float DistanceTraveled() const;
     /// Puts the run at `v` (the way back from a portal): the object layer and the road.
@@ -126,16 +134,16 @@ public:
 
     /// Dresses the street for `level` and makes it the current level.
     void GenerateMap(const Level& level);
-    /// The one way into a run: starts a run of `mode` on the street unless one is under way
-    /// (then false, and nothing happens).
+    /// The one way into a run: starts a run of `mode` on a street that has had none yet
+    /// (otherwise false, and nothing happens).
     bool StartRun(GameplayMode mode = GameplayMode::Normal);
-    /// Starts a normal run; `StartRun` sets `isPlaying` first.
-    void OnStartGame();
-    /// Starts an endless run; `StartRun` sets `isPlaying` first.
-    void OnStartEndlessMode();
+    /// The run stands still while a gift is shown (the gift freezes the actors and the clock).
+    void HoldRun();
+    /// The gift has been shown: a held run goes on.
+    void ResumeHeldRun();
     /// Holds the run still under an overlay: `held` stop in their poses and the cat's sound
     /// pauses (with `Silence::All` the watcher's sound and the music too). The world's clock
-    /// and `isPlaying` are the caller's.
+    /// and the run's state are the caller's.
     void FreezeRun(RunActors held, Silence silence);
     /// Lets `held` move again; with `Silence::All` the watcher's sound resumes. The music is
     /// left to what comes next.
@@ -145,9 +153,10 @@ public:
     /// Scrolls the world by `speed` (units per second) for one physics step. Safe to call
     /// from FixedUpdate and contact callbacks; allocates nothing.
     void MoveRelativeToThePlayer(float speed);
-    /// The cat is caught (`byEnemy`) or hit an obstacle; only the first call of a loss acts.
+    /// The cat is caught (`byEnemy`) or hit an obstacle; only the first call of a loss acts,
+    /// and a finished run is not lost.
     void OnPlayerLose(bool byEnemy);
-    /// A continue was granted: the run resumes at the player's next tap.
+    /// A continue was granted: a lost run resumes at the player's next tap.
     void OnContinue();
     /// The cat reached `totalDistance`.
     void OnPlayerFinish();
@@ -175,6 +184,10 @@ protected:
     void FixedUpdate() override;
 
 private:
+    /// Starts a normal run.
+    void OnStartGame();
+    /// Starts an endless run.
+    void OnStartEndlessMode();
     void BindScene();
     /// The cat, the pet and the watcher of the scene, where not found yet.
     void BindActors();
@@ -212,6 +225,8 @@ private:
     void SetActorsTimeScale(RunActors actors, float timeScale);
 
     engine::RoutineHandle placement;
+    RunState state = RunState::Ready;
+    bool lostToWatcher = false;
 };
 
 }  // namespace game

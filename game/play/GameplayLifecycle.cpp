@@ -43,14 +43,22 @@ std::string LevelParameter(const Level& level) {
 }  // namespace
 
 bool GameplayController::StartRun(GameplayMode mode) {
-    if (isPlaying) return false;
-    isPlaying = true;
+    if (state != RunState::Ready) return false;
+    state = RunState::Playing;
     if (mode == GameplayMode::Endless) {
         OnStartEndlessMode();
     } else {
         OnStartGame();
     }
     return true;
+}
+
+void GameplayController::HoldRun() {
+    if (isPlaying()) state = RunState::Held;
+}
+
+void GameplayController::ResumeHeldRun() {
+    if (state == RunState::Held) state = RunState::Playing;
 }
 
 void GameplayController::OnStartGame() {
@@ -103,24 +111,26 @@ void GameplayController::SetActorsTimeScale(RunActors actors, float timeScale) {
 }
 
 void GameplayController::ResumeOnTap() {
-    if (!hasLose || !isContinue || !engine::Engine::Get().input().GetPointerDown()) return;
-    hasLose = false;
-    isPlaying = true;
+    if (state != RunState::ContinueGranted || !engine::Engine::Get().input().GetPointerDown()) return;
+    state = RunState::Resuming;
     if (engine::Text* hint = UIController::Instance()->continueTxtIcon.Get()) {
         engine::Tweens::Kill(hint);
         hint->gameObject()->SetActive(false);
     }
     // The tap that resumes is not also a jump or a sit: the cat ignores presses until then.
     engine::Tweens::DelayedCall(
-        CONTINUE_TAP_GRACE, [this] { isContinue = false; }, true)
+        CONTINUE_TAP_GRACE,
+        [this] {
+            if (state == RunState::Resuming) state = RunState::Playing;
+        },
+        true)
         .SetLink(this);
 }
 
 void GameplayController::OnPlayerLose(bool byEnemy) {
-    if (hasLose) return;
-    loseByEnemy = byEnemy;
-    hasLose = true;
-    isPlaying = false;
+    if (hasLose() || hasFinish()) return;
+    lostToWatcher = byEnemy;
+    state = RunState::Lost;
     PlayerController* cat = playerController.Get();
     Enermy* watcher = enermy.Get();
     if (byEnemy) {
@@ -135,7 +145,7 @@ void GameplayController::OnPlayerLose(bool byEnemy) {
         if (PetController* pet = petController.Get()) pet->SetAnimation("hit", false, false, false);
         // A continue granted meanwhile (the popup was opened by other means) wants no popup.
         engine::Tweens::DelayedCall(FAIL_POPUP_DELAY, [this] {
-            if (hasLose && !isContinue) UIController::Instance()->ShowFailPopup();
+            if (state == RunState::Lost) UIController::Instance()->ShowFailPopup();
         }).SetLink(this);
     }
     SoundController* sound = SoundController::Instance();
@@ -161,7 +171,7 @@ void GameplayController::OnContinue() {
     if (PetController* pet = petController.Get()) pet->SetAnimation("stand", true, true, true);
     Enermy* watcher = enermy.Get();
     if (watcher) watcher->SetAnimation("idle", false);
-    if (!loseByEnemy) {
+    if (!lostToWatcher) {
         for (const StreetLayer& layer : StreetLayers()) layer.MoveBack(backPosContinue);
     }
     // The scans go on from where the street began: those the cat has passed are skipped.
@@ -173,7 +183,7 @@ void GameplayController::OnContinue() {
         }
     }
     SoundController::Instance()->PlayBgMusicByName(SoundController::GAMEPLAY, true);
-    isContinue = true;
+    if (state == RunState::Lost) state = RunState::ContinueGranted;
     if (engine::Text* hint = UIController::Instance()->continueTxtIcon.Get()) {
         hint->gameObject()->SetActive(true);
         Ultils::FadeVfx(hint);
@@ -185,8 +195,7 @@ void GameplayController::OnContinue() {
 
 void GameplayController::OnPlayerFinish() {
     if (GameplayBtnPanel* hints = UIController::Instance()->gameplayBtnPanel.Get()) hints->Hide();
-    isPlaying = false;
-    hasFinish = true;
+    state = RunState::Finished;
     HideHiddenObject();
     DataManager* data = DataManager::Instance();
     data->canShowRatePopup = true;

@@ -74,7 +74,7 @@ engine::Routine GameplayController::GenerateObjectEndlessMode(bool goOnWithStree
     for (bool drawNext = !goOnWithStreet;; drawNext = true) {
         // A continue granted in the pause between two streets lays out the next one as if
         // the cat had never been caught.
-        co_await engine::WaitUntil([this] { return !hasLose; });
+        co_await engine::WaitUntil([this] { return !hasLose(); });
         if (drawNext) {
             endlessLvStart = DistanceTraveled();
             if (!DrawEndlessLevel(regions)) co_return;

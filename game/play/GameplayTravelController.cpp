@@ -64,15 +64,12 @@ void GameplayTravelController::OnInit() {
     ClearStreet();
     gameObject()->SetActive(true);
     // A second portal in the same level starts a second bonus run from the beginning.
-    isPlaying = false;
-    hasFinish = false;
-    startPending = false;
+    state = BonusRunState::ComingOut;
     if (obTrf) {
         obTrf->SetLocalPosition({0, 0, 0});
         startPosOb = obTrf->localPosition();
     }
     entryPortal = PlacePortal(GameplayController::Instance()->portalInId, ENTRY_PORTAL_AT);
-    isInPortal = true;
     DressStreet();
     LayRoads();
     RunIn();
@@ -171,26 +168,24 @@ void GameplayTravelController::RunIn() {
             c->SetAnimation("main", true);
             c->SetPetAnim("main", true);
         }
-        isInPortal = false;
+        if (state == BonusRunState::ComingOut) state = BonusRunState::Waiting;
     });
 }
 
 void GameplayTravelController::Update() {
-    if (isPlaying || isInPortal || hasFinish || startPending) return;
-    if (!engine::Engine::Get().input().GetPointerDown()) return;
-    startPending = true;
+    if (state != BonusRunState::Waiting || !engine::Engine::Get().input().GetPointerDown()) return;
+    state = BonusRunState::Starting;
     engine::Tweens::DelayedCall(
         START_DELAY, [this] { OnStartGame(); }, true)
         .SetLink(this);
 }
 
 void GameplayTravelController::OnStartGame() {
-    startPending = false;
     if (PlayerController* cat = playerController.Get()) {
         cat->SetAnimation("run", true);
         cat->SetPetAnim("run", true);
     }
-    isPlaying = true;
+    state = BonusRunState::Playing;
     SoundController* sound = SoundController::Instance();
     sound->PlayOneShotClipByName(SoundController::START_GAME);
     if (const Level* level = DrawLevel()) {
@@ -261,7 +256,7 @@ void GameplayTravelController::OnPlayerFinish() {
     if (PetController* pet = petController.Get();
         pet && !DataManager::Instance()->Record().PET_SKIN.empty())
         pet->gameObject()->SetActive(false);
-    hasFinish = true;
+    state = BonusRunState::Finished;
     for (engine::Ref<Object>& ref : objects) {
         if (Object* object = ref.Get(); object && object->isActiveAndEnabled()) object->OnDisableObject();
     }

@@ -8,6 +8,7 @@
 #include "engine/routine/Routine.h"
 #include "game/data/Level.h"
 #include "game/foundation/Singleton.h"
+#include "game/play/RunState.h"
 
 namespace engine {
 class GameObject;
@@ -42,10 +43,6 @@ public:
 
     engine::Ref<PlayerController> playerController;
     engine::Ref<PetController> petController;
-    /// The bonus run is running.
-    bool isPlaying = false;
-    /// The bonus run has reached its end.
-    bool hasFinish = false;
     /// The object layer that moves towards the cat.
     engine::Transform* obTrf = nullptr;
     /// The road tiles ("road_0", "road_1", ... on the template), recycled as they pass.
@@ -54,8 +51,6 @@ public:
     engine::Vec3 startPosOb;
     /// The road tile that goes round next.
     std::int32_t roadIndex = 0;
-    /// The cat is still coming out of the portal.
-    bool isInPortal = false;
     engine::Transform* playerShadow = nullptr;
     /// The bonus street being played.
     Level curLevelData;
@@ -63,6 +58,14 @@ public:
     std::vector<engine::Ref<Object>> objects;
     /// The bonus level number the next run plays; 0 draws one at random.
     std::int32_t nextBonusLevel = 0;
+
+    BonusRunState State() const { return state; }
+    /// The bonus run is running.
+    bool isPlaying() const { return state == BonusRunState::Playing; }
+    /// The bonus run has reached its end.
+    bool hasFinish() const { return state == BonusRunState::Finished; }
+    /// The cat is still coming out of the portal.
+    bool isInPortal() const { return state == BonusRunState::ComingOut; }
 
     /// |world x of the object layer|: how far the cat has run on the bonus street.
     float DistanceTraveled() const;
@@ -99,7 +102,7 @@ private:
 
     engine::Ref<engine::GameObject> entryPortal;
     engine::Ref<engine::GameObject> exitPortal;
-    bool startPending = false;
+    BonusRunState state = BonusRunState::Waiting;
 };
 
 }  // namespace game

@@ -131,7 +131,7 @@ void PetController::Jump(float forceJump, float timeUp, float timeDown) {
                         .SetEase(engine::Ease::InQuad)
                         .OnComplete([this] {
                             if (!PlayingCaught()) {
-                                SetAnimation(GameplayController::Instance()->hasFinish ? "main" : "run", true,
+                                SetAnimation(GameplayController::Instance()->hasFinish() ? "main" : "run", true,
                                              false, false);
                             }
                             isJumping = false;

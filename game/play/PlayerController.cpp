@@ -111,10 +111,10 @@ void PlayerController::Update() {
     if (engine::Time::timeScale() == 0) return;
     if (travelCharacter) return TravelUpdate();
     GameplayController* run = GameplayController::Instance();
-    if (!run->isPlaying || run->hasLose) return;
+    if (!run->isPlaying() || run->hasLose()) return;
     isMoving = !isTouchSit;
     engine::Input& input = engine::Engine::Get().input();
-    if (input.GetPointerDown() && !run->isContinue) {
+    if (input.GetPointerDown() && !run->isContinue()) {
         HandlePress();
         ResetVehicleBonusSpeed();
     }
@@ -123,7 +123,7 @@ void PlayerController::Update() {
 }
 
 void PlayerController::TravelUpdate() {
-    if (!GameplayTravelController::Instance()->isPlaying) return;
+    if (!GameplayTravelController::Instance()->isPlaying()) return;
     isMoving = !isTouchSit;
     engine::Input& input = engine::Engine::Get().input();
     if (input.GetPointerDown()) HandlePress();
@@ -162,11 +162,11 @@ void PlayerController::FixedUpdate() {
     if (!isMoving) return;
     if (travelCharacter) {
         GameplayTravelController* travel = GameplayTravelController::Instance();
-        if (travel->isPlaying) travel->MoveRelativeToThePlayer(speedMove);
+        if (travel->isPlaying()) travel->MoveRelativeToThePlayer(speedMove);
         return;
     }
     GameplayController* run = GameplayController::Instance();
-    if (!run->isPlaying || run->hasLose || ShowingTutorial(TutType::Jump) || ShowingTutorial(TutType::Hide))
+    if (!run->isPlaying() || run->hasLose() || ShowingTutorial(TutType::Jump) || ShowingTutorial(TutType::Hide))
         return;
     run->MoveRelativeToThePlayer(speedMove);
 }
@@ -209,8 +209,8 @@ void PlayerController::Jump() {
 bool PlayerController::CaughtAnimationPlaying() const { return PlaysCaughtAnimation(anim.Get()); }
 
 bool PlayerController::RunFinished() const {
-    return travelCharacter ? GameplayTravelController::Instance()->hasFinish
-                           : GameplayController::Instance()->hasFinish;
+    return travelCharacter ? GameplayTravelController::Instance()->hasFinish()
+                           : GameplayController::Instance()->hasFinish();
 }
 
 void PlayerController::Land() {
@@ -244,7 +244,7 @@ void PlayerController::ResetVehicleBonusSpeed() {
     speedMove -= vehicleBonusSpeed;
     vehicleBonusSpeed = 0;
     enterSkatePos = 0;
-    if (isMoving && GameplayController::Instance()->isPlaying) {
+    if (isMoving && GameplayController::Instance()->isPlaying()) {
         SetAnimation("rocket_out", false, true, true);
         SetPetAnim("rocket_out", false);
     }

@@ -86,7 +86,7 @@ TEST_F(LevelObjectsScenarioTest, AGiftBoxStopsTheRunWhileTheGiftIsTriedOnThenThe
         Play({"9_1"});
         const auto watcherSkin = Watcher()->anim->skeleton().skin();
         const int claims = Heard(SoundController::CLAIM_CASE), changes = Heard(SoundController::CHANGE_SKIN);
-        ASSERT_TRUE(RunUntil([&] { return !Run()->isPlaying; }, 60 * 3));
+        ASSERT_TRUE(RunUntil([&] { return !Run()->isPlaying(); }, 60 * 3));
         const float pausedAt = Run()->DistanceTraveled();
         EXPECT_EQ(Heard(SoundController::CLAIM_CASE), claims + 1);
         EXPECT_EQ(Run()->HaveGiftItem().id, c.item);
@@ -113,10 +113,10 @@ TEST_F(LevelObjectsScenarioTest, AGiftBoxStopsTheRunWhileTheGiftIsTriedOnThenThe
                 EXPECT_NE(Watcher()->anim->skeleton().skin(), watcherSkin);
                 break;
         }
-        EXPECT_FALSE(Run()->isPlaying);
+        EXPECT_FALSE(Run()->isPlaying());
         EXPECT_FLOAT_EQ(Run()->DistanceTraveled(), pausedAt);
 
-        const int rest = FramesUntil([&] { return Run()->isPlaying; }, 60 * 3);
+        const int rest = FramesUntil([&] { return Run()->isPlaying(); }, 60 * 3);
         EXPECT_NEAR(c.changeFrame + 1 + rest, c.pauseFrames, 2);
         EXPECT_EQ(engine::Time::timeScale(), 1);
         for (Wearer who : {Wearer::Cat, Wearer::Pet, Wearer::Watcher})
@@ -191,13 +191,13 @@ TEST_F(LevelObjectsScenarioTest, ASwitchPressedByTheSeatedCatDropsCoverThatHides
             Frames(13);
             EXPECT_EQ(Heard(SoundController::DROP_BIN), 1) << "the cover lands 0.2 s after the press";
         }
-        ASSERT_TRUE(RunUntil([&] { return Run()->hasLose || Playing(Watcher()->anim.Get()) == "not_found"; },
+        ASSERT_TRUE(RunUntil([&] { return Run()->hasLose() || Playing(Watcher()->anim.Get()) == "not_found"; },
                              60 * 7));
-        EXPECT_EQ(Run()->hasLose, !c.pressed);
+        EXPECT_EQ(Run()->hasLose(), !c.pressed);
         engine.input().Release();
     }
     RunTo(14);
-    EXPECT_TRUE(Run()->isPlaying) << "the hidden cat gets up and runs on";
+    EXPECT_TRUE(Run()->isPlaying()) << "the hidden cat gets up and runs on";
 }
 
 TEST_F(LevelObjectsScenarioTest, ABirdOnABoxLooksLikeCoverButFliesOffUnderTheConeAndTheCatIsSeen) {
@@ -214,10 +214,10 @@ TEST_F(LevelObjectsScenarioTest, ABirdOnABoxLooksLikeCoverButFliesOffUnderTheCon
             EXPECT_EQ(Playing(bird->anim.Get()), "idle_metalbox");
             EXPECT_TRUE(bird->col->enabled());
         }
-        ASSERT_TRUE(RunUntil([&] { return Run()->hasLose || Playing(Watcher()->anim.Get()) == "not_found"; },
+        ASSERT_TRUE(RunUntil([&] { return Run()->hasLose() || Playing(Watcher()->anim.Get()) == "not_found"; },
                              60 * 7));
-        EXPECT_EQ(Run()->hasLose, c.seen);
-        EXPECT_EQ(Run()->loseByEnemy, c.seen);
+        EXPECT_EQ(Run()->hasLose(), c.seen);
+        EXPECT_EQ(Run()->loseByEnemy(), c.seen);
         engine.input().Release();
     }
     auto* bird = First<game::RealBirdObject>();
@@ -257,13 +257,13 @@ TEST_F(LevelObjectsScenarioTest,
     ASSERT_TRUE(RunUntil([&] { return !Cat()->gameObject()->activeSelf(); }, 60 * 3));
     const float enteredAt = Run()->DistanceTraveled();
     EXPECT_FALSE(Pet()->gameObject()->activeSelf()) << "a worn pet goes with the cat";
-    EXPECT_FALSE(travel->isInPortal);
+    EXPECT_FALSE(travel->isInPortal());
 
-    EXPECT_NEAR(FramesUntil([&] { return travel->isInPortal; }, 60 * 2), 60, 2) << "after 1 s of fading out";
+    EXPECT_NEAR(FramesUntil([&] { return travel->isInPortal(); }, 60 * 2), 60, 2) << "after 1 s of fading out";
     EXPECT_TRUE(travel->gameObject()->activeSelf());
-    EXPECT_FALSE(travel->isPlaying) << "the bonus run waits for the cat to come out and a tap";
+    EXPECT_FALSE(travel->isPlaying()) << "the bonus run waits for the cat to come out and a tap";
     EXPECT_FALSE(Run()->gameObject()->activeSelf());
-    EXPECT_TRUE(Run()->isPlaying) << "the level run keeps its state while it is away";
+    EXPECT_TRUE(Run()->isPlaying()) << "the level run keeps its state while it is away";
     EXPECT_FLOAT_EQ(Run()->exitPointPortal, 30);
     Frames(60);
     EXPECT_FLOAT_EQ(Run()->DistanceTraveled(), enteredAt);
@@ -276,22 +276,22 @@ TEST_F(LevelObjectsScenarioTest, ABonusRunBringsTheCatBackAtTheExitWithOnlyWhatL
     Play({"10_3", "14_11", "22_12", "30_4", "36_11"}, 1000, {{18, 3, 3}});
     auto* travel = game::GameplayTravelController::Instance();
     travel->nextBonusLevel = 1;
-    ASSERT_TRUE(RunUntil([&] { return travel->isInPortal; }, 60 * 5));
+    ASSERT_TRUE(RunUntil([&] { return travel->isInPortal(); }, 60 * 5));
     EXPECT_FLOAT_EQ(travel->DistanceTraveled(), 0) << "every bonus street is run from its start";
     EXPECT_EQ(travel->petController->anim->skeletonData(), Pet()->GetCurSkin())
         << "the bonus run's pet is the level's";
     EXPECT_EQ(travel->playerController->GetCurSkin(), Cat()->GetCurSkin());
     Tap(2);
     Frames(5);
-    EXPECT_FALSE(travel->isPlaying) << "a tap while the cat comes out of the portal starts nothing";
-    ASSERT_TRUE(RunUntil([&] { return !travel->isInPortal; }, 90));
+    EXPECT_FALSE(travel->isPlaying()) << "a tap while the cat comes out of the portal starts nothing";
+    ASSERT_TRUE(RunUntil([&] { return !travel->isInPortal(); }, 90));
     EXPECT_NEAR(travel->playerController->transform()->position().x, 0, 0.01f) << "the cat is in its column";
     EXPECT_NEAR(travel->petController->transform()->position().x, Pet()->transform()->position().x, 0.01f)
         << "the pet came out with the cat and keeps its place beside it";
     Tap(2);
     Frames(3);
-    ASSERT_TRUE(travel->isPlaying);
-    ASSERT_TRUE(RunUntil([&] { return travel->hasFinish; }, 60 * 40));
+    ASSERT_TRUE(travel->isPlaying());
+    ASSERT_TRUE(RunUntil([&] { return travel->hasFinish(); }, 60 * 40));
     EXPECT_NEAR(travel->DistanceTraveled(), travel->curLevelData.totalDistance, 0.2f);
     std::vector<game::PortalObject*> portals;
     travel->obTrf->gameObject()->GetComponentsInChildren(portals, false);

@@ -37,7 +37,7 @@ void ResumeRun(RunActors held) {
     run->UnfreezeRun(held, Silence::Cat);
     engine::Time::SetTimeScale(1);
     SoundController::Instance()->PlayBgMusicByName(SoundController::PLAYER_RUN, true);
-    run->isPlaying = true;
+    run->ResumeHeldRun();
 }
 
 /// Runs `then` after `seconds` of real time, unless the run controller is gone by then.
@@ -61,7 +61,7 @@ void GiftObject::OnAction() {
             engine::Engine::Get().random().Range(0, static_cast<int>(candidates.size())))];
         GameplayController* run = GameplayController::Instance();
         run->SetHaveGiftItem(item);
-        run->isPlaying = false;
+        run->HoldRun();
         run->FreezeRun(HeldFor(item.type), Silence::Cat);
         engine::Time::SetTimeScale(0);
         ShowOnWearer(item);

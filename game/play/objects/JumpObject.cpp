@@ -29,7 +29,7 @@ void JumpObject::OnEnable() {
 void JumpObject::FixedUpdate() {
     if (speedMove <= 0) return;
     PlayerController* hit = player.Get();
-    if (hit && !hit->travelCharacter && GameplayController::Instance()->hasLose) return;
+    if (hit && !hit->travelCharacter && GameplayController::Instance()->hasLose()) return;
     engine::Transform* t = transform();
     engine::Vec3 p = t->position();
     p.x -= speedMove * engine::Time::fixedDeltaTime();

@@ -34,7 +34,7 @@ void MoveObject::OnEnable() {
 
 void MoveObject::FixedUpdate() {
     GameplayController* run = GameplayController::Instance();
-    if (run->isPlaying && !run->hasLose) OnAction();
+    if (run->isPlaying() && !run->hasLose()) OnAction();
 }
 
 void MoveObject::OnAction() {

@@ -14,7 +14,7 @@ void SliceObject::VisitFields(engine::FieldVisitor& v) {
 void SliceObject::OnTriggerStay2D(engine::Collider2D& other) {
     PlayerController* cat = PlayerOf(other);
     GameplayController* run = GameplayController::Instance();
-    if (!cat || cat->travelCharacter || !run->isPlaying || run->hasLose) return;
+    if (!cat || cat->travelCharacter || !run->isPlaying() || run->hasLose()) return;
     run->MoveRelativeToThePlayer(-sliceSpeed);
 }
 

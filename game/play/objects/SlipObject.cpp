@@ -19,7 +19,7 @@ void SlipObject::OnInteracPlayer(PlayerController& player) {
 void SlipObject::OnTriggerStay2D(engine::Collider2D& other) {
     PlayerController* cat = PlayerOf(other);
     GameplayController* run = GameplayController::Instance();
-    if (!cat || cat->travelCharacter || !run->isPlaying || run->hasLose || cat->isMoving) return;
+    if (!cat || cat->travelCharacter || !run->isPlaying() || run->hasLose() || cat->isMoving) return;
     run->MoveRelativeToThePlayer(-sliceSpeed);
 }
 

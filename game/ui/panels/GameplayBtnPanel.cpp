@@ -59,7 +59,7 @@ void GameplayBtnPanel::Update() {
     keys.SetKeyAim(engine::KeyAction::PressLeft, ScreenCentre(hideBtn));
     keys.SetKeyAim(engine::KeyAction::PressRight, ScreenCentre(jumpBtn));
     GameplayController* run = GameplayController::Instance();
-    if (!run->isPlaying || run->hasFinish) return;
+    if (!run->isPlaying() || run->hasFinish()) return;
     const engine::Input& input = engine::Engine::Get().input();
     if (input.GetPointerDown()) {
         engine::Camera* camera = Ultils::MainCam();

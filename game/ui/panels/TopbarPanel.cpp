@@ -86,7 +86,7 @@ engine::Text* TopbarPanel::GetGoldTxt() const { return goldTxt.Get(); }
 
 void TopbarPanel::Update() {
     GameplayController* run = GameplayController::Instance();
-    if (!run->isPlaying || curLevelDistance <= 0) return;
+    if (!run->isPlaying() || curLevelDistance <= 0) return;
     const float progress = run->DistanceTraveled() / curLevelDistance;
     if (progress > 1) return;
     engine::Image* bar = progessbarDistance.Get();

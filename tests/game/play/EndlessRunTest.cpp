@@ -78,7 +78,7 @@ TEST_F(EndlessRunTest, EveryStreetIsAReachedUsaLevelWithItsObjectsShiftedToWhere
     };
     std::vector<Seen> streets;
     size_t checked = 0;
-    for (int frame = 0; frame < 60 * 30 && !Run()->hasLose; ++frame) {
+    for (int frame = 0; frame < 60 * 30 && !Run()->hasLose(); ++frame) {
         Frames(1);
         const game::Level& lv = Run()->curEndlessLv;
         if (streets.empty() || streets.back().start != Run()->endlessLvStart)
@@ -125,7 +125,7 @@ TEST_F(EndlessRunTest, TwoScansSatOutBehindCoverAndTheStreetCrossedScoreThree) {
     EXPECT_EQ(Run()->EndlessScore(), 2);
     RunTo(20.2f);
     Frames(2);
-    EXPECT_FALSE(Run()->hasLose);
+    EXPECT_FALSE(Run()->hasLose());
     EXPECT_EQ(Run()->EndlessScore(), 3);
 }
 
@@ -163,7 +163,7 @@ TEST_F(EndlessRunTest, AContinueInThePauseBetweenStreetsGoesOnLayingOut) {
     Run()->OnContinue();
     const size_t before = Run()->objects.size();
     Tap(3);
-    ASSERT_FALSE(Run()->hasLose);
+    ASSERT_FALSE(Run()->hasLose());
     ASSERT_TRUE(RunUntil([&] { return Run()->endlessLvStart > 0; }, 60 * 2));
     const float start = Run()->endlessLvStart;
     RunTo(start + 11.2f);
@@ -185,7 +185,7 @@ TEST_F(EndlessRunTest, TheEndOfAStreetEndsTheWatchersSweepEvenOneStillComingOut)
     EXPECT_FALSE(Run()->enermy->IsScaning()) << "the cones go in";
     Frames(50);
     EXPECT_FALSE(Run()->enermy->isScanning) << "and the sweep does not come back in the pause";
-    EXPECT_FALSE(Run()->hasLose);
+    EXPECT_FALSE(Run()->hasLose());
 }
 
 TEST_F(EndlessRunTest, MarkersOfTheStreetShowTheOverlayForTwentyUnitsOrToTheStreetsEnd) {
@@ -216,7 +216,7 @@ TEST_F(EndlessRunTest, APortalOnAnEndlessStreetLeadsBackOntoThatStreetAtItsExit)
         const float start = Run()->endlessLvStart;
         ASSERT_TRUE(RunUntil([&] { return !Cat()->gameObject()->activeSelf(); }, 60 * 10));
         EXPECT_FLOAT_EQ(Run()->exitPointPortal, start + 30);
-        ASSERT_TRUE(RunUntil([&] { return travel->isInPortal; }, 60 * 2));
+        ASSERT_TRUE(RunUntil([&] { return travel->isInPortal(); }, 60 * 2));
         travel->OnPlayerFinish();
         ASSERT_TRUE(RunUntil([&] { return Cat()->gameObject()->activeInHierarchy(); }, 60 * 3));
         EXPECT_FLOAT_EQ(Run()->DistanceTraveled(), start + 30);

@@ -11,6 +11,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/platform/Input.h"
 #include "engine/platform/LogCapture.h"
 #include "engine/serial/TemplateLibrary.h"
 #include "game/play/Enermy.h"
@@ -55,15 +56,13 @@ protected:
         content.Write("Data/UsaLevelData.json", R"([{"level": 1, "map": 0, "totalDistance": 100}])");
         systems = std::make_unique<engine::EngineSystems>(engine, engine::SystemsConfig{});
 
-        GameObject* street = GameObject::Create("gameplay");
-        GameObject::Create("obTrf", street);
         GameObject* catObject = GameObject::Create("cat");
         auto* box = catObject->AddComponent<engine::BoxCollider2D>();
         box->size = {0.6f, 0.6f};
         box->offset = {0, 0.3f};
         box->layer = PhysicsLayers::PLAYER;
         cat = catObject->AddComponent<game::PlayerController>();
-        run = street->AddComponent<GameplayController>();
+        NewStreet();
         std::string error;
         const GameObject* tmpl = engine::Engine::Get().templates().Load("Characters/enermy", &error);
         ASSERT_NE(tmpl, nullptr) << error;
@@ -71,6 +70,13 @@ protected:
         ASSERT_NE(enemy, nullptr);
         ASSERT_EQ(enemy->fovs.size(), 1u);
         Step();
+    }
+    /// A street whose run controller has seen no loss yet, in place of the one there was.
+    void NewStreet() {
+        if (run) engine::Destroy(run->gameObject());
+        GameObject* street = GameObject::Create("gameplay");
+        GameObject::Create("obTrf", street);
+        run = street->AddComponent<GameplayController>();
     }
     void Step(int n = 1) { Frames(n, engine::FrameTimer::FIXED_DELTA_TIME); }
     void Seconds(float seconds) {
@@ -137,7 +143,7 @@ TEST_F(EnermyTest, TimedScanWakesAtItsDistanceAndSeesNothingOfACatBehindCover) {
     Seconds(0.2f);
     EXPECT_FALSE(ConeOut());
     EXPECT_FALSE(enemy->isScanning);
-    EXPECT_FALSE(run->hasLose);
+    EXPECT_FALSE(run->hasLose());
     EXPECT_EQ(Playing(), "not_found");
     Seconds(1);
     EXPECT_EQ(Playing(), "hide");
@@ -149,8 +155,8 @@ TEST_F(EnermyTest, ConeCatchesTheLevelCatInTheOpenButNeverTheTravelCat) {
         cat->travelCharacter = travel;
         StartScans({{0, 1, 3}});
         Seconds(3);
-        EXPECT_EQ(run->hasLose, !travel);
-        EXPECT_EQ(run->loseByEnemy, !travel);
+        EXPECT_EQ(run->hasLose(), !travel);
+        EXPECT_EQ(run->loseByEnemy(), !travel);
         enemy->StopEnemyAttack();
         enemy->SetActiveFovs(false);
     }
@@ -167,11 +173,11 @@ TEST_F(EnermyTest, SightingShowsTheFailPopupOfTheModeASecondAfterFound) {
     for (game::GameplayMode mode : {game::GameplayMode::Endless, game::GameplayMode::Normal}) {
         SCOPED_TRACE(mode == game::GameplayMode::Endless ? "endless" : "normal");
         game::DataManager::Instance()->gameplayMode = mode;
-        run->hasLose = false;
+        NewStreet();
         StartScans({{0, 1, 3}});
-        for (int i = 0; i < 200 && !run->hasLose; ++i)
+        for (int i = 0; i < 200 && !run->hasLose(); ++i)
             Step();
-        ASSERT_TRUE(run->hasLose);
+        ASSERT_TRUE(run->hasLose());
         EXPECT_EQ(Playing(), "found");
         Seconds(1.7f);
         EXPECT_FALSE(popups[0]->activeSelf() || popups[1]->activeSelf())
@@ -195,8 +201,8 @@ TEST_F(EnermyTest, BirdOverTheCatFliesOffAtTheFirstRayAndTheRaysAfterItSeeTheCat
     StartScans({{0, 1, 3}});
     Seconds(3);
     EXPECT_FALSE(box->enabled()) << "startled";
-    EXPECT_TRUE(run->hasLose);
-    EXPECT_TRUE(run->loseByEnemy);
+    EXPECT_TRUE(run->hasLose());
+    EXPECT_TRUE(run->loseByEnemy());
 }
 
 TEST_F(EnermyTest, TriggerAlreadyPassedIsSkippedAndLaterOnesCountFromTheStartDistance) {
@@ -298,7 +304,7 @@ TEST_F(EnermySweepTest, ConeTurnsNinetyDegreesAlongTheArcPausesAndComesBackMirro
     RunTo(10);
     Seconds(1);
     EXPECT_NE(Playing(), "start_1") << "no entry after the sweep is used";
-    EXPECT_FALSE(run->hasLose);
+    EXPECT_FALSE(run->hasLose());
 }
 
 TEST_F(EnermySweepTest, SweepLongerThanTheArcHoldsTheArcsEnd) {
@@ -312,13 +318,18 @@ TEST_F(EnermySweepTest, SweepLongerThanTheArcHoldsTheArcsEnd) {
 TEST_F(EnermySweepTest, CatchDuringTheSweepShiftsTheListByTheDistanceRun) {
     StartSweep(1);
     RunTo(7);
-    run->hasLose = true;
+    run->OnPlayerLose(true);
     Step();
     EXPECT_FALSE(ConeOut());
     EXPECT_FALSE(enemy->isScanning);
     EXPECT_FLOAT_EQ(enemy->distanceDetected, 7);
-    run->hasLose = false;
-    enemy->StartEnemyAttack(run->curLevelData, 0);
+    // A continue starts the scan list again; the tap that takes it lets the run go on. The
+    // cat stays seated, so that the street moves only as the test says.
+    run->OnContinue();
+    engine.input().Press(100, 100);
+    Step();
+    ASSERT_FALSE(run->hasLose());
+    cat->isTouchSit = true;
     RunTo(7.9f);
     Step(3);
     EXPECT_NE(Playing(), "start_1") << "the sweep's trigger now lies at 1 + 7";

@@ -34,7 +34,7 @@ protected:
     /// Runs until the run is over or `frames` have passed, noting each object as it appears.
     std::vector<Spawn> WatchSpawns(int frames) {
         std::vector<Spawn> seen;
-        for (int i = 0; i < frames && !Run()->hasFinish; ++i) {
+        for (int i = 0; i < frames && !Run()->hasFinish(); ++i) {
             Frames(1);
             for (size_t k = seen.size(); k < Run()->objects.size(); ++k) {
                 game::Object* o = Run()->objects[k].Get();
@@ -72,16 +72,16 @@ TEST_F(GameplayControllerTest, MilestonesBehindTheCatAreSkippedAndTheRunStillFin
     std::vector<Spawn> seen = WatchSpawns(60 * 5);
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].id, 201);
-    EXPECT_TRUE(Run()->hasFinish);
+    EXPECT_TRUE(Run()->hasFinish());
 }
 
 TEST_F(GameplayControllerTest, TheRunFinishesAtTotalDistanceBesideItsFinishLine) {
     LoadCustomLevel({}, 15);
     StartRun();
-    ASSERT_TRUE(RunUntil([&] { return Run()->hasFinish; }, 60 * 5));
+    ASSERT_TRUE(RunUntil([&] { return Run()->hasFinish(); }, 60 * 5));
     EXPECT_GE(Run()->DistanceTraveled(), 15);
     EXPECT_LT(Run()->DistanceTraveled(), 15.21f);
-    EXPECT_FALSE(Run()->isPlaying);
+    EXPECT_FALSE(Run()->isPlaying());
     std::vector<game::FinishObj*> lines;
     Run()->obTrf->gameObject()->GetComponentsInChildren(lines);
     ASSERT_EQ(lines.size(), 1u);
@@ -143,9 +143,9 @@ TEST_F(GameplayControllerTest, ALossActsOnceUntilAContinue) {
     int64_t buzzes = engine.vibrator().requestCount();
     Run()->OnPlayerLose(false);
     Run()->OnPlayerLose(true);
-    EXPECT_TRUE(Run()->hasLose);
-    EXPECT_FALSE(Run()->isPlaying);
-    EXPECT_FALSE(Run()->loseByEnemy);
+    EXPECT_TRUE(Run()->hasLose());
+    EXPECT_FALSE(Run()->isPlaying());
+    EXPECT_FALSE(Run()->loseByEnemy());
     EXPECT_EQ(engine.vibrator().requestCount(), buzzes + 1);
     Frames(1);
     EXPECT_EQ(Heard(game::SoundController::PLAYER_DEAD), 1);
@@ -173,14 +173,14 @@ TEST_F(GameplayControllerTest, AContinueMovesTheWorldBackOnlyAfterAnObstacleAndR
         EXPECT_NEAR(Run()->decoTrf->position().x - deco, c.back / 2, 1e-4f) << c.byEnemy;
         EXPECT_NEAR(Run()->movingBgTrf->position().x - tall, c.back / 4, 1e-4f) << c.byEnemy;
         Frames(30);
-        EXPECT_TRUE(Run()->hasLose);
+        EXPECT_TRUE(Run()->hasLose());
         Tap(3);
-        EXPECT_FALSE(Run()->hasLose);
-        EXPECT_TRUE(Run()->isPlaying);
+        EXPECT_FALSE(Run()->hasLose());
+        EXPECT_TRUE(Run()->isPlaying());
         // The resuming tap is not also a jump.
         EXPECT_EQ(Cat()->jumpCount, 0);
         Frames(10);
-        EXPECT_FALSE(Run()->isContinue);
+        EXPECT_FALSE(Run()->isContinue());
     }
 }
 
@@ -261,7 +261,7 @@ TEST_F(GameplayControllerTest, AnEndlessStreetStartsWhereTheCatIsAndScoresOnlyIn
 TEST_F(GameplayControllerTest, ARunStartsOnceAndAFreezeHoldsOnlyTheActorsItNames) {
     LoadLevel(4);
     ASSERT_TRUE(Run()->StartRun());
-    EXPECT_TRUE(Run()->isPlaying);
+    EXPECT_TRUE(Run()->isPlaying());
     EXPECT_FALSE(Run()->StartRun()) << "a run under way is not started again";
     Frames(2);
 

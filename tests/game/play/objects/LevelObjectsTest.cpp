@@ -97,12 +97,12 @@ TEST_F(LevelObjectsTest, AnObstacleLosesTheLevelOnceAndAJumpedOneCountsAsPassed)
     RunTo(12, 1.6f);
     Tap(2);
     RunTo(16);
-    EXPECT_FALSE(Run()->hasLose);
+    EXPECT_FALSE(Run()->hasLose());
     EXPECT_TRUE(First<game::JumpObject>()->playerHasOverCome);
 
     Play({"12_100"});
-    ASSERT_TRUE(RunUntil([&] { return Run()->hasLose; }, 60 * 5));
-    EXPECT_FALSE(Run()->loseByEnemy);
+    ASSERT_TRUE(RunUntil([&] { return Run()->hasLose(); }, 60 * 5));
+    EXPECT_FALSE(Run()->loseByEnemy());
     Frames(10);
     EXPECT_EQ(Heard(SoundController::HIT_BY_OBJ_JUMP), 1);
     EXPECT_FALSE(First<game::JumpObject>()->playerHasOverCome);
@@ -156,14 +156,14 @@ TEST_F(LevelObjectsTest, ASeatedCatSlidesBackOnAPuddle) {
 
 TEST_F(LevelObjectsTest, AGiftBoxPausesTheRunToTryTheGiftOnOrVanishesWhenEverythingIsOwned) {
     Play({"9_1"});
-    ASSERT_TRUE(RunUntil([&] { return !Run()->isPlaying; }, 60 * 3)) << "a gift is being shown";
+    ASSERT_TRUE(RunUntil([&] { return !Run()->isPlaying(); }, 60 * 3)) << "a gift is being shown";
     float pausedAt = Run()->DistanceTraveled();
     EXPECT_EQ(engine::Time::timeScale(), 0);
     Frames(30);
     EXPECT_FLOAT_EQ(Run()->DistanceTraveled(), pausedAt);
     EXPECT_NE(Run()->HaveGiftItem().id, 0);
     // A cat skin or a pet shows for 1 s, a watcher's outfit for 2 s, of real time.
-    ASSERT_TRUE(RunUntil([&] { return Run()->isPlaying; }, 60 * 2 + 5));
+    ASSERT_TRUE(RunUntil([&] { return Run()->isPlaying(); }, 60 * 2 + 5));
     EXPECT_EQ(engine::Time::timeScale(), 1);
 
     for (const game::ItemData& item : Data()->itemDatas) {
@@ -177,7 +177,7 @@ TEST_F(LevelObjectsTest, AGiftBoxPausesTheRunToTryTheGiftOnOrVanishesWhenEveryth
     Play({"9_1"});
     RunTo(9.5f);
     EXPECT_TRUE(log.Contains("het skin roi`"));
-    EXPECT_TRUE(Run()->isPlaying);
+    EXPECT_TRUE(Run()->isPlaying());
     EXPECT_EQ(engine::Time::timeScale(), 1);
 }
 

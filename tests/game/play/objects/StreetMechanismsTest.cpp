@@ -104,10 +104,10 @@ TEST_F(StreetMechanismsTest, AnEntryPortalHandsTheRunToTheTravelControllerOnce) 
     auto* travel = game::GameplayTravelController::Instance();
     ASSERT_TRUE(RunUntil([&] { return !Cat()->gameObject()->activeSelf(); }, 60 * 5));
     EXPECT_EQ(Playing(First<game::PortalObject>()->anim.Get()), "smoke");
-    EXPECT_FALSE(travel->isInPortal) << "the screen is still going dark";
+    EXPECT_FALSE(travel->isInPortal()) << "the screen is still going dark";
     EXPECT_EQ(Run()->portalInId, 3);
     EXPECT_FLOAT_EQ(Run()->exitPointPortal, 30);
-    ASSERT_TRUE(RunUntil([&] { return travel->isInPortal; }, 60 * 2));
+    ASSERT_TRUE(RunUntil([&] { return travel->isInPortal(); }, 60 * 2));
     EXPECT_TRUE(travel->gameObject()->activeSelf());
     EXPECT_FALSE(Run()->gameObject()->activeSelf());
     Frames(10);
@@ -128,10 +128,10 @@ TEST_F(StreetMechanismsTest, AnExitPortalOnTheStreetIsOnlyPassed) {
     Play({"10_4"});
     RunTo(13);
     EXPECT_TRUE(Cat()->gameObject()->activeSelf());
-    EXPECT_TRUE(Run()->isPlaying);
+    EXPECT_TRUE(Run()->isPlaying());
     EXPECT_EQ(Heard(SoundController::ENTER_PORTAL), 0);
     EXPECT_EQ(Playing(First<game::PortalObject>()->anim.Get()), "idle") << "it only swirls";
-    EXPECT_FALSE(game::GameplayTravelController::Instance()->isInPortal);
+    EXPECT_FALSE(game::GameplayTravelController::Instance()->isInPortal());
 }
 
 TEST_F(StreetMechanismsTest, SomeRunsPlaceOneTreatOfTheLevelsRegionThatTheCatTakes) {

@@ -27,7 +27,7 @@ protected:
     void LoseAgain(game::FailPopup* popup) {
         Tap(3);
         Frames(5);
-        ASSERT_TRUE(Run()->isPlaying);
+        ASSERT_TRUE(Run()->isPlaying());
         Run()->OnPlayerLose(false);
         popup->Show();
         Seconds(0.5);
@@ -46,7 +46,7 @@ TEST_F(FailPopupTest, GivingUpShowsTheHeadlineThenReloadsGameplay) {
     ASSERT_TRUE(RunUntil([&] { return Reloaded(); }, 90));
     Frames(2);
     EXPECT_TRUE(Ui()->homeScreenPanel->IsShowing());
-    EXPECT_FALSE(Run()->isPlaying);
+    EXPECT_FALSE(Run()->isPlaying());
 }
 
 TEST_F(FailPopupTest, AContinueCostsGoldThatDoublesAndNeedsEnoughOfIt) {
@@ -54,7 +54,7 @@ TEST_F(FailPopupTest, AContinueCostsGoldThatDoublesAndNeedsEnoughOfIt) {
     EXPECT_EQ(popup->priceBuyContinueTxt->text, "200");
     popup->buyContinueBtn->Press();
     EXPECT_EQ(game::DataManager::Instance()->Gold(), 500);
-    EXPECT_TRUE(Run()->isContinue);
+    EXPECT_TRUE(Run()->isContinue());
     Seconds(0.5);
     EXPECT_FALSE(popup->IsShowing());
 

@@ -47,7 +47,7 @@ TEST_F(HomeScreenPanelTest, TheStartButtonStartsOneRunAndReportsItsLevel) {
     // A second tap while the run starts: the screen is on its way out.
     Ui()->homeScreenPanel->OnBtnStartClicked();
     Frames(30);
-    EXPECT_TRUE(Run()->isPlaying);
+    EXPECT_TRUE(Run()->isPlaying());
     EXPECT_FALSE(Ui()->homeScreenPanel->IsShowing());
     EXPECT_TRUE(Ui()->gameplayBtnPanel->IsShowing());
     Frames(60);

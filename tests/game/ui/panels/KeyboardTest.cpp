@@ -29,11 +29,11 @@ TEST_F(KeyboardTest, DuringARunSpaceJumpsAndLeftHeldSitsButOnTheHomeScreenTheyDo
     Key("Space", true);
     Key("Space", false);
     EXPECT_TRUE(Ui()->homeScreenPanel->IsShowing()) << "no press lands on the home screen's buttons";
-    EXPECT_FALSE(Run()->isPlaying);
+    EXPECT_FALSE(Run()->isPlaying());
 
     Ui()->homeScreenPanel->startBtn->Press();
     Seconds(1);
-    ASSERT_TRUE(Run()->isPlaying);
+    ASSERT_TRUE(Run()->isPlaying());
     Key("Space", true);
     EXPECT_TRUE(Cat()->IsJumping());
     Key("Space", false);
