@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "app/SdlEventPump.h"
+#include "app/automation/LayoutCheck.h"
 #include "app/automation/ObjectPath.h"
 #include "app/automation/ScriptRunner.h"
 #include "app/replay/ContentHash.h"
@@ -22,6 +23,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/Text.h"
 #include "engine/core/SceneManager.h"
@@ -476,6 +478,32 @@ bool Application::TextOf(engine::GameObject& object, std::string& text) {
     if (!label) return false;
     text = label->text;
     return true;
+}
+
+std::string Application::ScreenShape() const {
+    std::string shape = std::to_string(options_.width) + "x" + std::to_string(options_.height);
+    if (options_.safeTop > 0 || options_.safeBottom > 0) {
+        shape += ", safe area " + std::to_string(options_.safeTop) + "," + std::to_string(options_.safeBottom);
+    }
+    return shape;
+}
+
+std::vector<std::string> Application::LayoutFaults() {
+    systems_->DrawOffscreen();
+    const engine::SizeInt size = systems_->render().screenSize();
+    const float width = static_cast<float>(size.width), height = static_cast<float>(size.height);
+    const engine::Rect safe = systems_->render().safeArea();  // y up
+    std::vector<LayoutBand> bands;
+    if (const float notch = height - (safe.y + safe.height); notch > 0) bands.push_back({"notch", {0, 0, width, notch}});
+    if (safe.y > 0) bands.push_back({"home bar", {0, height - safe.y, width, safe.y}});
+    // The banner and the tab bar, where they show; what they hold is theirs.
+    for (const auto& [name, path] : {std::pair{"banner", "testBanner"}, std::pair{"tab bar", "homeTabGroup"}}) {
+        const engine::GameObject* object = FindObjectByPath(path);
+        const engine::Canvas* canvas = object ? object->GetComponentInParent<engine::Canvas>() : nullptr;
+        if (!canvas || !object->activeInHierarchy() || !object->rectTransform()) continue;
+        bands.push_back({name, canvas->ScreenRect(*object->rectTransform()), object});
+    }
+    return FindLayoutFaults({0, 0, width, height}, bands);
 }
 
 }  // namespace app

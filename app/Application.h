@@ -54,6 +54,8 @@ public:
     std::string Click(engine::GameObject& object) override;
     bool IsInteractable(engine::GameObject& object) override;
     bool TextOf(engine::GameObject& object, std::string& text) override;
+    std::vector<std::string> LayoutFaults() override;
+    std::string ScreenShape() const override;
 
 private:
     /// Opens the preference store in the data folder, made if needed; false when the folder cannot

@@ -74,6 +74,12 @@ std::string EngineSystems::FrameHash(SizeInt size) {
     return hasher.Hex();
 }
 
+void EngineSystems::DrawOffscreen() {
+    if (std::unique_ptr<OffscreenRenderer> offscreen = OffscreenRenderer::Create(render_->screenSize())) {
+        render_->DrawFrame(*offscreen);
+    }
+}
+
 std::string EngineSystems::Screenshot(const std::filesystem::path& file) {
     return SaveScreenshot(*render_, file) ? "" : "cannot write " + file.string();
 }

@@ -57,6 +57,9 @@ public:
 
     /// Writes what the screen shows now as a PNG; "" on success, else what failed.
     std::string Screenshot(const std::filesystem::path& file);
+    /// Draws what the screen shows now into an offscreen renderer and drops the pixels, so
+    /// what only a seen frame makes (texts shaped, and their sizes) is current headless too.
+    void DrawOffscreen();
     /// A hash of what the screen shows now, as drawn at `size`: the same on every display and
     /// whatever size the window has now, and it decodes no image.
     std::string FrameHash(SizeInt size);

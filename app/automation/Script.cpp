@@ -71,6 +71,7 @@ public:
         if (name == "click") return First(PathCommand(Kind::Click), Arity(2));
         if (name == "expect") return Expect(rawLine);
         if (name == "screenshot") return First(PathCommand(Kind::Screenshot), Arity(2));
+        if (name == "layout") return Layout(rawLine);
         if (name == "pause") return Plain(Kind::Pause);
         if (name == "resume") return Plain(Kind::Resume);
         if (name == "clock") return Clock();
@@ -174,6 +175,12 @@ private:
         cmd_.kind = Kind::Echo;
         const size_t start = rawLine.find_first_not_of(" \t", rawLine.find("echo") + 4);
         if (start != std::string_view::npos) cmd_.text = rawLine.substr(start);
+        return "";
+    }
+    std::string Layout(std::string_view rawLine) {
+        cmd_.kind = Kind::Layout;
+        if (words_.size() < 2) return "layout: missing the screen's name";
+        cmd_.text = rawLine.substr(rawLine.find_first_not_of(" \t", rawLine.find("layout") + 6));
         return "";
     }
     std::string Bot() {

@@ -29,6 +29,7 @@ struct ScriptCommand {
         Click,      ///< path
         Expect,     ///< path, state (active, inactive, interactable, playing, silent, or text=...)
         Screenshot, ///< path (a file)
+        Layout,     ///< text (what the screen is called in the faults printed)
         Pause,
         Resume,
         ClockShift, ///< seconds

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace engine {
 class GameObject;
@@ -17,6 +18,9 @@ public:
     /// Screen size in pixels, for turning 0..1 script coordinates into pointer positions.
     virtual float screenWidth() const = 0;
     virtual float screenHeight() const = 0;
+    /// The screen's size and the bands its device keeps, as the options give them ("1080x2340,
+    /// safe area 120,80").
+    virtual std::string ScreenShape() const = 0;
     /// The app goes to the background (saving as it does) or comes back.
     virtual void SetPaused(bool paused) = 0;
     /// Writes the last frame as a PNG; returns what failed, or "".
@@ -29,6 +33,9 @@ public:
     virtual bool IsInteractable(engine::GameObject& object) = 0;
     /// The text the object shows, if it shows any.
     virtual bool TextOf(engine::GameObject& object, std::string& text) = 0;
+    /// What is wrong with the layout of the screen as it is now, a line each: texts that
+    /// overflow or overlap, elements off the screen or under a band, buttons too small to tap.
+    virtual std::vector<std::string> LayoutFaults() = 0;
 };
 
 }  // namespace app

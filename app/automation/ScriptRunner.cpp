@@ -117,6 +117,12 @@ bool ScriptRunner::Step(const ScriptCommand& cmd) {
             std::string error = host_.Screenshot(cmd.path);
             return error.empty() ? true : Fail(cmd, "screenshot: " + error);
         }
+        case Kind::Layout: {
+            const std::string where = cmd.text + " at " + host_.ScreenShape();
+            for (const std::string& fault : host_.LayoutFaults()) out_ << "layout: " << where << ": " << fault << '\n';
+            out_.flush();
+            return true;
+        }
         case Kind::Pause:
         case Kind::Resume:
             host_.SetPaused(cmd.kind == Kind::Pause);

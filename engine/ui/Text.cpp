@@ -20,6 +20,14 @@ void Text::VisitFields(FieldVisitor& v) {
     Graphic::VisitFields(v);
 }
 
+Rect Text::DrawnRect() const {
+    const RectTransform* rectTransform = this->rectTransform();
+    const Rect rect = rectTransform ? rectTransform->rect() : Rect{};
+    float ax = AnchorX(alignment), ay = AnchorY(alignment);
+    return {rect.x + (rect.width - renderedSize_.x) * ax, rect.y + (rect.height - renderedSize_.y) * ay,
+            renderedSize_.x, renderedSize_.y};
+}
+
 void Text::DrawGraphic(const CanvasDrawContext& context) {
     RenderSystem* system = RenderSystem::Current();
     RectTransform* rectTransform = this->rectTransform();
@@ -43,9 +51,8 @@ void Text::DrawGraphic(const CanvasDrawContext& context) {
     Color32 tint = Color32::From(drawColor());
     if (tint.a == 0) return;
 
-    float ax = AnchorX(alignment), ay = AnchorY(alignment);
-    Vec2 low{rect.x + (rect.width - renderedSize_.x) * ax, rect.y + (rect.height - renderedSize_.y) * ay};
-    Vec2 high = low + renderedSize_;
+    const Rect drawn = DrawnRect();
+    Vec2 low = drawn.min(), high = drawn.max();
     Affine2D toScreen = context.worldToScreen * transform()->WorldMatrix();
     Vertex quad[4] = {
         {toScreen.Apply(low), tint, {0, 1}},

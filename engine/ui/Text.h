@@ -30,6 +30,9 @@ public:
 
     /// The size the text took when last drawn, in canvas units.
     Vec2 renderedSize() const { return renderedSize_; }
+    /// Where the last drawn text lands in the element's own space: its rendered size placed
+    /// in the rectangle by `alignment`. It may reach past the rectangle when the text is too big.
+    Rect DrawnRect() const;
     const TextCache& cache() const { return cache_; }
 
     void DrawGraphic(const CanvasDrawContext& context) override;

@@ -27,6 +27,8 @@ struct FakeHost : app::ScriptHost {
         return "";
     }
     bool IsInteractable(GameObject& o) override { return o.name == "startBtn"; }
+    std::vector<std::string> LayoutFaults() override { return {}; }
+    std::string ScreenShape() const override { return "100x200"; }
     bool TextOf(GameObject& o, std::string& text) override {
         text = o.name == "goldTxt" ? "1 250" : "";
         return o.name == "goldTxt";
