@@ -189,21 +189,25 @@ private:
         if (!Inside(drawn, box, SLACK_UNITS)) {
             Fault(e.Name() + " overflows its box (" + Size(drawn, 1) + " in " + Size(box, 1) + ")");
         }
-        const engine::GameObject* parent = e.object->parent();
-        const engine::Image* backing = parent ? parent->GetComponent<engine::Image>() : nullptr;
-        if (backing && backing->isActiveAndEnabled() && parent->rectTransform() &&
-            !Inside(e.screen, e.canvas->ScreenRect(*parent->rectTransform()), SLACK_UNITS * scale)) {
-            Fault(e.Name() + " overflows " + parent->name + " under it");
+        // The ribbon or pill a text sits on: an image of its own element, else its parent's.
+        const engine::GameObject* ribbon = e.object->GetComponent<engine::Image>() ? e.object : e.object->parent();
+        const engine::Image* backing = ribbon ? ribbon->GetComponent<engine::Image>() : nullptr;
+        if (ribbon != e.object && backing && backing->isActiveAndEnabled() && ribbon->rectTransform() &&
+            !Inside(e.screen, e.canvas->ScreenRect(*ribbon->rectTransform()), SLACK_UNITS * scale)) {
+            Fault(e.Name() + " overflows " + ribbon->name + " under it");
         }
         const std::optional<Rect> shown = e.Visible();
         if (!shown) return;
         if (!HasBacking(e, *shown)) Fault(e.Name() + " has no backing: it lies on the street itself");
         for (const Element& other : elements_) {
-            if (other.canvas != e.canvas || other.panel != e.panel || other.order <= e.order) continue;
+            if (other.canvas != e.canvas || other.panel != e.panel || (!other.button && other.order <= e.order)) continue;
             const std::optional<Rect> otherShown = other.Visible();
             if (!otherShown) continue;
             if (other.text && Overlap(*shown, *otherShown, OVERLAP_UNITS * scale)) {
                 Fault(e.Name() + " and " + other.object->name + " overlap");
+            } else if (other.button && !IsWithin(e.object, other.object) &&
+                       Overlap(*shown, *otherShown, OVERLAP_UNITS * scale)) {
+                Fault(e.Name() + " lies over the button " + other.object->name);
             } else if (other.image && !IsWithin(other.object, e.object) && other.image->drawColor().a >= OPAQUE_ALPHA) {
                 const std::optional<Rect> covered = Intersection(*shown, *otherShown);
                 if (covered && covered->width * covered->height > HIDDEN_SHARE * shown->width * shown->height) {
@@ -238,9 +242,12 @@ private:
 
     void CheckTouchSize(const Element& e) {
         const float least = MIN_TOUCH_DP * CANVAS_UNITS_PER_DP * e.canvas->scaleFactor();
+        const engine::Graphic* target = e.object->GetComponent<engine::Graphic>();
+        const float padding = target && target->raycastTarget ? 2 * target->raycastPadding * e.canvas->scaleFactor() : 0;
+        const Rect touch{e.screen.x, e.screen.y, e.screen.width + padding, e.screen.height + padding};
         // A scaled-in popup is measured at its settled size: the check looks at the rect.
-        if (e.screen.width + 0.5f < least || e.screen.height + 0.5f < least) {
-            Fault(e.Name() + " is " + Size(e.screen, e.canvas->scaleFactor()) + ", smaller than a finger (" +
+        if (touch.width + 0.5f < least || touch.height + 0.5f < least) {
+            Fault(e.Name() + " takes touches on " + Size(touch, e.canvas->scaleFactor()) + ", less than a finger (" +
                   std::to_string(static_cast<int>(std::ceil(least / e.canvas->scaleFactor()))) + " each way)");
         }
     }

@@ -53,11 +53,13 @@ void RectTransform::GetWorldCorners(Vec2 (&corners)[4]) const {
     corners[3] = world.Apply({r.x + r.width, r.y});
 }
 
-bool RectTransform::ContainsWorldPoint(Vec2 world) const {
+bool RectTransform::ContainsWorldPoint(Vec2 world, float padding) const {
     Affine2D m = WorldMatrix();
     // An element scaled to nothing (a pop effect's first frame) covers no point.
     if (std::fabs(m.a * m.d - m.b * m.c) < 1e-12f) return false;
-    return rect().Contains(m.Inverse().Apply(world));
+    const Rect r = rect();
+    return Rect{r.x - padding, r.y - padding, r.width + 2 * padding, r.height + 2 * padding}.Contains(
+        m.Inverse().Apply(world));
 }
 
 void RectTransform::CopyPoseFrom(const Transform& other) {

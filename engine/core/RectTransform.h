@@ -43,8 +43,9 @@ public:
     /// The rect's corners in world space: bottom-left, top-left, top-right, bottom-right.
     /// On a canvas, world space is screen pixels with the origin at the bottom-left.
     void GetWorldCorners(Vec2 (&corners)[4]) const;
-    /// True when the world point falls inside the rect, rotation and scale included.
-    bool ContainsWorldPoint(Vec2 world) const;
+    /// True when the world point falls inside the rect grown by `padding` canvas units on
+    /// every side, rotation and scale included.
+    bool ContainsWorldPoint(Vec2 world, float padding = 0) const;
 
     void CopyPoseFrom(const Transform& other) override;
 

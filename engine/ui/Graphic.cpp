@@ -10,6 +10,7 @@ namespace engine {
 void Graphic::VisitFields(FieldVisitor& v) {
     v.Field("color", color);
     v.Field("raycastTarget", raycastTarget);
+    v.Field("raycastPadding", raycastPadding);
 }
 
 RectTransform* Graphic::rectTransform() const {
@@ -22,7 +23,7 @@ Color Graphic::drawColor() const {
 
 bool Graphic::Raycast(Vec2 worldPoint) const {
     RectTransform* rect = rectTransform();
-    return rect && rect->ContainsWorldPoint(worldPoint);
+    return rect && rect->ContainsWorldPoint(worldPoint, raycastPadding);
 }
 
 }  // namespace engine

@@ -15,12 +15,15 @@ class Graphic : public Component {
 public:
     Color color = Color::White();
     bool raycastTarget = true;
+    /// Canvas units beyond its rectangle, on every side, where the graphic still takes the
+    /// pointer: a control drawn small stays a finger wide.
+    float raycastPadding = 0;
 
     /// Set by the selectable that shows its state through this graphic; multiplies `color`.
     Color tint() const { return tint_; }
     void SetTint(Color tint) { tint_ = tint; }
 
-    /// Template fields: "color", "raycastTarget".
+    /// Template fields: "color", "raycastTarget", "raycastPadding".
     void VisitFields(FieldVisitor& v) override;
 
     RectTransform* rectTransform() const;
