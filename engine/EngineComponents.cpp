@@ -21,6 +21,7 @@
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HeightScaler.h"
+#include "engine/ui/ScreenFill.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
@@ -55,6 +56,7 @@ void RegisterEngineComponents() {
     ComponentTypes::Register<GridLayoutGroup>("GridLayoutGroup");
     ComponentTypes::Register<ContentSizeFitter>("ContentSizeFitter");
     ComponentTypes::Register<HeightScaler>("HeightScaler");
+    ComponentTypes::Register<ScreenFill>("ScreenFill");
 }
 
 }  // namespace engine

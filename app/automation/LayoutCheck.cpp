@@ -159,6 +159,7 @@ public:
             if (e.text) CheckText(e);
             if (e.text || e.button) CheckPlace(e);
             if (e.button) CheckTouchSize(e);
+            if (e.image) CheckBackdrop(e);
         }
         return faults_;
     }
@@ -238,6 +239,15 @@ private:
             if (IsWithin(e.object, band.owner)) continue;
             if (Overlap(*shown, band.screen, 1)) Fault(e.Name() + " lies under the " + band.name);
         }
+    }
+
+    /// A panel's own stretched image (its backdrop, a popup's dim) covers the whole screen:
+    /// a strip of the street or the sky beside a navy screen looks unfinished.
+    void CheckBackdrop(const Element& e) {
+        const engine::RectTransform* rect = e.object->rectTransform();
+        if (e.object->parent() != e.panel || e.image->drawColor().a < DIM_ALPHA) return;
+        if (rect->anchorMin != engine::Vec2{0, 0} || rect->anchorMax != engine::Vec2{1, 1}) return;
+        if (!Inside(screen_, e.screen, 1)) Fault(e.Name() + " leaves a strip of the screen uncovered");
     }
 
     void CheckTouchSize(const Element& e) {

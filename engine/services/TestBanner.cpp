@@ -41,7 +41,12 @@ void TestBanner::Show() {
         if (GameObject* band = canvas->FindDeep("testBanner")) {
             RenderSystem* render = RenderSystem::Current();
             const float screenHeight = render ? static_cast<float>(render->screenSize().height) : 960.0f;
-            if (RectTransform* rect = band->rectTransform()) rect->anchorMax.y = size_.height / screenHeight;
+            // Above the strip the device keeps at the bottom (a home bar), as a phone places it.
+            const float bottom = render ? render->safeArea().y : 0.0f;
+            if (RectTransform* rect = band->rectTransform()) {
+                rect->anchorMin.y = bottom / screenHeight;
+                rect->anchorMax.y = (bottom + size_.height) / screenHeight;
+            }
         }
         if (GameObject* unit = canvas->FindDeep("unitTxt")) {
             if (Text* text = unit->GetComponent<Text>()) text->text = unitId_;

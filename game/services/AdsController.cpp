@@ -105,7 +105,8 @@ std::string AdsController::LowRewardedId() const {
 void AdsController::Awake() {
     Singleton::Awake();
     engine::Ref<AdsController> self(this);
-    SafeArea::isBannerShown = [self] { return self && self->isBannerShown; };
+    // The band is the banner's from the start: a banner that loads later moves nothing.
+    SafeArea::keepsBannerBand = [self] { return self && engine::Engine::Get().services().ads != nullptr; };
 }
 
 void AdsController::OnDestroy() {

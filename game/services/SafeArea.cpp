@@ -42,7 +42,7 @@ void SafeArea::Refresh() {
 }
 
 void SafeArea::ApplyBannerArea() {
-    bool banner = isBannerShown && isBannerShown();
+    bool banner = keepsBannerBand && keepsBannerBand();
     float band = static_cast<float>(ScreenSize().width) / num;
     lastOffsetArea = banner ? engine::Rect{0, band, 0, -band} : engine::Rect{};
 }

@@ -25,9 +25,10 @@ public:
     /// The banner band is the screen width divided by this.
     float num = 6;
 
-    /// Whether a banner advert is on screen; the advert controller sets this when it
-    /// exists. Unset means no banner.
-    static inline std::function<bool()> isBannerShown;
+    /// Whether the banner advert's band is kept clear: the advert controller sets this when
+    /// it exists, and keeps the band from the first frame, before any banner has loaded, so
+    /// nothing moves when one arrives. Unset means no band.
+    static inline std::function<bool()> keepsBannerBand;
 
     void VisitFields(engine::FieldVisitor& v) override;
 

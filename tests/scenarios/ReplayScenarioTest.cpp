@@ -61,7 +61,7 @@ TEST_F(ReplayScenarioTest, AWindowGamePlayedWithPointerAndKeysReplaysHeadlessToT
                                                       "wait-until quitPopup active 2\n"
                                                       "key Escape\n"
                                                       "wait-until quitPopup inactive 2\n"
-                                                      "tap 0.5 0.745\n"
+                                                      "tap 0.5 0.5\n"
                                                       "wait-until tutPanel active 5\n"
                                                       "key Left down\n"
                                                       "wait-until enermy/fov active 5\n"

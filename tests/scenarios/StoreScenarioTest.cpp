@@ -117,7 +117,7 @@ TEST_F(StoreScenarioTest, ASecondRowOfItemsShowsWholeAboveTheTabBarOnShortAndTal
         const char* size;
         const char* tap;  ///< the price tag of the second row's last cell, where the screen shows it
     };
-    for (const Case& c : {Case{"540x960", "tap 0.85 0.82\n"}, Case{"1080x2340", "tap 0.85 0.76\n"}}) {
+    for (const Case& c : {Case{"540x960", "tap 0.85 0.746\n"}, Case{"1080x2340", "tap 0.85 0.69\n"}}) {
         SCOPED_TRACE(c.size);
         testsupport::GameRun run = Play({{"gold", 0}},
                                         std::string(OPEN_THE_STORE) +
@@ -128,7 +128,7 @@ TEST_F(StoreScenarioTest, ASecondRowOfItemsShowsWholeAboveTheTabBarOnShortAndTal
                                             "expect storePanel/infoItemPopup active\n"
                                             "expect storePanel/itemNameTxt text=Kitty Cafe Sign\n"
                                             "quit\n",
-                                        // No banner: the whole height is the store's.
+                                        // No banner comes, and its band is kept all the same: the rows fit above it.
                                         std::string("--ads nofill --size ") + c.size + " --assets " + content);
         EXPECT_EQ(run.status, 0) << run.output;
     }

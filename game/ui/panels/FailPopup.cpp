@@ -33,12 +33,14 @@ void FailPopup::Awake() {
     BindButton("buyContinueBtn", buyContinueBtn, [this] { OnBtnBuyContinueClicked(); }, ButtonSound::Silent);
     BindButton("closeBtn", closeBtn, [this] { OnBtnCloseClicked(); });
     Bind("failTitle", failTitle);
+    Bind("message", message);
     Bind("priceBuyContinueTxt", priceBuyContinueTxt);
 }
 
 void FailPopup::Show() {
     BasePanel::Show();
     if (engine::GameObject* title = failTitle.Get()) title->SetActive(false);
+    if (engine::GameObject* offer = message.Get()) offer->SetActive(true);
     if (engine::Button* button = closeBtn.Get()) button->gameObject()->SetActive(true);
     if (engine::Text* price = priceBuyContinueTxt.Get()) price->text = std::to_string(startPriceBuyContinue);
     if (engine::Button* button = continueBtn.Get()) button->gameObject()->SetActive(isFirtTimeInit);
@@ -66,6 +68,7 @@ void FailPopup::OnBtnCloseClicked() {
 
 engine::Routine FailPopup::GiveUp() {
     if (engine::GameObject* title = failTitle.Get()) title->SetActive(true);
+    if (engine::GameObject* offer = message.Get()) offer->SetActive(false);
     SoundController* sound = SoundController::Instance();
     sound->PlayOneShotClipByName(SoundController::LOSE);
     co_await engine::WaitForSeconds{GIVE_UP_TIME};

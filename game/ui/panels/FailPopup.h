@@ -26,6 +26,8 @@ public:
     /// Gives up; its parent is the row of buttons.
     engine::Ref<engine::Button> closeBtn;
     engine::Ref<engine::GameObject> failTitle;
+    /// The offer to keep going, which the lost headline takes the place of.
+    engine::Ref<engine::GameObject> message;
     engine::Ref<engine::Text> priceBuyContinueTxt;
     /// Gold price of the next bought continue; doubles with each one in a scene load.
     std::int32_t startPriceBuyContinue = 200;

@@ -8,10 +8,10 @@ namespace {
 class SafeAreaTest : public testsupport::RenderFixture {
 protected:
     void SetUp() override { renderer.SetOutputSize({1080, 1920}); }
-    void TearDown() override { game::SafeArea::isBannerShown = nullptr; }
+    void TearDown() override { game::SafeArea::keepsBannerBand = nullptr; }
 };
 
-TEST_F(SafeAreaTest, TheBannerLiftsTheBottomEdgeAndHidingItBringsItBack) {
+TEST_F(SafeAreaTest, TheBannerBandLiftsTheBottomEdgeAndDroppingItBringsItBack) {
     engine::Canvas* canvas = MakeCanvas();
     engine::RectTransform* rect =
         MakeElement("safe", canvas->gameObject(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
@@ -20,7 +20,7 @@ TEST_F(SafeAreaTest, TheBannerLiftsTheBottomEdgeAndHidingItBringsItBack) {
     EXPECT_FLOAT_EQ(rect->anchorMax.y, 1);
 
     bool banner = true;
-    game::SafeArea::isBannerShown = [&banner] { return banner; };
+    game::SafeArea::keepsBannerBand = [&banner] { return banner; };
     Frames(1);
     EXPECT_FLOAT_EQ(rect->anchorMin.y, 180.0f / 1920.0f);  // 1080 / 6 pixels of band
     EXPECT_FLOAT_EQ(rect->anchorMax.y, 1);                   // the top stays
