@@ -7,6 +7,7 @@
 #include "game/play/GameplayController.h"
 #include "game/play/PlayerController.h"
 #include "game/services/Ultils.h"
+#include "game/ui/StreetCamera.h"
 #include "game/ui/PageSwiper.h"
 #include "game/ui/panels/SkinPanel.h"
 
@@ -17,7 +18,6 @@ namespace {
 /// units, so the one being dressed shows above the collection's card.
 constexpr float BELOW_CAT = 5;
 constexpr float BELOW_WATCHER = 3;
-constexpr float CAMERA_MOVE_TIME = 0.5f;
 
 bool DressesTheCat(ItemType type) { return type == ItemType::PlayerSkin || type == ItemType::Pet; }
 
@@ -50,7 +50,7 @@ void SkinTabBtn::FrameWearer() const {
                                           : run->enermy.Get();
     if (!wearer) return;
     const float height = wearer->transform()->position().y - (cat ? BELOW_CAT : BELOW_WATCHER);
-    engine::Tweens::MoveY(camera->transform(), height, CAMERA_MOVE_TIME);
+    MoveCameraTo(height);
 }
 
 }  // namespace game

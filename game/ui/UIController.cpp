@@ -11,8 +11,12 @@
 #include "engine/ui/Text.h"
 #include "game/data/DataManager.h"
 #include "game/foundation/Scenes.h"
+#include "game/play/Enermy.h"
+#include "game/play/GameplayController.h"
 #include "game/play/SoundController.h"
+#include "game/play/StreetLayout.h"
 #include "game/play/objects/HiddenObject.h"
+#include "game/ui/StreetCamera.h"
 #include "game/ui/panels/AchievementPanel.h"
 #include "game/ui/panels/CatHousePanel.h"
 #include "game/ui/panels/DailyRewardPopup.h"
@@ -118,6 +122,16 @@ bool UIController::OfferBack(engine::GameObject& layer) {
         if (panel ? panel->OnBack() : OfferBack(*child)) return true;
     }
     return false;
+}
+
+bool UIController::StartRun(GameplayMode mode, std::string_view watcherPose) {
+    GameplayController* run = GameplayController::Instance();
+    if (!run->StartRun(mode)) return false;
+    if (Enermy* enermy = run->enermy.Get()) enermy->SetAnimation(watcherPose, false);
+    if (HomeTabGroup* tabs = homeTabGroup.Get()) tabs->gameObject()->SetActive(false);
+    if (GameplayBtnPanel* buttons = gameplayBtnPanel.Get()) buttons->Show();
+    MoveCameraTo(StreetLayout::CAMERA_Y);
+    return true;
 }
 
 void UIController::ShowFailPopup() {

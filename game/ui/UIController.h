@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Ref.h"
+#include "game/data/ContentEnums.h"
 #include "game/foundation/Singleton.h"
 
 namespace engine {
@@ -127,6 +129,10 @@ public:
     /// Ends what is left of a run and goes back to the home screen: the menu music, and
     /// a fresh "Gameplay" at the end of the frame.
     void ReturnHome();
+    /// A menu screen starts a run of `mode`: the watcher takes `watcherPose`, the tab bar
+    /// goes, the run's hints come and the camera settles at the street's run height; the
+    /// screen then closes itself. False, changing nothing, when the run cannot start.
+    bool StartRun(GameplayMode mode, std::string_view watcherPose);
     /// Opens the popup of a lost run in the current mode: the endless one or the level's.
     void ShowFailPopup();
 

@@ -8,17 +8,13 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
-#include "engine/render/Camera.h"
 #include "engine/routine/Waits.h"
 #include "engine/serial/FieldVisitor.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/data/DataManager.h"
-#include "game/play/Enermy.h"
-#include "game/play/GameplayController.h"
 #include "game/play/SoundController.h"
-#include "game/play/StreetLayout.h"
 #include "game/services/Ultils.h"
 #include "game/ui/NotifiBtn.h"
 #include "game/ui/UIController.h"
@@ -26,7 +22,6 @@
 #include "game/ui/panels/DailyRewardPopup.h"
 #include "game/ui/panels/EndlessModePanel.h"
 #include "game/ui/panels/EventPanel.h"
-#include "game/ui/panels/GameplayBtnPanel.h"
 #include "game/ui/panels/HomeTabGroup.h"
 #include "game/ui/panels/QuitPopup.h"
 #include "game/ui/panels/SettingPopup.h"
@@ -35,8 +30,6 @@
 namespace game {
 namespace {
 
-/// Seconds the camera takes to settle at the run's height.
-constexpr float CAMERA_MOVE_TIME = 0.5f;
 /// After an endless run the scene reloads; this long after it starts, the endless screen opens.
 constexpr float ENDLESS_RETURN_DELAY = 0.02f;
 /// Real seconds between two redraws of the event countdown.
@@ -194,16 +187,7 @@ engine::Routine HomeScreenPanel::StartCdEvent() {
 
 void HomeScreenPanel::OnBtnStartClicked() {
     PlayTap();
-    GameplayController* run = GameplayController::Instance();
-    if (!run->StartRun()) return;
-    if (Enermy* enermy = run->enermy.Get()) enermy->SetAnimation("main_down", false);
-    UIController* ui = UIController::Instance();
-    if (HomeTabGroup* tabs = ui->homeTabGroup.Get()) tabs->gameObject()->SetActive(false);
-    if (GameplayBtnPanel* buttons = ui->gameplayBtnPanel.Get()) buttons->Show();
-    // The run is framed with the camera at the street's run height.
-    if (engine::Camera* camera = Ultils::MainCam()) {
-        engine::Tweens::MoveY(camera->transform(), StreetLayout::CAMERA_Y, CAMERA_MOVE_TIME);
-    }
+    if (!UIController::Instance()->StartRun(GameplayMode::Normal, "main_down")) return;
     Hide();
 }
 

@@ -10,9 +10,7 @@
 #include "engine/fx/UIParticleSystem.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
-#include "engine/render/Camera.h"
 #include "engine/serial/FieldVisitor.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -21,7 +19,7 @@
 #include "game/play/GameplayController.h"
 #include "game/play/PetController.h"
 #include "game/play/StreetLayout.h"
-#include "game/services/Ultils.h"
+#include "game/ui/StreetCamera.h"
 #include "game/ui/ItemUI.h"
 #include "game/ui/PageSwiper.h"
 #include "game/ui/SkinTabBtn.h"
@@ -102,10 +100,7 @@ void SkinPanel::Hide() {
     const bool wasShowing = IsShowing();
     BasePanel::Hide();
     if (!wasShowing) return;
-    if (engine::Camera* camera = Ultils::MainCam()) {
-        engine::Tweens::Kill(camera->transform());
-        engine::Tweens::MoveY(camera->transform(), StreetLayout::CAMERA_Y, CAMERA_BACK_TIME);
-    }
+    MoveCameraTo(StreetLayout::CAMERA_Y, CAMERA_BACK_TIME, true);
     UIController::Instance()->SetNotifiCollectionBtn();
     SetShown(infoItemPopup.Get(), false);
 }
