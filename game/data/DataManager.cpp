@@ -79,6 +79,8 @@ void DataManager::LoadData() {
         StopForBrokenContent(NameTheFile(error));
         return;
     }
+    if (const std::int32_t gold = PayUnclaimedWin())
+        engine::Log::Info("paid the unclaimed win of the last session: " + std::to_string(gold) + " gold");
     UpdateLoginDay(engine::Engine::Get().clock().Now());
     AddStartingItems();
 }

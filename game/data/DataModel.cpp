@@ -219,10 +219,9 @@ bool DataModel::IsNextLevel(const BaseLevel& level) const {
 
 DataModel::LevelWin DataModel::WinLevel(const BaseLevel& level) {
     LevelWin win{GetWindRewardData(level), IsNextLevel(level)};
-    if (!win.isNewLevel) {
-        win.gold /= 2;
-        return win;
-    }
+    if (!win.isNewLevel) win.gold /= 2;
+    playerData_.unclaimedWinGold = win.gold;
+    if (!win.isNewLevel) return win;
     SetCurPlayerLevel(CurPlayerLevel() + 1);
     // The next level counts past the last one only once the last one is won.
     const bool regionDone = CurPlayerLevel() > GetLevelCount(level.map);
@@ -233,6 +232,18 @@ DataModel::LevelWin DataModel::WinLevel(const BaseLevel& level) {
     TrackGameEvent(EventType::LevelCompleted, 1);
     TrackingAchievement(AchievementType::FinishAllLevel, 1);
     return win;
+}
+
+void DataModel::SettleWin() {
+    playerData_.unclaimedWinGold = 0;
+}
+
+std::int32_t DataModel::PayUnclaimedWin() {
+    const std::int32_t gold = playerData_.unclaimedWinGold;
+    if (gold <= 0) return 0;
+    playerData_.unclaimedWinGold = 0;
+    AddGold(gold);
+    return gold;
 }
 
 void DataModel::RestartLevelItemProgress(const ItemData& item) {

@@ -131,8 +131,14 @@ public:
     /// is counted toward the region's achievement), the win counts toward events and
     /// achievements, and once the region's last level is won the record's region moves to the
     /// next one if that one is unlocked (never past JAPAN; else it stays, its last level to
-    /// replay). The gold is not paid here: the claim pays it.
+    /// replay). The gold is not paid here: the record keeps it as the unclaimed win until the
+    /// claim settles it, so a win screen closed with the app is paid at the next start.
     LevelWin WinLevel(const BaseLevel& level);
+    /// The win screen's claim: the unclaimed win is settled, the claim pays its own amount.
+    void SettleWin();
+    /// Pays the plain gold of a win left unclaimed when the app last closed, once; returns it,
+    /// 0 when there was none.
+    std::int32_t PayUnclaimedWin();
     /// The win screen showed the bar toward `item` reaching it: the bar starts over from the
     /// levels completed so far. Nothing while they fall short of the item's count.
     void RestartLevelItemProgress(const ItemData& item);

@@ -18,6 +18,7 @@ void PlayerData::VisitFields(engine::FieldVisitor& v) {
     v.Field("dayLoginCount", dayLoginCount);
     v.Field("lastDayLogin", lastDayLogin);
     v.Field("lastDateLogin", lastDateLogin);
+    v.Field("unclaimedWinGold", unclaimedWinGold);
     v.Field("buyShopCount", buyShopCount);
     v.Field("timeCdWatchAds", timeCdWatchAds);
     v.Field("PLAYER_SKIN", PLAYER_SKIN);

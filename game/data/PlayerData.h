@@ -42,6 +42,9 @@ struct PlayerData {
     /// Local date of the last counted login as YYYYMMDD; 0 while unknown (a record from before
     /// the date was kept). Login days move forward only: a day counts when it is later.
     std::int32_t lastDateLogin = 0;
+    /// Gold of a won level whose win screen closed without a claim (the app was closed on it);
+    /// paid at the next start. 0: none.
+    std::int32_t unclaimedWinGold = 0;
     std::int32_t buyShopCount = 0;
     /// Unix seconds of the last free-gold advert watched in the store.
     std::int64_t timeCdWatchAds = 0;

@@ -76,6 +76,7 @@ void Mend(PlayerData& data, Mender& mend) {
     mend.AtLeast("dayLoginCount", data.dayLoginCount, -1);
     mend.DayOfYear("lastDayLogin", data.lastDayLogin);
     mend.AtLeast("lastDateLogin", data.lastDateLogin, 0);
+    mend.AtLeast("unclaimedWinGold", data.unclaimedWinGold, 0);
     mend.AtLeast("buyShopCount", data.buyShopCount, 0);
     mend.AtLeast<std::int64_t>("timeCdWatchAds", data.timeCdWatchAds, 0);
     mend.Effect("vfxType", data.vfxType);

@@ -59,10 +59,17 @@ protected:
     std::filesystem::path data = folder.Path() / "data";
     std::filesystem::path content = folder.Path() / "assets";
 
+    /// Starts the game again on the record the last run left, with the made-up France.
+    testsupport::GameRun Restart(const std::string& script) { return Run(content.string(), script, ""); }
+
 private:
     testsupport::GameRun PlayOn(const std::string& content, const nlohmann::json& record, const std::string& script,
                                 const std::string& options) {
         folder.Write("data/prefs.json", nlohmann::json{{"PlayerData", record.dump()}}.dump());
+        return Run(content, script, options);
+    }
+    testsupport::GameRun Run(const std::string& content, const std::string& script,
+                             const std::string& options) {
         return testsupport::RunGameBinary("--headless --seed 7 --ad-seconds 1 --assets " + content + " --data-dir " + data.string() +
                                           " --script " + folder.Write("run.txt", script).string() + " " + options);
     }
@@ -173,6 +180,33 @@ TEST_F(ResultFlowScenarioTest, ARegionMovesOnOnlyOnceItsLastLevelIsWonAndOnlyInt
             EXPECT_EQ(records[2]["gold"], 260 + 70) << "a replay pays half";
         }
     }
+}
+
+TEST_F(ResultFlowScenarioTest, AWinLeftUnclaimedWhenTheAppClosesIsPaidOnceAtTheNextStart) {
+    // France 2 pays 120; the app is closed on its win panel, the level already moved on.
+    testsupport::GameRun closed = Play(France(2, 30), std::string(WIN) + "record\nquit\n");
+    ASSERT_EQ(closed.status, 0) << closed.output;
+    const nlohmann::json onPanel = testsupport::PrintedRecord(closed.output);
+    EXPECT_EQ(onPanel["franceLevel"], 3);
+    EXPECT_EQ(onPanel["gold"], 0);
+
+    constexpr const char* HOME = "wait-until homeScreenPanel active 15\nrecord\nquit\n";
+    const std::string paidLine = "] paid the unclaimed win of the last session: 120 gold";
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(start);
+        testsupport::GameRun next = Restart(HOME);
+        ASSERT_EQ(next.status, 0) << next.output;
+        EXPECT_EQ(testsupport::PrintedRecord(next.output)["gold"], 120) << "paid once, never again";
+        EXPECT_EQ(next.output.find(paidLine) != std::string::npos, start == 1) << next.output;
+        EXPECT_EQ(next.output.find(paidLine), next.output.rfind(paidLine)) << "one line";
+    }
+
+    // A claimed win leaves nothing to pay.
+    testsupport::GameRun claimed = Play(France(2, 30), std::string(WIN) + CLAIM + "quit\n");
+    ASSERT_EQ(claimed.status, 0) << claimed.output;
+    testsupport::GameRun after = Restart(HOME);
+    EXPECT_EQ(testsupport::PrintedRecord(after.output)["gold"], 120);
+    EXPECT_EQ(after.output.find("unclaimed win"), std::string::npos) << after.output;
 }
 
 TEST_F(ResultFlowScenarioTest, AClaimsGoldIsInTheRecordBeforeItsCoinsLand) {

@@ -147,6 +147,7 @@ void WinPanel::OnBtnClaimBonusBtnClicked() {
 }
 
 void WinPanel::Claim(std::int32_t gold, engine::Button* from) {
+    DataManager::Instance()->SettleWin();
     ClaimThenHome(*this, gold, from, {claimBtn.Get(), claimBonusBtn.Get()});
 }
 

@@ -276,9 +276,24 @@ TEST_F(DataModelTest, WinningALevelMovesOnOnlyFromTheNextLevelAndPaysHalfForARep
         EXPECT_EQ(model.Record().*next, c.nextAfter);
         EXPECT_EQ(model.Record().map, c.recordMapAfter);
         EXPECT_EQ(model.Gold(), 0) << "the claim pays the gold";
+        EXPECT_EQ(model.Record().unclaimedWinGold, c.gold) << "kept until the claim";
         EXPECT_EQ(Event(EventType::LevelCompleted), c.isNewLevel ? 1 : 0);
         EXPECT_EQ(Achievement(AchievementType::FinishAllLevel), c.isNewLevel ? 1 : 0);
     }
+}
+
+TEST_F(DataModelTest, AWinLeftUnclaimedIsPaidOnceAndAClaimedOneNever) {
+    const game::BaseLevel first{1, MapRegion::USA};
+    model.WinLevel(first);
+    EXPECT_EQ(model.PayUnclaimedWin(), 100);
+    EXPECT_EQ(model.Gold(), 100);
+    EXPECT_EQ(model.PayUnclaimedWin(), 0);
+    EXPECT_EQ(model.Gold(), 100);
+
+    model.WinLevel({2, MapRegion::USA});
+    model.SettleWin();
+    EXPECT_EQ(model.PayUnclaimedWin(), 0);
+    EXPECT_EQ(model.Gold(), 100);
 }
 
 TEST_F(DataModelTest, FranceOpensAtAHundredUsaLevelsAndJapanAtTenAdverts) {

@@ -30,7 +30,7 @@ game::PlayerData Read(const std::string& text) {
 TEST(PlayerData, KeysAreWrittenInRecordOrder) {
     const std::vector<std::string> expected = {
         "gold", "map", "franceLevel", "japanLevel", "usaLevel", "vibrations", "collections", "dayLoginCount",
-        "lastDayLogin", "lastDateLogin", "buyShopCount", "timeCdWatchAds", "PLAYER_SKIN", "ENERMY_ACC",
+        "lastDayLogin", "lastDateLogin", "unclaimedWinGold", "buyShopCount", "timeCdWatchAds", "PLAYER_SKIN", "ENERMY_ACC",
         "ENERMY_HEAD", "PET_SKIN", "vfxType", "sound", "music", "curLevelSkin", "isFirstTimeOpenGift", "hasRated",
         "timeCdEvent", "eventList", "playerEventDatas", "eventIdHasClaim", "besScoreEndlessMode", "levelCollectedGift",
         "achievementPlayerDataList", "watchAddsUnlockMapCount"};
