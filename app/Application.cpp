@@ -32,6 +32,7 @@
 #include "engine/render/WindowRenderer.h"
 #include "engine/platform/AppInfo.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/PageSafeArea.h"
 #include "engine/platform/FileRead.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Log.h"
@@ -150,10 +151,7 @@ bool Application::SetUp(std::string& error) {
         pump_ = std::make_unique<SdlEventPump>(*engine_, *this, *systems_->window(), !replayFile_);
     }
     engine::SizeInt screen = systems_->render().screenSize();
-    if (options_.safeTop > 0 || options_.safeBottom > 0) {
-        systems_->render().SetSafeArea(engine::Rect{0, static_cast<float>(options_.safeBottom), static_cast<float>(screen.width),
-                                                    static_cast<float>(screen.height - options_.safeTop - options_.safeBottom)});
-    }
+    FollowSafeArea();
     notedWidth_ = screen.width;
     notedHeight_ = screen.height;
 
@@ -253,6 +251,7 @@ bool Application::ShouldStop() const {
 
 void Application::RunFrame() {
     NoteScreen();
+    FollowSafeArea();
     if (pump_) pump_->Poll();
     std::optional<double> recorded;
     if (replay_) {
@@ -328,6 +327,20 @@ void Application::NoteClock() {
     event.kind = ReplayEvent::Kind::Clock;
     event.clock = now;
     Note(event);
+}
+
+// The safe area follows the screen: a resized window, a page's phone turned round.
+void Application::FollowSafeArea() {
+    engine::SafeInsets insets{options_.safeTop, options_.safeBottom};
+    if (const std::optional<engine::SafeInsets> page = engine::PageSafeInsets()) insets = *page;
+    engine::RenderSystem& render = systems_->render();
+    if (insets.top <= 0 && insets.bottom <= 0) {
+        render.SetSafeArea(std::nullopt);
+        return;
+    }
+    const engine::SizeInt screen = render.screenSize();
+    render.SetSafeArea(engine::Rect{0, static_cast<float>(insets.bottom), static_cast<float>(screen.width),
+                                    static_cast<float>(screen.height - insets.top - insets.bottom)});
 }
 
 void Application::NoteScreen() {

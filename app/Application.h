@@ -88,6 +88,7 @@ private:
     /// Notes a move of the wall clock made outside the frames (a script), so a replay makes it too.
     void NoteClock();
     void NoteScreen();
+    void FollowSafeArea();
     void Note(ReplayEvent event);
     void FinishRun();
     /// What happens as the app quits: the game hears of it and the store is written.

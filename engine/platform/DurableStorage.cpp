@@ -6,10 +6,10 @@
 
 namespace engine {
 
-void SyncDurableStorage() {
+void SyncDurableStorage([[maybe_unused]] const std::filesystem::path& file) {
 #ifdef __EMSCRIPTEN__
-    // The page's script (web/storage.js) mounted the store and owns its syncing.
-    EM_ASM(Module.syncDurableStorage(););
+    // The page's script (web/record.js) mounted the data folder and owns its storage.
+    EM_ASM({ Module.syncDurableStorage(UTF8ToString($0)); }, file.c_str());
 #endif
 }
 

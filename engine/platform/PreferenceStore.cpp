@@ -156,7 +156,7 @@ bool PreferenceStore::Save() {
     if (!result.Ok()) return SaveFailed(result.error + backupNote);
     lastSaveError.clear();
     keepBackup = false;
-    SyncDurableStorage();
+    SyncDurableStorage(file.Path());
     if (!backupNote.empty()) Log::Error("Saved preferences to " + file.Path().string() + backupNote);
     return true;
 }

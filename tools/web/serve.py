@@ -1,10 +1,14 @@
 #!/usr/bin/env python3
 """Serves a built page folder on 127.0.0.1 for a browser on the same machine.
 
+A file with a gzip copy beside it (index.wasm.gz, as the build leaves them) is sent as that
+copy to a browser that accepts gzip, as any server of the page should.
+
 usage: serve.py FOLDER [PORT]   (PORT 0, the default, takes any free one; the address is printed)
 """
 import functools
 import http.server
+import os
 import sys
 
 
@@ -15,6 +19,22 @@ class PageHandler(http.server.SimpleHTTPRequestHandler):
         ".data": "application/octet-stream",
         ".js": "text/javascript",
     }
+
+    def send_head(self):
+        path = self.translate_path(self.path)
+        accepts = "gzip" in self.headers.get("Accept-Encoding", "")
+        if accepts and os.path.isfile(path + ".gz"):
+            try:
+                file = open(path + ".gz", "rb")
+            except OSError:
+                return super().send_head()
+            self.send_response(200)
+            self.send_header("Content-Type", self.guess_type(path))
+            self.send_header("Content-Encoding", "gzip")
+            self.send_header("Content-Length", str(os.fstat(file.fileno()).st_size))
+            self.end_headers()
+            return file
+        return super().send_head()
 
     def end_headers(self):
         # A rebuilt page is fetched again, never taken from the browser's cache.
