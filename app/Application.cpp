@@ -34,6 +34,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/PageSafeArea.h"
 #include "engine/platform/FileRead.h"
+#include "engine/platform/FileWrite.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/MainLoop.h"
@@ -264,6 +265,10 @@ void Application::RunFrame() {
     engine_->Frame(seconds);
     AdvanceWallClock(seconds);
     AfterFrame(seconds);
+    if (options_.frameTimes) {
+        frameMilliseconds_.push_back(static_cast<float>(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count()));
+    }
     if (options_.headless || engine::HostPacesFrames()) return;
     // A window keeps to the frame rate; a replay's window to the recorded frames.
     const double budget = recorded ? *recorded : 1.0 / std::max(1, engine_->timer().targetFrameRate);
@@ -416,8 +421,24 @@ int Application::Finish() {
         }
     }
     if (status == 0) status = engine_->exitStatus();
+    if (!WriteFrameTimes() && status == 0) status = 1;
     if (!Shutdown() && status == 0) status = 1;
     return status;
+}
+
+bool Application::WriteFrameTimes() const {
+    if (!options_.frameTimes) return true;
+    std::string text;
+    char line[32];
+    for (float ms : frameMilliseconds_) {
+        std::snprintf(line, sizeof line, "%.3f\n", static_cast<double>(ms));
+        text += line;
+    }
+    if (std::string error = engine::WriteWholeFile(*options_.frameTimes, text); !error.empty()) {
+        std::fprintf(stderr, "tiptoe: cannot write %s\n", error.c_str());
+        return false;
+    }
+    return true;
 }
 
 void Application::SetPaused(bool paused) {

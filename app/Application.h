@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/Options.h"
 #include "app/automation/ScriptHost.h"
@@ -77,6 +78,8 @@ private:
     bool Step();
     /// What follows the last frame (the last screenshot, the quit); the exit status.
     int Finish();
+    /// Writes the frame times kept to the --frame-times file; false after a line on failure.
+    bool WriteFrameTimes() const;
     bool ShouldStop() const;
     void RunFrame();
     /// How long the coming frame is: recorded in a replay, fixed headless, measured otherwise.
@@ -110,6 +113,8 @@ private:
     std::optional<std::chrono::steady_clock::time_point> lastFrameStart_;
     std::optional<ReplayEnd> ending_;
     std::optional<ScriptRunner> runner_;
+    /// Milliseconds of each frame's work, kept when --frame-times asks for them.
+    std::vector<float> frameMilliseconds_;
     /// A failure of the run's own (its script), before the game's exit status.
     int status_ = 0;
 };

@@ -79,6 +79,12 @@ const std::map<std::string_view, OptionSpec>& Specs() {
                               o.screenshot = std::string(v);
                               return true;
                           }}},
+        {"--frame-times", {true,
+                           [](Options& o, std::string_view v) {
+                               if (v.empty()) return false;
+                               o.frameTimes = std::string(v);
+                               return true;
+                           }}},
         {"--assets", {true,
                       [](Options& o, std::string_view v) {
                           if (v.empty()) return false;
@@ -205,6 +211,8 @@ const char* Usage() {
            "               as a phone's notch and home bar do (default 0,0)\n"
            "  --script FILE     run the commands of FILE, then quit as the app quits\n"
            "  --screenshot FILE write the last frame as PNG (works headless)\n"
+           "  --frame-times FILE   at the end, write how long each frame's work took, in\n"
+           "               milliseconds, one frame a line\n"
            "  --demo NAME  show a demo scene instead of the game: engine (every engine piece drawing)\n"
            "  --check-levels all|USA|France|Japan|bonus[:N|:FIRST-LAST]|endless[:STREETS][,...]\n"
            "               play those levels headless with a bot, a line each, and a last line\n"

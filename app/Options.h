@@ -23,6 +23,8 @@ struct Options {
     int safeBottom = 0;
     std::optional<std::string> script;
     std::optional<std::string> screenshot;  ///< write the last frame here
+    /// Write how long each frame took (its work, not the wait for the next) here at the end.
+    std::optional<std::string> frameTimes;
     std::optional<std::string> demo;        ///< a demo scene to show instead of the game
     std::optional<std::string> checkLevels;  ///< the levels for the bot to play instead
     std::optional<int> jobs;  ///< processes playing levels at once (default: one per processor)
