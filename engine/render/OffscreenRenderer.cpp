@@ -8,7 +8,6 @@
 #include "engine/platform/FileWrite.h"
 #include "engine/platform/Log.h"
 #include "engine/render/ImageLibrary.h"
-#include "engine/render/TriangleFill.h"
 
 namespace engine {
 
@@ -30,14 +29,13 @@ std::unique_ptr<OffscreenRenderer> OffscreenRenderer::Create(SizeInt size) {
 }
 
 OffscreenRenderer::OffscreenRenderer(Key, SDL_Surface* surface, SDL_Renderer* renderer)
-    : SdlRenderer(renderer), surface_(surface), clip_{0, 0, surface->w, surface->h} {}
+    : SdlRenderer(renderer), surface_(surface) {}
 
 void OffscreenRenderer::BeginFrame(Color background) {
     // Cleared here rather than by SDL, whose fill bypasses the cache and so leaves every
     // pixel the frame then blends to be fetched from memory again.
     SDL_RenderSetClipRect(sdl(), nullptr);
     SDL_RenderFlush(sdl());
-    clip_ = {0, 0, surface_->w, surface_->h};
     Color32 c = Color32::From(background);
     const uint32_t pixel = SDL_MapRGBA(surface_->format, c.r, c.g, c.b, c.a);
     if (SDL_MUSTLOCK(surface_)) SDL_LockSurface(surface_);
@@ -46,26 +44,6 @@ void OffscreenRenderer::BeginFrame(Color background) {
                                                 static_cast<size_t>(y) * surface_->pitch);
         std::fill_n(row, surface_->w, pixel);
     }
-    if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
-}
-
-void OffscreenRenderer::SetClipRect(const RectInt* clip) {
-    SdlRenderer::SetClipRect(clip);
-    clip_ = clip ? *clip : RectInt{0, 0, surface_->w, surface_->h};
-}
-
-void OffscreenRenderer::DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,
-                                      std::span<const int> indices) {
-    if (texture) {
-        SdlRenderer::DrawTriangles(texture, vertices, indices);
-        return;
-    }
-    // SDL's own fill goes through a scratch surface per triangle, which is slow for cones.
-    SDL_RenderFlush(sdl());
-    if (SDL_MUSTLOCK(surface_)) SDL_LockSurface(surface_);
-    PixelTarget target{static_cast<uint32_t*>(surface_->pixels), surface_->w, surface_->h,
-                       surface_->pitch / 4};
-    FillTriangles(target, clip_, vertices, indices);
     if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
 }
 

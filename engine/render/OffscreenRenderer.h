@@ -21,19 +21,16 @@ public:
     OffscreenRenderer(Key, SDL_Surface* surface, SDL_Renderer* renderer);
     ~OffscreenRenderer() override;
 
-    /// Untextured triangles are filled by the engine's own rasteriser, straight into the
-    /// surface; the rest goes to SDL.
-    void DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,
-                       std::span<const int> indices) override;
-    void SetClipRect(const RectInt* clip) override;
     void BeginFrame(Color background) override;
 
     /// Writes what was drawn so far as a PNG. False after one error line on failure.
     bool SavePng(const std::filesystem::path& file) const;
 
+protected:
+    SDL_Surface* SoftwareTarget() const override { return surface_; }
+
 private:
     SDL_Surface* surface_;
-    RectInt clip_;
 };
 
 }  // namespace engine

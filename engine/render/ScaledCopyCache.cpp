@@ -10,6 +10,9 @@
 #include "engine/render/Texture.h"
 
 namespace engine {
+
+static_assert(ScaledCopyCache::DEFAULT_TARGET_FORMAT == SDL_PIXELFORMAT_ARGB8888);
+
 namespace {
 
 struct SurfaceDeleter {
@@ -80,11 +83,11 @@ SurfacePtr Stretch(const Texture& texture, const ScaledCopyCache::Request& reque
 /// target, where drawing it is a plain row copy; any other in the texture's format, so it
 /// blends through the same code, with the same rounding, as the texture did.
 SurfacePtr MakeCopy(const Texture& texture, const ScaledCopyCache::Request& request, int halvings,
-                    bool& opaque) {
+                    uint32_t targetFormat, bool& opaque) {
     SurfacePtr copy = Stretch(texture, request, halvings);
     opaque = copy && Opaque(copy.get());
     if (!opaque) return copy;
-    return SurfacePtr(SDL_ConvertSurfaceFormat(copy.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    return SurfacePtr(SDL_ConvertSurfaceFormat(copy.get(), targetFormat, 0));
 }
 
 }  // namespace
@@ -112,7 +115,7 @@ ScaledCopyCache::~ScaledCopyCache() {
 }
 
 const ScaledCopyCache::Copy* ScaledCopyCache::Find(const Texture& texture, const Request& request,
-                                                   int halvings) {
+                                                   int halvings, uint32_t targetFormat) {
     auto [found, inserted] = entries_.try_emplace(Key{texture.serial(), request});
     Entry& entry = found->second;
     if (inserted) {
@@ -126,7 +129,7 @@ const ScaledCopyCache::Copy* ScaledCopyCache::Find(const Texture& texture, const
         static_cast<size_t>(request.size.width) * static_cast<size_t>(request.size.height) * 4;
     if (!MakeRoom(bytes)) return nullptr;
     bool opaque = false;
-    SurfacePtr pixels = MakeCopy(texture, request, halvings, opaque);
+    SurfacePtr pixels = MakeCopy(texture, request, halvings, targetFormat, opaque);
     // The renderer has its own copy of the whole texture: the pixels read for this one go back.
     texture.ReleasePixels();
     SDL_Texture* copy = pixels ? SDL_CreateTextureFromSurface(renderer_, pixels.get()) : nullptr;

@@ -26,6 +26,8 @@ public:
     static constexpr size_t DEFAULT_BUDGET_BYTES = size_t{32} << 20;
     /// Frames (Present calls) a copy or a size seen once is kept without being drawn.
     static constexpr uint64_t UNUSED_FRAMES = 120;
+    /// SDL_PIXELFORMAT_ARGB8888, the format of the offscreen surface.
+    static constexpr uint32_t DEFAULT_TARGET_FORMAT = 0x16362004u;
 
     /// What is drawn: `region` of the texture (its pixels), at `size`, mirrored or not.
     struct Request {
@@ -53,8 +55,11 @@ public:
     /// has been seen on an earlier frame, when it does not fit the budget, or when it
     /// cannot be made (it is then drawn the plain way). The copy stays valid until EndFrame.
     /// A copy much smaller than its region may be made from the texture halved `halvings`
-    /// times (Texture::Halved), which never holds the whole picture in memory.
-    const Copy* Find(const Texture& texture, const Request& request, int halvings = 0);
+    /// times (Texture::Halved), which never holds the whole picture in memory. An opaque
+    /// copy is kept in `targetFormat`, the pixel format of what it is drawn into, so that
+    /// drawing it is a plain copy of rows.
+    const Copy* Find(const Texture& texture, const Request& request, int halvings = 0,
+                     uint32_t targetFormat = DEFAULT_TARGET_FORMAT);
     /// Ends a frame: frees what went unused too long and the copies of textures now gone.
     void EndFrame();
     /// Frees every copy now.

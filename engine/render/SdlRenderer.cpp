@@ -14,6 +14,7 @@
 #include "engine/render/ScaledCopyCache.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TriangleFill.h"
 #include "engine/render/UprightQuad.h"
 
 namespace engine {
@@ -113,12 +114,40 @@ void SdlRenderer::DrawTriangles(const Texture* texture, std::span<const Vertex> 
     if (!frameOutput_) frameOutput_ = OutputSize();
     const Bounds onScreen = BoundsOf(vertices, &Vertex::position);
     if (WhollyOutside(onScreen, *frameOutput_)) return;
+    if (!texture) {
+        if (SDL_Surface* target = SoftwareTarget()) {
+            FillInto(target, vertices, indices);
+            return;
+        }
+    }
     if (texture && scaledCopies_ && DrawScaledCopy(*texture, vertices, indices)) return;
     SDL_Texture* uploaded =
         texture ? Uploaded(*texture, HalvingsFor(*texture, vertices, onScreen.high - onScreen.low)) : nullptr;
     if (texture && !uploaded) return;
     SDL_RenderGeometry(renderer_, uploaded, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
                        static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()));
+}
+
+void SdlRenderer::FillInto(SDL_Surface* target, std::span<const Vertex> vertices, std::span<const int> indices) {
+    // What SDL has batched is drawn first, so the triangles go over it.
+    SDL_RenderFlush(renderer_);
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(renderer_, &viewport);
+    viewport.w = std::min(viewport.w, target->w - viewport.x);
+    viewport.h = std::min(viewport.h, target->h - viewport.y);
+    if (viewport.x < 0 || viewport.y < 0 || viewport.w <= 0 || viewport.h <= 0) return;
+    RectInt clip{0, 0, viewport.w, viewport.h};
+    if (SDL_RenderIsClipEnabled(renderer_)) {
+        SDL_Rect rect;
+        SDL_RenderGetClipRect(renderer_, &rect);
+        clip = {rect.x, rect.y, rect.w, rect.h};
+    }
+    if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
+    const int pitch = target->pitch / 4;
+    PixelTarget pixels{static_cast<uint32_t*>(target->pixels) + static_cast<ptrdiff_t>(viewport.y) * pitch + viewport.x,
+                       viewport.w, viewport.h, pitch};
+    FillTriangles(pixels, clip, vertices, indices);
+    if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
 }
 
 void SdlRenderer::SetClipRect(const RectInt* clip) {
@@ -243,8 +272,10 @@ bool SdlRenderer::DrawScaledCopy(const Texture& texture, std::span<const Vertex>
     if (plainCopy || target.w <= 0 || target.h <= 0) return false;
     const float pixelsPerTexel = std::max(static_cast<float>(target.w) / static_cast<float>(region.width),
                                           static_cast<float>(target.h) / static_cast<float>(region.height));
+    const SDL_Surface* drawnInto = SoftwareTarget();
     const ScaledCopyCache::Copy* copy =
-        scaledCopies_->Find(texture, request, HalvingsAt(texture, pixelsPerTexel));
+        scaledCopies_->Find(texture, request, HalvingsAt(texture, pixelsPerTexel),
+                            drawnInto ? drawnInto->format->format : ScaledCopyCache::DEFAULT_TARGET_FORMAT);
     if (!copy) return false;
     const Color32 c = quad->color;
     SDL_SetTextureColorMod(copy->texture, c.r, c.g, c.b);

@@ -10,6 +10,7 @@
 #include "engine/render/Renderer.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine {
@@ -60,6 +61,11 @@ public:
 
 protected:
     SDL_Renderer* sdl() const { return renderer_; }
+    /// The pixels SDL's software renderer draws into (0xAARRGGBB or 0xXXRRGGBB words), where
+    /// untextured triangles are filled by the engine's own rasteriser (TriangleFill.h): SDL's
+    /// own fill goes through a scratch surface per triangle, slow for the thin ones of a
+    /// vision cone. nullptr (the default, and on a GPU): SDL fills them.
+    virtual SDL_Surface* SoftwareTarget() const { return nullptr; }
     /// Destroys the uploads and the SDL renderer now, for owners that must free what the
     /// renderer draws into after it.
     void DestroyRenderer();
@@ -86,6 +92,8 @@ private:
     /// copy; false when the geometry is something else or there is no copy yet.
     bool DrawScaledCopy(const Texture& texture, std::span<const Vertex> vertices,
                         std::span<const int> indices);
+    /// Fills untextured triangles straight into `target`, inside the viewport and the clip.
+    void FillInto(SDL_Surface* target, std::span<const Vertex> vertices, std::span<const int> indices);
     /// Frees the uploads of textures that no longer exist.
     void ReleaseStaleUploads();
     /// Lets uploads not drawn this frame go, oldest first, until the budget holds.

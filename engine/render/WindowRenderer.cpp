@@ -122,15 +122,29 @@ SizeInt WindowRenderer::OutputSize() const {
 void WindowRenderer::BeginFrame(Color background) {
     SDL_RenderSetViewport(sdl(), nullptr);
     SDL_RenderSetClipRect(sdl(), nullptr);
-    SDL_SetRenderDrawColor(sdl(), 0, 0, 0, 255);
-    SDL_RenderClear(sdl());
-    RectInt v = view();
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(sdl(), &w, &h);
+    const RectInt v = Letterbox({w, h}, DESIGN_ASPECT);
+    Color32 c = Color32::From(background);
+    // The bars are cleared only when there are any, and only the bars' black shows under
+    // a see-through background.
+    if (v.width != w || v.height != h || c.a < 255) {
+        SDL_SetRenderDrawColor(sdl(), 0, 0, 0, 255);
+        SDL_RenderClear(sdl());
+    }
     SDL_Rect viewport{v.x, v.y, v.width, v.height};
     SDL_RenderSetViewport(sdl(), &viewport);
     SetUploadBudget(UPLOAD_BUDGET_SCREENS * static_cast<size_t>(v.width) * static_cast<size_t>(v.height) * 4);
-    Color32 c = Color32::From(background);
     SDL_SetRenderDrawColor(sdl(), c.r, c.g, c.b, c.a);
+    // An opaque background is written, not blended: blending it over black gives the same
+    // pixels at several times the cost.
+    if (c.a == 255) SDL_SetRenderDrawBlendMode(sdl(), SDL_BLENDMODE_NONE);
     SDL_RenderFillRect(sdl(), nullptr);
+    SDL_SetRenderDrawBlendMode(sdl(), SDL_BLENDMODE_BLEND);
+}
+
+SDL_Surface* WindowRenderer::SoftwareTarget() const {
+    return accelerated_ ? nullptr : SDL_GetWindowSurface(window_);
 }
 
 Vec2 WindowRenderer::WindowToScreen(Vec2 windowPoint) const {

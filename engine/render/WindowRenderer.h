@@ -7,6 +7,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/SdlRenderer.h"
 
+struct SDL_Surface;
 struct SDL_Window;
 
 namespace engine {
@@ -51,6 +52,10 @@ public:
     /// Full screen at the desktop's resolution, or back to the window; the letterbox follows.
     void ToggleFullScreen();
     SDL_Window* window() const { return window_; }
+
+protected:
+    /// In software, the window's own pixels.
+    SDL_Surface* SoftwareTarget() const override;
 
 private:
     SDL_Window* window_;

@@ -1,7 +1,12 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
+#include "engine/core/Math.h"
 #include "engine/render/GpuCheck.h"
+#include "engine/render/OffscreenRenderer.h"
 #include "engine/render/WindowRenderer.h"
 
 using engine::RectInt;
@@ -94,6 +99,44 @@ TEST_F(DummyWindowTest, DrawsIntoTheLetterboxedView) {
     EXPECT_EQ(pixels.width, 720);
     EXPECT_EQ(pixels.At(5, 5), (engine::Color32{255, 0, 0, 255}));  // the view's own origin
     EXPECT_EQ(pixels.At(100, 100), (engine::Color32{255, 255, 255, 255}));
+    window->Present();
+}
+
+/// A translucent fan of thin triangles, as a vision cone is drawn, clipped: drawn into a
+/// window with bars beside the view, it shows pixel for pixel as in the offscreen renderer
+/// of the view's size, so the window's own fill keeps to the view and the clip.
+TEST_F(DummyWindowTest, AConeInAWindowShowsAsOffscreen) {
+    auto window = WindowRenderer::Create("test", {620, 960});
+    auto offscreen = engine::OffscreenRenderer::Create({540, 960});
+    ASSERT_TRUE(window && offscreen);
+    std::vector<engine::Vertex> fan{{{270, 40}, {255, 220, 80, 90}, {}}};
+    std::vector<int> indices;
+    for (int i = 0; i <= 120; ++i) {
+        const float angle = (20 + 140 * i / 120.0f) * engine::math::DEG_TO_RAD;
+        fan.push_back({{270 + 900 * std::cos(angle), 40 + 900 * std::sin(angle)}, {255, 160, 40, 40}, {}});
+        if (i > 0) indices.insert(indices.end(), {0, i, i + 1});
+    }
+    const RectInt clip{10, 20, 500, 800};
+    engine::PixelBuffer drawn[2];
+    engine::Renderer* targets[2] = {window.get(), offscreen.get()};
+    for (int i = 0; i < 2; ++i) {
+        targets[i]->BeginFrame({0.2f, 0.3f, 0.4f, 1});
+        targets[i]->SetClipRect(&clip);
+        targets[i]->DrawTriangles(nullptr, fan, indices);
+        targets[i]->SetClipRect(nullptr);
+        ASSERT_TRUE(targets[i]->ReadPixels(drawn[i]));
+    }
+    ASSERT_EQ(drawn[0].width, drawn[1].width);
+    ASSERT_EQ(drawn[0].height, drawn[1].height);
+    int differing = 0;
+    for (int y = 0; y < drawn[0].height; ++y) {
+        for (int x = 0; x < drawn[0].width; ++x) {
+            const engine::Color32 a = drawn[0].At(x, y), b = drawn[1].At(x, y);
+            differing += a.r != b.r || a.g != b.g || a.b != b.b;
+        }
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_NE(drawn[0].At(270, 400), drawn[0].At(270, 900)) << "the cone shows, and stops at the clip";
     window->Present();
 }
 
