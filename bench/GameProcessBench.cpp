@@ -74,7 +74,8 @@ double CpuSecondsOf(pid_t pid) {
 }
 
 /// Reads the pipe to its end, stamping each line as it arrives.
-void ReadLines(int fd, pid_t pid, std::chrono::steady_clock::time_point start, std::vector<PrintedLine>& lines) {
+void ReadLines(int fd, pid_t pid, std::chrono::steady_clock::time_point start,
+               std::vector<PrintedLine>& lines) {
     std::string pending;
     char buffer[4096];
     for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) != 0;) {
@@ -332,7 +333,8 @@ const std::string WINDOW_TOUR_SCRIPT = std::string("wait-until homeScreenPanel/s
 std::vector<double> ReadFrameTimes(const std::filesystem::path& file) {
     std::vector<double> frames;
     std::ifstream in(file);
-    for (double ms; in >> ms;) frames.push_back(ms);
+    for (double ms; in >> ms;)
+        frames.push_back(ms);
     return frames;
 }
 

@@ -116,7 +116,8 @@ public:
             if (state == app::ScriptRunner::State::Finished) return true;
             std::string text = printed.str();
             if (!text.empty()) {
-                while (!text.empty() && text.back() == '\n') text.pop_back();
+                while (!text.empty() && text.back() == '\n')
+                    text.pop_back();
                 phase = text.substr(text.find_last_of('\n') + 1);
             }
             const double start = ThreadSeconds();
@@ -162,8 +163,8 @@ private:
 
     void SetUpServices() {
         engine::Services& services = engine_->services();
-        services.analytics = std::make_unique<engine::FileAnalytics>(folder_ / engine::FileAnalytics::FILE_NAME,
-                                                                     engine_->clock());
+        services.analytics = std::make_unique<engine::FileAnalytics>(
+            folder_ / engine::FileAnalytics::FILE_NAME, engine_->clock());
         engine::TestAdSettings ads;
         ads.mode = engine::TestAdSettings::Mode::Skip;
         services.ads = std::make_unique<engine::DesktopAdsNetwork>(ads);
@@ -187,12 +188,18 @@ enum class Kind { Home, Store, CatHouse, Level, Scan, Win };
 
 const char* NameOf(Kind kind) {
     switch (kind) {
-        case Kind::Home: return "home";
-        case Kind::Store: return "store";
-        case Kind::CatHouse: return "cat_house";
-        case Kind::Level: return "level";
-        case Kind::Scan: return "scan";
-        case Kind::Win: return "win";
+        case Kind::Home:
+            return "home";
+        case Kind::Store:
+            return "store";
+        case Kind::CatHouse:
+            return "cat_house";
+        case Kind::Level:
+            return "level";
+        case Kind::Scan:
+            return "scan";
+        case Kind::Win:
+            return "win";
     }
     return "";
 }
@@ -202,28 +209,29 @@ constexpr const char* RECORD = R"({"usaLevel":3,"gold":500})";
 
 /// Home, the store, home again, the cat house, then the level played by the bot to its win
 /// panel. Each echo names the frames that follow it.
-constexpr const char* TOUR = "wait-until homeScreenPanel/startBtn active 30\n"
-                             "wait 1\n"
-                             "echo home\n"
-                             "wait 3\n"
-                             "echo -\n"
-                             "click homeTabGroup/shopBtn\n"
-                             "echo store\n"
-                             "wait 3\n"
-                             "echo -\n"
-                             "click homeTabGroup/gameplayBtn\n"
-                             "wait 1\n"
-                             "click catHouseBtn\n"
-                             "echo cat_house\n"
-                             "wait 3\n"
-                             "echo -\n"
-                             "click homeTabGroup/gameplayBtn\n"
-                             "wait-until homeScreenPanel/startBtn active 10\n"
-                             "click homeScreenPanel/startBtn\n"
-                             "echo level\n"
-                             "bot win 120\n"
-                             "wait-until winPanel/claimBtn active 20\n"
-                             "wait 1\n";
+constexpr const char* TOUR =
+    "wait-until homeScreenPanel/startBtn active 30\n"
+    "wait 1\n"
+    "echo home\n"
+    "wait 3\n"
+    "echo -\n"
+    "click homeTabGroup/shopBtn\n"
+    "echo store\n"
+    "wait 3\n"
+    "echo -\n"
+    "click homeTabGroup/gameplayBtn\n"
+    "wait 1\n"
+    "click catHouseBtn\n"
+    "echo cat_house\n"
+    "wait 3\n"
+    "echo -\n"
+    "click homeTabGroup/gameplayBtn\n"
+    "wait-until homeScreenPanel/startBtn active 10\n"
+    "click homeScreenPanel/startBtn\n"
+    "echo level\n"
+    "bot win 120\n"
+    "wait-until winPanel/claimBtn active 20\n"
+    "wait 1\n";
 
 bool ConeShowing() {
     game::GameplayController* run = game::GameplayController::Instance();

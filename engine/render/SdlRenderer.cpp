@@ -128,7 +128,8 @@ void SdlRenderer::DrawTriangles(const Texture* texture, std::span<const Vertex> 
                        static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()));
 }
 
-void SdlRenderer::FillInto(SDL_Surface* target, std::span<const Vertex> vertices, std::span<const int> indices) {
+void SdlRenderer::FillInto(SDL_Surface* target, std::span<const Vertex> vertices,
+                           std::span<const int> indices) {
     // What SDL has batched is drawn first, so the triangles go over it.
     SDL_RenderFlush(renderer_);
     SDL_Rect viewport;
@@ -144,8 +145,9 @@ void SdlRenderer::FillInto(SDL_Surface* target, std::span<const Vertex> vertices
     }
     if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
     const int pitch = target->pitch / 4;
-    PixelTarget pixels{static_cast<uint32_t*>(target->pixels) + static_cast<ptrdiff_t>(viewport.y) * pitch + viewport.x,
-                       viewport.w, viewport.h, pitch};
+    PixelTarget pixels{
+        static_cast<uint32_t*>(target->pixels) + static_cast<ptrdiff_t>(viewport.y) * pitch + viewport.x,
+        viewport.w, viewport.h, pitch};
     FillTriangles(pixels, clip, vertices, indices);
     if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
 }
