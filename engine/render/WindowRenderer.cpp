@@ -124,7 +124,7 @@ void WindowRenderer::BeginFrame(Color background) {
     SDL_RenderSetClipRect(sdl(), nullptr);
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(sdl(), &w, &h);
-    const RectInt v = Letterbox({w, h}, DESIGN_ASPECT);
+    const RectInt v = DrawingArea({w, h});
     Color32 c = Color32::From(background);
     // The bars are cleared only when there are any, and only the bars' black shows under
     // a see-through background.

@@ -106,9 +106,11 @@ TEST_F(DummyWindowTest, DrawsIntoTheLetterboxedView) {
 /// window with bars beside the view, it shows pixel for pixel as in the offscreen renderer
 /// of the view's size, so the window's own fill keeps to the view and the clip.
 TEST_F(DummyWindowTest, AConeInAWindowShowsAsOffscreen) {
-    auto window = WindowRenderer::Create("test", {620, 960});
-    auto offscreen = engine::OffscreenRenderer::Create({540, 960});
-    ASSERT_TRUE(window && offscreen);
+    auto window = WindowRenderer::Create("test", {1000, 960});
+    ASSERT_TRUE(window);
+    ASSERT_GT(window->view().x, 0);
+    auto offscreen = engine::OffscreenRenderer::Create(window->OutputSize());
+    ASSERT_TRUE(offscreen);
     std::vector<engine::Vertex> fan{{{270, 40}, {255, 220, 80, 90}, {}}};
     std::vector<int> indices;
     for (int i = 0; i <= 120; ++i) {
