@@ -150,6 +150,10 @@ public:
         return selectable && selectable->interactable();
     }
     bool TextOf(engine::GameObject&, std::string&) override { return false; }
+    std::string ScreenShape() const override {
+        return std::to_string(size_.width) + "x" + std::to_string(size_.height);
+    }
+    std::vector<std::string> LayoutFaults() override { return {}; }
 
 private:
     static std::string Quoted(const std::string& json) {
@@ -242,7 +246,7 @@ bool ConeShowing() {
 
 bool RunOver() {
     game::GameplayController* run = game::GameplayController::Instance();
-    return run && (run->hasFinish || run->hasLose);
+    return run && (run->hasFinish() || run->hasLose());
 }
 
 struct Tour {
