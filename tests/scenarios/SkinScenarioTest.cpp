@@ -209,7 +209,7 @@ TEST_F(SkinScenarioTest, TheInfoViewTellsHowAnItemIsEarnedAndLeadsThere) {
                                         "wait 0.5\n"
                                         "click skinPanel/boss_4\n"
                                         "expect skinPanel/processRow inactive\n"
-                                        "expect skinPanel/actionTxt text=Get form runway\n"
+                                        "expect skinPanel/actionTxt text=Get from runway\n"
                                         "expect skinPanel/infoItemPopup/icon active\n"
                                         "expect skinPanel/catSke inactive\n"
                                         "click skinPanel/closeBtn\n"

@@ -80,7 +80,7 @@ def play_tour(game, out, shape, tour):
     return shape, tour, screens, faults
 
 
-def contact_sheet(shape_name, screens, file):
+def contact_sheet(shape_name, screens, file, dpi=100):
     shown = [(label, picture) for label, picture in screens if picture.exists()]
     if not shown:
         return
@@ -101,7 +101,7 @@ def contact_sheet(shape_name, screens, file):
         ax.imshow(pixels[::step, ::step], interpolation="antialiased")
         ax.set_title(label, fontsize=9)
     figure.tight_layout()
-    figure.savefig(file, dpi=100)
+    figure.savefig(file, dpi=dpi)
     plt.close(figure)
 
 
@@ -111,6 +111,7 @@ def main():
     parser.add_argument("--out", default="build/default/gallery")
     parser.add_argument("--tours", default=",".join(sorted(p.stem for p in TOURS.glob("*.txt"))))
     parser.add_argument("--jobs", type=int, default=os.cpu_count() or 2)
+    parser.add_argument("--small", help="also write the first shape's sheet, small, to this file (README's)")
     args = parser.parse_args()
     out = pathlib.Path(args.out).resolve()
     tours = [t for t in args.tours.split(",") if t]
@@ -132,6 +133,8 @@ def main():
         sheet = out / f"gallery-{shape[0]}.png"
         contact_sheet(shape[0], screens, sheet)
         print(f"{sheet} ({len(screens)} screens)")
+        if args.small and shape == SHAPES[0]:
+            contact_sheet(shape[0], screens, pathlib.Path(args.small).resolve(), dpi=45)
         for tour in tours:
             all_faults += results[(shape[0], tour)][1]
     for fault in all_faults:

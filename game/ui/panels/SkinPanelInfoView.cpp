@@ -14,7 +14,6 @@
 #include "game/data/DataManager.h"
 #include "game/ui/ItemIcon.h"
 #include "game/ui/ItemUI.h"
-#include "game/ui/PetPreview.h"
 #include "game/ui/UIController.h"
 #include "game/ui/panels/AchievementPanel.h"
 #include "game/ui/panels/HomeTabBtn.h"
@@ -82,7 +81,6 @@ void SkinPanel::PreviewCat(const ItemData& item) {
 void SkinPanel::PreviewPet(const ItemData& item) {
     engine::SkeletonGraphic* pet = petSke.Get();
     if (!pet) return;
-    pet->gameObject()->rectTransform()->anchoredPosition = PetPreviewPosition(item.id);
     const DataManager* data = DataManager::Instance();
     if (auto skeleton = data->FindPetSke(item.name)) {
         pet->SetSkeletonData(skeleton);
@@ -115,7 +113,7 @@ void SkinPanel::ShowUnlockWay(const ItemData& item) {
             showProgress(Progress(data->Record().dayLoginCount, item.count), "Get from Daily login");
             break;
         case ItemUnlockType::Shop: showAction("Buy from shop"); break;
-        case ItemUnlockType::GiftBox: showAction("Get form runway"); break;
+        case ItemUnlockType::GiftBox: showAction("Get from runway"); break;
         case ItemUnlockType::Achiement: showAction("Get from achievement"); break;
         default: break;
     }

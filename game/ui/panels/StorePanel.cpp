@@ -21,7 +21,6 @@
 #include "game/services/AdsController.h"
 #include "game/services/Ultils.h"
 #include "game/ui/NotifiBtn.h"
-#include "game/ui/PetPreview.h"
 #include "game/ui/StoreItem.h"
 #include "game/ui/StoreTabBtn.h"
 #include "game/ui/StoreTabGroup.h"
@@ -237,7 +236,6 @@ void StorePanel::ShowInfoItem(const ItemData& data) {
     if (engine::SkeletonGraphic* pet = petSke.Get()) {
         pet->gameObject()->SetActive(data.type == ItemType::Pet);
         if (data.type == ItemType::Pet) {
-            pet->gameObject()->rectTransform()->anchoredPosition = PetPreviewPosition(data.id);
             if (auto skeleton = manager->FindPetSke(data.name)) {
                 pet->SetSkeletonData(skeleton);
                 pet->state().SetAnimation(0, "main", true);
