@@ -13,8 +13,8 @@
 #include "engine/ui/Text.h"
 #include "game/data/DataManager.h"
 #include "game/play/GameplayController.h"
-#include "game/play/SoundController.h"
 #include "game/services/AdsController.h"
+#include "game/ui/BarFill.h"
 #include "game/services/Ultils.h"
 #include "game/ui/ResultFlows.h"
 #include "game/ui/UIController.h"
@@ -25,9 +25,6 @@ namespace {
 /// The continue's countdown, seconds; the decline shows once DECLINE_FROM are left.
 constexpr float COUNTDOWN_TIME = 5.0f;
 constexpr float DECLINE_FROM = 3.0f;
-/// The bar fills in FILL_MOVE_TIME and the sequence lasts FILL_TIME, seconds.
-constexpr float FILL_MOVE_TIME = 1.0f;
-constexpr float FILL_TIME = 1.5f;
 /// Real seconds between the bonus claim popping in and the plain claim.
 constexpr float PLAIN_CLAIM_DELAY = 2.0f;
 
@@ -129,13 +126,10 @@ engine::Routine FailEndlessPopup::IProcess() {
     SetActive(ObjectOf(claimBonusBtn.Get()), false);
     SetActive(ObjectOf(claimBtn.Get()), false);
     const std::int32_t score = GameplayController::Instance()->EndlessScore();
-    const float oldValue = 0;
-    const float newValue = static_cast<float>(score);
-    SoundController::Instance()->PlayOneShotClipByName(SoundController::FILL_BAR);
+    const BarFill fill = StartBarFill(0, static_cast<float>(score), static_cast<float>(giftPoint));
     for (float elapsed = 0; elapsed < FILL_TIME; elapsed += engine::Time::deltaTime()) {
-        const float moved = std::clamp(elapsed / FILL_MOVE_TIME, 0.0f, 1.0f);
         if (engine::Image* bar = processBar.Get()) {
-            bar->fillAmount = (oldValue + (newValue - oldValue) * moved) / static_cast<float>(giftPoint);
+            bar->fillAmount = fill.At(elapsed);
             if (processIcon) {
                 // The icon stops at the bar's end when the score is past the threshold.
                 const float tip = std::min(bar->fillAmount, 1.0f) * bar->rectTransform()->size().x;

@@ -10,15 +10,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/DataManager.h"
-#include "game/play/SoundController.h"
+#include "game/ui/BarFill.h"
 #include "game/ui/UIController.h"
 #include "game/ui/panels/RewardPanel.h"
 
 namespace game {
 namespace {
 
-/// Seconds the bar takes to fill its last day.
-constexpr float FILL_TIME = 1.5f;
 constexpr float FULL_BAR_PAUSE = 0.5f;
 constexpr float BANNER_TIME = 1.0f;
 /// Seconds between the popup closing and the item's offer.
@@ -62,14 +60,12 @@ void StartUnlockDailyPopup::Show(const ItemData& itemData) {
 engine::Routine StartUnlockDailyPopup::IProcess(ItemData itemData) {
     // An item of count 0 (unlocked on the very first day) has no last day to fill.
     if (itemData.count > 0) {
-        const float newValue = static_cast<float>(itemData.count);
-        const float oldValue = newValue - 1;
-        SoundController::Instance()->PlayOneShotClipByName(SoundController::FILL_BAR);
+        // The bar fills its last day.
+        const float days = static_cast<float>(itemData.count);
+        const BarFill fill = StartBarFill(days - 1, days, days);
         for (float elapsed = 0; elapsed < FILL_TIME; elapsed += engine::Time::deltaTime()) {
             co_await engine::WaitForEndOfFrame{};
-            const float t = std::clamp(elapsed, 0.0f, 1.0f);
-            if (engine::Image* bar = processBar.Get())
-                bar->fillAmount = (oldValue + (newValue - oldValue) * t) / newValue;
+            if (engine::Image* bar = processBar.Get()) bar->fillAmount = fill.At(elapsed);
         }
     }
     if (engine::Image* bar = processBar.Get()) bar->fillAmount = 1;

@@ -15,6 +15,7 @@
 #include "game/play/SoundController.h"
 #include "game/services/AdsController.h"
 #include "game/services/Ultils.h"
+#include "game/ui/BarFill.h"
 #include "game/ui/ItemIcon.h"
 #include "game/ui/ResultFlows.h"
 #include "game/ui/UIController.h"
@@ -25,9 +26,6 @@ namespace {
 
 constexpr float BADGE_SHOW_TIME = 1.5f;
 constexpr float BADGE_HIDE_TIME = 0.5f;
-/// The bar moves by one level over the first second, then holds for half a second.
-constexpr float FILL_TIME = 1.5f;
-constexpr float FILL_MOVE_TIME = 1.0f;
 
 /// The label inside a claim button.
 void SetButtonText(engine::Button* button, std::int32_t value) {
@@ -119,18 +117,15 @@ engine::Routine WinPanel::FillProgress(ItemData item) {
     ShowItemIcon(iconImg.Get(), item.name);
     const std::int32_t completed = data->LevelHasCompeted();
     const std::int32_t skin = data->Record().curLevelSkin;
+    // The bar moves by one level.
     const float newValue = static_cast<float>(completed - skin);
-    const float oldValue = newValue - 1;
-    SoundController::Instance()->PlayOneShotClipByName(SoundController::FILL_BAR);
+    const BarFill fill = StartBarFill(newValue - 1, newValue, static_cast<float>(item.count - skin));
     if (engine::Text* percent = processPercentTxt.Get()) {
         percent->text = std::to_string(completed) + "/" + std::to_string(item.count);
     }
     for (float elapsed = 0; elapsed < FILL_TIME; elapsed += engine::Time::deltaTime()) {
         co_await engine::WaitForEndOfFrame{};
-        const float moved = std::clamp(elapsed / FILL_MOVE_TIME, 0.0f, 1.0f);
-        if (engine::Image* bar = processBar.Get()) {
-            bar->fillAmount = (oldValue + (newValue - oldValue) * moved) / static_cast<float>(item.count - skin);
-        }
+        if (engine::Image* bar = processBar.Get()) bar->fillAmount = fill.At(elapsed);
     }
 }
 

@@ -1,0 +1,12 @@
+#include "game/ui/BarFill.h"
+
+#include "game/play/SoundController.h"
+
+namespace game {
+
+BarFill StartBarFill(float from, float to, float whole) {
+    SoundController::Instance()->PlayOneShotClipByName(SoundController::FILL_BAR);
+    return {from, to, whole};
+}
+
+}  // namespace game
