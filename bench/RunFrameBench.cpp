@@ -63,17 +63,17 @@ void BM_RunFrame(benchmark::State& state) {
     engine::GameObject* firstCone = watcher->fovs[0]->gameObject();
     watcher->fovs.emplace_back(
         engine::Instantiate(*firstCone, firstCone->parent())->GetComponent<game::FieldOfView>());
-    run->playerController->SetActiveCollider(false);
-    run->playerController->SetAnimation("run", true);
+    run->street.playerController->SetActiveCollider(false);
+    run->street.playerController->SetAnimation("run", true);
     run->StartRun();
     std::vector<game::Object*> placed;
     for (int i = 0; i < objectCount; ++i) {
         std::int32_t id = OBJECT_IDS[i % std::size(OBJECT_IDS)];
         engine::GameObject* copy =
-            game::SmartPool::Instance()->Spawn(data->GetObject(id), run->obTrf->gameObject());
+            game::SmartPool::Instance()->Spawn(data->GetObject(id), run->street.obTrf->gameObject());
         auto* object = copy->GetComponent<game::Object>();
         object->InitData(SPREAD * static_cast<float>(i) / objectCount);
-        run->objects.emplace_back(object);
+        run->street.objects.emplace_back(object);
         placed.push_back(object);
     }
     auto putAhead = [&] {

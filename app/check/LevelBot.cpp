@@ -138,7 +138,7 @@ void LevelBot::Step() {
     }
     if (auto* travel = engine::FindObjectOfType<game::GameplayTravelController>()) return StepBonus(*travel);
     game::GameplayController* run = game::GameplayController::Instance();
-    game::PlayerController* cat = run->playerController.Get();
+    game::PlayerController* cat = run->street.playerController.Get();
     if (!cat || !cat->gameObject()->activeInHierarchy() || run->hasFinish() || run->hasLose()) return;
     if (onBonusStreet_) {
         onBonusStreet_ = false;
@@ -161,7 +161,7 @@ void LevelBot::Step() {
     std::optional<WorldBox> body = cat->coll ? BoxOf(*cat->coll) : std::nullopt;
     if (!body) return;
     const Span span{body->left, body->right};
-    const Street street = Look(run->objects, span, cat->isMoving ? catSpeed_ : 0.0f);
+    const Street street = Look(run->street.objects, span, cat->isMoving ? catSpeed_ : 0.0f);
 
     if (cat->IsOnVehicle()) return Release();
     if (WantsToSit(*run, street, span)) return Hold(LEFT_OF_CAT);
@@ -171,13 +171,13 @@ void LevelBot::Step() {
 
 void LevelBot::StepBonus(game::GameplayTravelController& travel) {
     onBonusStreet_ = true;
-    game::PlayerController* cat = travel.playerController.Get();
+    game::PlayerController* cat = travel.street.playerController.Get();
     if (!cat || !cat->gameObject()->activeInHierarchy() || travel.isInPortal() || travel.hasFinish()) return;
     Release();
     if (!travel.isPlaying()) return Tap(RIGHT_OF_CAT);
     NoteJumps(*cat);
     if (engine::Time::timeScale() == 0) return;
-    Dodge(*cat, travel.objects);
+    Dodge(*cat, travel.street.objects);
 }
 
 void LevelBot::Dodge(const game::PlayerController& cat,

@@ -33,7 +33,7 @@ constexpr float HIDE_HINT_AFTER = 0.3f;
 
 engine::Routine GameplayController::CameraFocusPlayer() {
     engine::Camera* camera = Ultils::MainCam();
-    PlayerController* cat = playerController.Get();
+    PlayerController* cat = street.playerController.Get();
     if (!camera || !cat) co_return;
     engine::Tween move = engine::Tweens::Move(camera->transform(),
                                               cat->transform()->position() + FINISH_CAMERA_OFFSET, ZOOM_TIME);
@@ -61,7 +61,7 @@ engine::Routine GameplayController::StartTut(TutType type) {
     if (!watcher) co_return;
     co_await engine::WaitUntil([watcher] { return watcher->IsScaning(); });
     while (watcher->IsScaning()) {
-        PlayerController* cat = playerController.Get();
+        PlayerController* cat = street.playerController.Get();
         co_await engine::WaitUntil([panel, cat] { return !panel->IsShowing() && (!cat || cat->isMoving); });
         if (!watcher->IsScaning()) co_return;
         panel->Show(type);

@@ -82,7 +82,7 @@ void GameplayController::VisitFields(engine::FieldVisitor& v) {
 }
 
 float GameplayController::DistanceTraveled() const {
-    return obTrf ? std::fabs(obTrf->localPosition().x) : 0.0f;
+    return street.DistanceTraveled();
 }
 
 void GameplayController::SetEndlessScore(std::int32_t value) {
@@ -95,20 +95,18 @@ void GameplayController::Awake() {
     engine::Engine::Get().timer().targetFrameRate = 60;
     BindScene();
     // Entries are never removed during a run; room for a long one up front.
-    objects.reserve(256);
+    street.objects.reserve(256);
 }
 
 void GameplayController::BindScene() {
     engine::GameObject* root = gameObject();
-    obTrf = ChildTransform(root, "obTrf");
+    street.Bind(root);
     decoTrf = ChildTransform(root, "decoTrf");
     movingBgTrf = ChildTransform(root, "movingBgTrf");
     moonTrf = ChildTransform(root, "moonTrf");
-    playerShadow = ChildTransform(root, "playerShadow");
     if (engine::GameObject* backdrop = root->FindDeep("bg"))
         bg = backdrop->GetComponent<engine::SpriteRenderer>();
     starBlinkVfx = root->FindDeep("starBlinkVfx");
-    roads = StreetLayer::PiecesNamed(root, "road");
     movingBgs = StreetLayer::PiecesNamed(root, "movingBg");
     decos = StreetLayer::PiecesNamed(root, "deco");
     usaRoadObj = ChildrenOf(root, "usaRoadObj");
@@ -118,7 +116,7 @@ void GameplayController::BindScene() {
 }
 
 void GameplayController::BindActors() {
-    if (!playerController) {
+    if (!street.playerController) {
         std::vector<PlayerController*> cats;
         engine::Engine::Get().scenes().ForEachLoadedScene([&cats](const engine::Scene& scene) {
             for (size_t i = 0; i < scene.rootCount(); ++i)
@@ -126,21 +124,22 @@ void GameplayController::BindActors() {
         });
         for (PlayerController* cat : cats) {
             if (!cat->travelCharacter) {
-                playerController = cat;
+                street.playerController = cat;
                 break;
             }
         }
     }
-    if (!petController) petController = engine::FindObjectOfType<PetController>();
+    if (!street.petController) street.petController = engine::FindObjectOfType<PetController>();
     if (!enermy) enermy = engine::FindObjectOfType<Enermy>();
 }
 
 void GameplayController::Start() {
     BindActors();
     if (Level* level = DataManager::Instance()->GetCurLevelData()) GenerateMap(*level);
-    if (obTrf) roadPos = obTrf->localPosition();
+    if (street.obTrf) street.roadPos = street.obTrf->localPosition();
     // The street's objects ride on obTrf: laid out on it, they cost the physics nothing as it scrolls.
-    if (engine::Physics* physics = engine::Physics::Current(); physics && obTrf) physics->SetStage(obTrf->gameObject());
+    if (engine::Physics* physics = engine::Physics::Current(); physics && street.obTrf)
+        physics->SetStage(street.obTrf->gameObject());
     if (decoTrf) decoPos = decoTrf->localPosition();
     if (movingBgTrf) movingBgPos = movingBgTrf->localPosition();
     if (moonTrf) moonPos = moonTrf->localPosition();
@@ -182,13 +181,13 @@ void GameplayController::DressRegion(MapRegion region) {
     if (engine::SpriteRenderer* backdrop = bg.Get()) {
         backdrop->SetSprite(StreetSprite(data->bgs, "Bgs", day ? name : "night"));
     }
-    LayOut(roads, StreetSprite(data->streetBgs, "Roads", name), StreetLayout::ROAD_TOP, true,
+    LayOut(street.roads, StreetSprite(data->streetBgs, "Roads", name), StreetLayout::ROAD_TOP, true,
            StreetLayout::PIECE_OVERLAP);
     LayOut(movingBgs, StreetSprite(data->movingBgs, "MovingBgs", name), StreetLayout::TALL_BUILDINGS_BOTTOM,
            false, StreetLayout::PIECE_OVERLAP);
     LayOut(decos, StreetSprite(data->decos, "Decos", name), StreetLayout::HOUSES_BOTTOM, false,
            StreetLayout::HOUSES_OVERLAP);
-    curRoadIndex = curBgIndex = curDecoIndex = 0;
+    street.curRoadIndex = curBgIndex = curDecoIndex = 0;
     if (moonTrf) moonTrf->gameObject()->SetActive(!day);
     if (engine::GameObject* stars = starBlinkVfx.Get()) stars->SetActive(!day);
 }
@@ -221,8 +220,8 @@ void GameplayController::PlaceStartMarker(MapRegion region) {
     startItemObj.Reset();
     const engine::GameObject* tmpl =
         DataManager::Instance()->GetObject(region == MapRegion::JAPAN ? START_GATE_ID : START_SIGN_ID);
-    if (!tmpl || !obTrf) return;
-    engine::GameObject* marker = pool->Spawn(tmpl, obTrf->gameObject());
+    if (!tmpl || !street.obTrf) return;
+    engine::GameObject* marker = pool->Spawn(tmpl, street.obTrf->gameObject());
     startItem = marker;
     if (Object* object = marker->GetComponent<Object>()) {
         startItemObj = object;

@@ -14,6 +14,7 @@
 #include "game/foundation/Singleton.h"
 #include "game/play/RunActors.h"
 #include "game/play/RunState.h"
+#include "game/play/RunStreet.h"
 #include "game/play/StreetLayer.h"
 #include "game/ui/TutType.h"
 
@@ -27,9 +28,7 @@ namespace game {
 
 class Enermy;
 class Object;
-class PetController;
 class PortalObject;
-class PlayerController;
 
 /// Runs one level of the normal mode: dresses the street, places the level's objects just
 /// before the cat reaches them, scrolls the street in three layers towards the cat (which
@@ -64,22 +63,15 @@ public:
     static constexpr float PORTAL_FADE = 1.0f;
 
     // --- run state, read by the cat, the objects, the watcher and the screens ---
-    /// Every level object spawned in this scene, in spawn order; entries are never removed.
-    std::vector<engine::Ref<Object>> objects;
-    engine::Ref<PlayerController> playerController;
-    engine::Ref<PetController> petController;
+    /// The cat, its pet and shadow, the object layer with its road, and the objects placed on it.
+    RunStreet street;
     engine::Ref<Enermy> enermy;
     Level curLevelData;
     ItemData haveGiftItem;
 
     // --- the street (bound by child name in Awake) ---
     engine::Ref<engine::SpriteRenderer> bg;
-    engine::Transform* playerShadow = nullptr;
-    engine::Transform* obTrf = nullptr;
-    std::vector<engine::Ref<engine::SpriteRenderer>> roads;
     std::vector<engine::Ref<engine::GameObject>> usaRoadObj, japanRoadObj, franceRoadObj;
-    engine::Vec3 roadPos;
-    std::int32_t curRoadIndex = 0;
     engine::Ref<engine::GameObject> startItem;
     engine::Ref<Object> startItemObj;
     std::vector<engine::Ref<engine::SpriteRenderer>> movingBgs;
@@ -205,8 +197,6 @@ private:
     /// The region's ambient effect and one of its landmarks, from the pool.
     void PlaceAmbience(MapRegion region);
     void PlaceStartMarker(MapRegion region);
-    /// A copy of `tmpl` from the pool on the object layer at distance `at`; its Object.
-    Object* SpawnLevelObject(const engine::GameObject& tmpl, float at);
     /// In about a third of the runs, one special item of the level's region somewhere from
     /// `SPECIAL_FROM` to the finish.
     void PlaceSpecialItem(const Level& level);
@@ -218,8 +208,6 @@ private:
     /// where the street began). An entry with no exit after
     /// it would have no way back: it stays a sight the cat passes.
     void NotePortal(std::span<const Milestone> fromEntry, PortalObject& portal, float offset);
-    /// OnDisableObject on every spawned object that is active and enabled.
-    void DisableActiveObjects();
     void ResumeOnTap();
     /// The animation time scale of `actors`: 0 holds them still, 1 lets them move.
     void SetActorsTimeScale(RunActors actors, float timeScale);

@@ -32,8 +32,7 @@ constexpr float FINISH_WALK = 1.8f;
 constexpr float FINISH_WALK_TIME = 0.5f;
 /// The delay before a continue tap stops counting as the continue, real seconds.
 constexpr float CONTINUE_TAP_GRACE = 0.02f;
-/// How long the start icon shows, and how long after a hit the fail popup comes.
-constexpr float START_ICON_TIME = 0.5f;
+/// How long after a hit the fail popup comes.
 constexpr float FAIL_POPUP_DELAY = 1.0f;
 
 std::string LevelParameter(const Level& level) {
@@ -71,14 +70,7 @@ void GameplayController::OnStartGame() {
     if (curLevelData.map == MapRegion::USA && curLevelData.level == 2) StartRoutine(StartTut(TutType::Jump));
     sound->PlayBgMusicByName(SoundController::PLAYER_RUN, true);
     SkylarkController::Instance()->TrackEvent("level_start", "level", LevelParameter(curLevelData));
-    if (engine::GameObject* icon = UIController::Instance()->startIcon.Get()) {
-        icon->SetActive(true);
-        Ultils::ScaleShowFx(icon->transform());
-        engine::Ref<engine::GameObject> shown = icon;
-        engine::Tweens::DelayedCall(START_ICON_TIME, [shown] {
-            if (engine::GameObject* i = shown.Get()) Ultils::ScaleHideFx(i->transform());
-        }).SetLink(this);
-    }
+    RunStreet::PopStartIcon(this, false);
 }
 
 void GameplayController::OnStartEndlessMode() {
@@ -88,7 +80,7 @@ void GameplayController::OnStartEndlessMode() {
 
 void GameplayController::FreezeRun(RunActors held, Silence silence) {
     SetActorsTimeScale(held, 0);
-    if (PlayerController* cat = playerController.Get()) {
+    if (PlayerController* cat = street.playerController.Get()) {
         if (engine::AudioSource* source = cat->audioSource.Get()) source->Pause();
     }
     if (silence != Silence::All) return;
@@ -103,9 +95,10 @@ void GameplayController::UnfreezeRun(RunActors held, Silence silence) {
 }
 
 void GameplayController::SetActorsTimeScale(RunActors actors, float timeScale) {
-    if (PlayerController* cat = playerController.Get(); cat && Has(actors, RunActors::Cat))
+    if (PlayerController* cat = street.playerController.Get(); cat && Has(actors, RunActors::Cat))
         cat->SetTimeScaleAnim(timeScale);
-    if (PetController* pet = petController.Get(); pet && Has(actors, RunActors::Pet)) pet->SetTimeScaleAnim(timeScale);
+    if (PetController* pet = street.petController.Get(); pet && Has(actors, RunActors::Pet))
+        pet->SetTimeScaleAnim(timeScale);
     if (Enermy* watcher = enermy.Get(); watcher && Has(actors, RunActors::Watcher))
         watcher->SetTimeScaleAnim(timeScale);
 }
@@ -131,18 +124,18 @@ void GameplayController::OnPlayerLose(bool byEnemy) {
     if (hasLose() || hasFinish()) return;
     lostToWatcher = byEnemy;
     state = RunState::Lost;
-    PlayerController* cat = playerController.Get();
+    PlayerController* cat = street.playerController.Get();
     Enermy* watcher = enermy.Get();
     if (byEnemy) {
         if (watcher) watcher->SetAnimation("found", false);
         if (cat) cat->SetAnimation("cry", true);
-        if (PetController* pet = petController.Get()) pet->SetAnimation("cry", true, false, false);
+        if (PetController* pet = street.petController.Get()) pet->SetAnimation("cry", true, false, false);
     } else {
         if (cat) {
             if (engine::ParticleSystem* effect = cat->Vfx()) effect->Stop();
             cat->SetAnimation("hit", false);
         }
-        if (PetController* pet = petController.Get()) pet->SetAnimation("hit", false, false, false);
+        if (PetController* pet = street.petController.Get()) pet->SetAnimation("hit", false, false, false);
         // A continue granted meanwhile (the popup was opened by other means) wants no popup.
         engine::Tweens::DelayedCall(FAIL_POPUP_DELAY, [this] {
             if (state == RunState::Lost) UIController::Instance()->ShowFailPopup();
@@ -167,8 +160,8 @@ void GameplayController::OnPlayerLose(bool byEnemy) {
 }
 
 void GameplayController::OnContinue() {
-    if (PlayerController* cat = playerController.Get()) cat->SetAnimation("stand", true, true, true);
-    if (PetController* pet = petController.Get()) pet->SetAnimation("stand", true, true, true);
+    if (PlayerController* cat = street.playerController.Get()) cat->SetAnimation("stand", true, true, true);
+    if (PetController* pet = street.petController.Get()) pet->SetAnimation("stand", true, true, true);
     Enermy* watcher = enermy.Get();
     if (watcher) watcher->SetAnimation("idle", false);
     if (!lostToWatcher) {
@@ -188,7 +181,7 @@ void GameplayController::OnContinue() {
         hint->gameObject()->SetActive(true);
         Ultils::FadeVfx(hint);
     }
-    if (PlayerController* cat = playerController.Get()) {
+    if (PlayerController* cat = street.playerController.Get()) {
         if (engine::ParticleSystem* effect = cat->Vfx()) effect->Play();
     }
 }
@@ -201,24 +194,24 @@ void GameplayController::OnPlayerFinish() {
     data->canShowRatePopup = true;
     SkylarkController::Instance()->TrackEvent("level_win", "level", LevelParameter(curLevelData));
     SoundController::Instance()->PlayBgMusicByName(SoundController::WIN, true);
-    PlayerController* cat = playerController.Get();
+    PlayerController* cat = street.playerController.Get();
     if (cat) {
         if (engine::AudioSource* source = cat->audioSource.Get()) source->Stop();
     }
     Enermy* watcher = enermy.Get();
     if (watcher) watcher->SetActiveFovs(false);
-    DisableActiveObjects();
+    street.DisableActiveObjects();
     if (watcher) watcher->OnDisableObject();
     auto walkOn = [](engine::Transform* t) {
         return engine::Tweens::MoveX(t, t->position().x + FINISH_WALK, FINISH_WALK_TIME);
     };
-    if (playerShadow) walkOn(playerShadow);
-    PetController* pet = petController.Get();
+    if (street.playerShadow) walkOn(street.playerShadow);
+    PetController* pet = street.petController.Get();
     if (pet) walkOn(pet->transform());
     if (cat) {
         walkOn(cat->transform()).OnComplete([this] {
-            if (PlayerController* c = playerController.Get()) c->SetAnimation("win", true);
-            if (PetController* p = petController.Get()) p->SetAnimation("win", true, false, false);
+            if (PlayerController* c = street.playerController.Get()) c->SetAnimation("win", true);
+            if (PetController* p = street.petController.Get()) p->SetAnimation("win", true, false, false);
             StartRoutine(CameraFocusPlayer());
         });
         if (engine::ParticleSystem* effect = cat->Vfx()) effect->Stop();

@@ -50,14 +50,16 @@ engine::Routine GameplayController::GenerateObstacle(Level level) {
         if (auto* portal = placed.gameObject()->GetComponent<PortalObject>(); portal && portal->inPortal)
             NotePortal(rest, *portal, 0);
     };
-    MilestonePlacer placer(level.Milestone(), std::move(rules), [this] { return DistanceTraveled(); },
-                           [this](const engine::GameObject& tmpl, const Milestone&, float at) {
-                               return SpawnLevelObject(tmpl, at);
-                           });
+    MilestonePlacer placer(
+        level.Milestone(), std::move(rules), [this] { return DistanceTraveled(); },
+        [this](const engine::GameObject& tmpl, const Milestone&, float at) {
+            return street.Spawn(tmpl, at);
+        });
     while (placer.Next()) co_await placer.Wait();
-    if (const engine::GameObject* finish = DataManager::Instance()->GetObject(FINISH_ID); finish && obTrf) {
+    if (const engine::GameObject* finish = DataManager::Instance()->GetObject(FINISH_ID);
+        finish && street.obTrf) {
         // Not from the pool: the finish of a level is never handed to another.
-        engine::GameObject* line = engine::Instantiate(*finish, obTrf->gameObject());
+        engine::GameObject* line = engine::Instantiate(*finish, street.obTrf->gameObject());
         if (Object* object = line->GetComponent<Object>()) object->InitData(level.totalDistance);
     }
     co_await engine::WaitUntil([this, &level] { return DistanceTraveled() >= level.totalDistance; });
@@ -102,24 +104,25 @@ engine::Routine GameplayController::GenerateObjectEndlessMode(bool goOnWithStree
             if (auto* portal = placed.gameObject()->GetComponent<PortalObject>(); portal && portal->inPortal)
                 NotePortal(rest, *portal, offset);
         };
-        MilestonePlacer placer(curEndlessLv.Milestone(), std::move(rules), [this] { return DistanceTraveled(); },
-                               [this](const engine::GameObject& tmpl, const Milestone&, float at) {
-                                   Object* spawned = SpawnLevelObject(tmpl, at);
-                                   const Object* kind = tmpl.GetComponent<Object>();
-                                   // Only obstacles set their traps.
-                                   if (spawned && kind && kind->type == ObjType::obstacle) {
-                                       if (auto* trap = spawned->gameObject()->GetComponent<AutoActivationObject>())
-                                           StartRoutine(trap->OnActive());
-                                   }
-                                   return spawned;
-                               });
+        MilestonePlacer placer(
+            curEndlessLv.Milestone(), std::move(rules), [this] { return DistanceTraveled(); },
+            [this](const engine::GameObject& tmpl, const Milestone&, float at) {
+                Object* spawned = street.Spawn(tmpl, at);
+                const Object* kind = tmpl.GetComponent<Object>();
+                // Only obstacles set their traps.
+                if (spawned && kind && kind->type == ObjType::obstacle) {
+                    if (auto* trap = spawned->gameObject()->GetComponent<AutoActivationObject>())
+                        StartRoutine(trap->OnActive());
+                }
+                return spawned;
+            });
         while (placer.Next()) co_await placer.Wait();
         const float end = curEndlessLv.totalDistance + offset;
         co_await engine::WaitUntil([this, end] { return DistanceTraveled() >= end; });
         // A scan or sweep begun on this street ends with it.
         if (Enermy* watcher = enermy.Get()) watcher->EndStreetScans();
         SetPlayerScore();
-        DisableActiveObjects();
+        street.DisableActiveObjects();
         co_await engine::WaitForSeconds{ENDLESS_PAUSE};
     }
 }
@@ -156,24 +159,7 @@ void GameplayController::PlaceSpecialItem(const Level& level) {
     }
     if (candidates.empty()) return;
     const engine::GameObject* chosen = candidates[random.Range(0, static_cast<int>(candidates.size()))];
-    SpawnLevelObject(*chosen, random.Range(SPECIAL_FROM, level.totalDistance));
-}
-
-Object* GameplayController::SpawnLevelObject(const engine::GameObject& tmpl, float at) {
-    if (!obTrf) return nullptr;
-    engine::GameObject* spawned = SmartPool::Instance()->Spawn(&tmpl, obTrf->gameObject());
-    Object* object = spawned->GetComponent<Object>();
-    if (!object) return nullptr;
-    object->InitData(at);
-    objects.emplace_back(object);
-    return object;
-}
-
-void GameplayController::DisableActiveObjects() {
-    for (engine::Ref<Object>& ref : objects) {
-        Object* object = ref.Get();
-        if (object && object->isActiveAndEnabled()) object->OnDisableObject();
-    }
+    street.Spawn(*chosen, random.Range(SPECIAL_FROM, level.totalDistance));
 }
 
 void GameplayController::ShowHiddenObject(std::int32_t markerId, float at, float show) {

@@ -61,11 +61,7 @@ std::string Distance(float units) {
 
 void GameplayController::OnEnterPortal() {
     HideHiddenObject();
-    if (PlayerController* cat = playerController.Get()) cat->gameObject()->SetActive(false);
-    if (playerShadow) playerShadow->gameObject()->SetActive(false);
-    if (PetController* pet = petController.Get();
-        pet && !DataManager::Instance()->Record().PET_SKIN.empty())
-        pet->gameObject()->SetActive(false);
+    street.ShowActors(false);
     FadeThroughBlack(PORTAL_FADE, [this] {
         gameObject()->SetActive(false);
         // The bonus street has no watcher: it waits off the rooftops until the cat is back.
@@ -83,11 +79,7 @@ void GameplayController::OnEnterPortal() {
 void GameplayController::OnExitPortal() {
     SoundController::Instance()->PlayOneShotClipByName(SoundController::ENTER_PORTAL);
     FadeThroughBlack(PORTAL_FADE, [this] {
-        if (PlayerController* cat = playerController.Get()) cat->gameObject()->SetActive(true);
-        if (playerShadow) playerShadow->gameObject()->SetActive(true);
-        if (PetController* pet = petController.Get();
-            pet && !DataManager::Instance()->Record().PET_SKIN.empty())
-            pet->gameObject()->SetActive(true);
+        street.ShowActors(true);
         GameplayTravelController::Instance()->gameObject()->SetActive(false);
         gameObject()->SetActive(true);
         if (Enermy* watcher = enermy.Get()) watcher->gameObject()->SetActive(true);

@@ -16,19 +16,21 @@ void GameplayController::MoveRelativeToThePlayer(float speed) {
 }
 
 std::array<StreetLayer, 3> GameplayController::StreetLayers() {
-    return {{{obTrf, roadPos, 1, roads, curRoadIndex, StreetLayout::PIECE_OVERLAP, false},
-             {decoTrf, decoPos, StreetLayout::HOUSES_RATE, decos, curDecoIndex, StreetLayout::HOUSES_OVERLAP, true},
+    return {{{street.obTrf, street.roadPos, 1, street.roads, street.curRoadIndex, StreetLayout::PIECE_OVERLAP,
+              false},
+             {decoTrf, decoPos, StreetLayout::HOUSES_RATE, decos, curDecoIndex, StreetLayout::HOUSES_OVERLAP,
+              true},
              {movingBgTrf, movingBgPos, StreetLayout::TALL_BUILDINGS_RATE, movingBgs, curBgIndex,
               StreetLayout::PIECE_OVERLAP, false}}};
 }
 
 void GameplayController::SetDistanceTraveled(float v) {
-    roadPos = {-v, 0, 0};
-    if (!obTrf) return;
-    engine::Vec3 world = obTrf->position();
-    obTrf->SetLocalPosition({-v, world.y, world.z});
-    engine::SpriteRenderer* first = roads.size() >= 2 ? roads[0].Get() : nullptr;
-    engine::SpriteRenderer* second = roads.size() >= 2 ? roads[1].Get() : nullptr;
+    street.roadPos = {-v, 0, 0};
+    if (!street.obTrf) return;
+    engine::Vec3 world = street.obTrf->position();
+    street.obTrf->SetLocalPosition({-v, world.y, world.z});
+    engine::SpriteRenderer* first = street.roads.size() >= 2 ? street.roads[0].Get() : nullptr;
+    engine::SpriteRenderer* second = street.roads.size() >= 2 ? street.roads[1].Get() : nullptr;
     if (!first || !second) return;
     engine::Vec3 a = first->transform()->position();
     a.x = -(v + first->size().x);
@@ -36,7 +38,7 @@ void GameplayController::SetDistanceTraveled(float v) {
     engine::Vec3 b = second->transform()->position();
     b.x = a.x + second->size().x;
     second->transform()->SetPosition(b);
-    curRoadIndex = 0;
+    street.curRoadIndex = 0;
 }
 
 void GameplayController::MoveMoon() {

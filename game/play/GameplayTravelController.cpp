@@ -20,19 +20,12 @@
 #include "game/play/PetController.h"
 #include "game/play/PlayerController.h"
 #include "game/play/SoundController.h"
-#include "game/play/StreetLayer.h"
+#include "game/play/StreetLayout.h"
 #include "game/play/objects/Object.h"
 #include "game/play/objects/PortalObject.h"
-#include "game/services/Ultils.h"
-#include "game/ui/UIController.h"
 
 namespace game {
 namespace {
-
-/// How far a recycled road tile overlaps the one it joins, world units.
-constexpr float ROAD_OVERLAP = -0.02f;
-/// How long the start icon shows, real seconds.
-constexpr float START_ICON_TIME = 0.5f;
 
 float WidthOf(const engine::SpriteRenderer& tile) {
     return tile.size().x * std::fabs(tile.transform()->lossyScale().x);
@@ -47,17 +40,15 @@ MapRegion OtherRegion(MapRegion region) {
 }  // namespace
 
 float GameplayTravelController::DistanceTraveled() const {
-    return obTrf ? std::fabs(obTrf->position().x) : 0.0f;
+    return street.DistanceTraveled();
 }
 
 void GameplayTravelController::Awake() {
     Singleton::Awake();
     engine::GameObject* root = gameObject();
-    if (engine::GameObject* layer = root->FindDeep("obTrf")) obTrf = layer->transform();
-    if (engine::GameObject* shadow = root->FindDeep("playerShadow")) playerShadow = shadow->transform();
-    roads = StreetLayer::PiecesNamed(root, "road");
-    playerController = root->GetComponentInChildren<PlayerController>(true);
-    petController = root->GetComponentInChildren<PetController>(true);
+    street.Bind(root);
+    street.playerController = root->GetComponentInChildren<PlayerController>(true);
+    street.petController = root->GetComponentInChildren<PetController>(true);
 }
 
 void GameplayTravelController::OnInit() {
@@ -65,9 +56,9 @@ void GameplayTravelController::OnInit() {
     gameObject()->SetActive(true);
     // A second portal in the same level starts a second bonus run from the beginning.
     state = BonusRunState::ComingOut;
-    if (obTrf) {
-        obTrf->SetLocalPosition({0, 0, 0});
-        startPosOb = obTrf->localPosition();
+    if (street.obTrf) {
+        street.obTrf->SetLocalPosition({0, 0, 0});
+        street.roadPos = street.obTrf->localPosition();
     }
     entryPortal = PlacePortal(GameplayController::Instance()->portalInId, ENTRY_PORTAL_AT);
     DressStreet();
@@ -77,11 +68,11 @@ void GameplayTravelController::OnInit() {
 
 void GameplayTravelController::ClearStreet() {
     SmartPool* pool = SmartPool::Instance();
-    for (engine::Ref<Object>& ref : objects) {
+    for (engine::Ref<Object>& ref : street.objects) {
         if (Object* object = ref.Get(); object && object->gameObject()->activeSelf())
             pool->Despawn(object->gameObject());
     }
-    objects.clear();
+    street.objects.clear();
     // Put away at once: the copies go at the end of the frame, and must not wake as portals.
     for (engine::Ref<engine::GameObject>* portal : {&entryPortal, &exitPortal}) {
         if (engine::GameObject* old = portal->Get()) {
@@ -91,16 +82,16 @@ void GameplayTravelController::ClearStreet() {
     }
     entryPortal.Reset();
     exitPortal.Reset();
-    roadIndex = 0;
-    if (PlayerController* cat = playerController.Get()) cat->gameObject()->SetActive(true);
-    if (playerShadow) playerShadow->gameObject()->SetActive(true);
-    if (PetController* pet = petController.Get()) pet->gameObject()->SetActive(true);
+    street.curRoadIndex = 0;
+    street.ShowActors(true);
+    // The pet's object comes back on even without a pet chosen; it hides its own picture then.
+    if (PetController* pet = street.petController.Get()) pet->gameObject()->SetActive(true);
 }
 
 engine::GameObject* GameplayTravelController::PlacePortal(std::int32_t id, float at) {
     const engine::GameObject* tmpl = DataManager::Instance()->GetObject(id);
-    if (!tmpl || !obTrf) return nullptr;
-    engine::GameObject* copy = engine::Instantiate(*tmpl, obTrf->gameObject());
+    if (!tmpl || !street.obTrf) return nullptr;
+    engine::GameObject* copy = engine::Instantiate(*tmpl, street.obTrf->gameObject());
     if (auto* portal = copy->GetComponent<PortalObject>()) {
         portal->inPortal = false;
         portal->InitData(at);
@@ -113,7 +104,7 @@ void GameplayTravelController::DressStreet() {
     const std::string region(MapRegionName(OtherRegion(GameplayController::Instance()->curLevelData.map)));
     auto road = data->streetBgs.find(region);
     auto houses = data->decos.find(region);
-    for (engine::Ref<engine::SpriteRenderer>& ref : roads) {
+    for (engine::Ref<engine::SpriteRenderer>& ref : street.roads) {
         engine::SpriteRenderer* tile = ref.Get();
         if (!tile) continue;
         if (road != data->streetBgs.end()) tile->SetSprite(road->second);
@@ -124,24 +115,25 @@ void GameplayTravelController::DressStreet() {
 }
 
 void GameplayTravelController::LayRoads() {
-    if (roads.size() < 2) return;
-    engine::SpriteRenderer* first = roads[0].Get();
-    engine::SpriteRenderer* second = roads[1].Get();
+    if (street.roads.size() < 2) return;
+    engine::SpriteRenderer* first = street.roads[0].Get();
+    engine::SpriteRenderer* second = street.roads[1].Get();
     if (!first || !second) return;
     engine::Transform* a = first->transform();
     a->SetLocalPosition({0, a->localPosition().y, 0});
     engine::Transform* b = second->transform();
-    b->SetLocalPosition({a->position().x + WidthOf(*second) + ROAD_OVERLAP, b->localPosition().y, 0});
+    b->SetLocalPosition(
+        {a->position().x + WidthOf(*second) + StreetLayout::PIECE_OVERLAP, b->localPosition().y, 0});
 }
 
 void GameplayTravelController::RunIn() {
-    PlayerController* cat = playerController.Get();
+    PlayerController* cat = street.playerController.Get();
     if (!cat) return;
-    PetController* pet = petController.Get();
+    PetController* pet = street.petController.Get();
     GameplayController* run = GameplayController::Instance();
-    if (PetController* levelPet = run->petController.Get(); pet && levelPet && levelPet->GetCurSkin())
+    if (PetController* levelPet = run->street.petController.Get(); pet && levelPet && levelPet->GetCurSkin())
         pet->SetSkin(levelPet->GetCurSkin());
-    if (PlayerController* levelCat = run->playerController.Get(); levelCat && levelCat->GetCurSkin())
+    if (PlayerController* levelCat = run->street.playerController.Get(); levelCat && levelCat->GetCurSkin())
         cat->SetSkin(levelCat->GetCurSkin());
     // Whatever the last bonus run left it doing (a jump, a tailwind), the cat starts afresh.
     cat->jumpCount = 0;
@@ -157,14 +149,14 @@ void GameplayTravelController::RunIn() {
         pet->transform()->SetLocalPosition({p.x, pet->startPosY, p.z});
         pet->gameObject()->SetParent(cat->gameObject());
     }
-    if (playerShadow) playerShadow->gameObject()->SetParent(cat->gameObject());
+    if (street.playerShadow) street.playerShadow->gameObject()->SetParent(cat->gameObject());
     t->SetLocalPosition({RUN_IN_FROM, cat->startPosY, t->localPosition().z});
     cat->SetAnimation("run", true);
     cat->SetPetAnim("run", true);
     engine::Tweens::MoveX(t, 0, RUN_IN_TIME).SetLink(this).OnComplete([this] {
-        if (PetController* p = petController.Get()) p->gameObject()->SetParent(gameObject());
-        if (playerShadow) playerShadow->gameObject()->SetParent(gameObject());
-        if (PlayerController* c = playerController.Get()) {
+        if (PetController* p = street.petController.Get()) p->gameObject()->SetParent(gameObject());
+        if (street.playerShadow) street.playerShadow->gameObject()->SetParent(gameObject());
+        if (PlayerController* c = street.playerController.Get()) {
             c->SetAnimation("main", true);
             c->SetPetAnim("main", true);
         }
@@ -181,7 +173,7 @@ void GameplayTravelController::Update() {
 }
 
 void GameplayTravelController::OnStartGame() {
-    if (PlayerController* cat = playerController.Get()) {
+    if (PlayerController* cat = street.playerController.Get()) {
         cat->SetAnimation("run", true);
         cat->SetPetAnim("run", true);
     }
@@ -193,18 +185,7 @@ void GameplayTravelController::OnStartGame() {
         StartRoutine(GenerateObstacle(curLevelData));
     }
     sound->PlayBgMusicByName(SoundController::GAMEPLAY, true);
-    if (engine::GameObject* icon = UIController::Instance()->startIcon.Get()) {
-        icon->SetActive(true);
-        Ultils::ScaleShowFx(icon->transform());
-        engine::Ref<engine::GameObject> shown = icon;
-        engine::Tweens::DelayedCall(
-            START_ICON_TIME,
-            [shown] {
-                if (engine::GameObject* i = shown.Get()) Ultils::ScaleHideFx(i->transform());
-            },
-            true)
-            .SetLink(this);
-    }
+    RunStreet::PopStartIcon(this, true);
 }
 
 const Level* GameplayTravelController::DrawLevel() const {
@@ -225,7 +206,9 @@ engine::Routine GameplayTravelController::GenerateObstacle(Level level) {
     rules.lead = SPAWN_LEAD;
     MilestonePlacer placer(
         level.Milestone(), std::move(rules), [this] { return DistanceTraveled(); },
-        [this](const engine::GameObject& tmpl, const Milestone& m, float) { return Place(tmpl, m); });
+        [this](const engine::GameObject& tmpl, const Milestone& m, float) {
+            return street.Spawn(tmpl, m.distance);
+        });
     while (placer.Next())
         co_await placer.Wait();
     exitPortal = PlacePortal(GameplayController::Instance()->portalInId + 1, level.totalDistance);
@@ -236,30 +219,14 @@ engine::Routine GameplayTravelController::GenerateObstacle(Level level) {
     OnPlayerFinish();
 }
 
-Object* GameplayTravelController::Place(const engine::GameObject& tmpl, const Milestone& m) {
-    if (!obTrf) return nullptr;
-    engine::GameObject* spawned = SmartPool::Instance()->Spawn(&tmpl, obTrf->gameObject());
-    Object* object = spawned->GetComponent<Object>();
-    if (!object) return nullptr;
-    object->InitData(m);
-    objects.emplace_back(object);
-    return object;
-}
-
 void GameplayTravelController::MoveRelativeToThePlayer(float speed) {
-    StreetLayer{obTrf, startPosOb, 1, roads, roadIndex, ROAD_OVERLAP, false}.Scroll(speed);
+    street.Road().Scroll(speed);
 }
 
 void GameplayTravelController::OnPlayerFinish() {
-    if (PlayerController* cat = playerController.Get()) cat->gameObject()->SetActive(false);
-    if (playerShadow) playerShadow->gameObject()->SetActive(false);
-    if (PetController* pet = petController.Get();
-        pet && !DataManager::Instance()->Record().PET_SKIN.empty())
-        pet->gameObject()->SetActive(false);
+    street.ShowActors(false);
     state = BonusRunState::Finished;
-    for (engine::Ref<Object>& ref : objects) {
-        if (Object* object = ref.Get(); object && object->isActiveAndEnabled()) object->OnDisableObject();
-    }
+    street.DisableActiveObjects();
     GameplayController::Instance()->OnExitPortal();
 }
 

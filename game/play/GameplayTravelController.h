@@ -9,6 +9,7 @@
 #include "game/data/Level.h"
 #include "game/foundation/Singleton.h"
 #include "game/play/RunState.h"
+#include "game/play/RunStreet.h"
 
 namespace engine {
 class GameObject;
@@ -19,8 +20,6 @@ class Transform;
 namespace game {
 
 class Object;
-class PetController;
-class PlayerController;
 
 /// Runs the bonus street behind an entry portal, with its own cat, pet, shadow, object layer
 /// and road tiles (its scene template). It stays switched off until the level run hands over
@@ -41,21 +40,10 @@ public:
     /// Real seconds between the start tap and the start, so the tap is not also a jump.
     static constexpr float START_DELAY = 0.02f;
 
-    engine::Ref<PlayerController> playerController;
-    engine::Ref<PetController> petController;
-    /// The object layer that moves towards the cat.
-    engine::Transform* obTrf = nullptr;
-    /// The road tiles ("road_0", "road_1", ... on the template), recycled as they pass.
-    std::vector<engine::Ref<engine::SpriteRenderer>> roads;
-    /// Where the object layer is heading (local position; the controller stands at the origin).
-    engine::Vec3 startPosOb;
-    /// The road tile that goes round next.
-    std::int32_t roadIndex = 0;
-    engine::Transform* playerShadow = nullptr;
+    /// The bonus street's own cat, pet and shadow, object layer, road tiles and placed objects.
+    RunStreet street;
     /// The bonus street being played.
     Level curLevelData;
-    /// Every object placed on this bonus street, in spawn order.
-    std::vector<engine::Ref<Object>> objects;
     /// The bonus level number the next run plays; 0 draws one at random.
     std::int32_t nextBonusLevel = 0;
 
@@ -92,8 +80,6 @@ private:
     /// Gives the road tiles the street art of a region other than the level's.
     void DressStreet();
     void LayRoads();
-    /// A copy of `tmpl` from the pool on the object layer at `m`'s distance; its Object.
-    Object* Place(const engine::GameObject& tmpl, const Milestone& m);
     /// The cat, its pet and the shadow come out of the portal together.
     void RunIn();
     /// A copy (not from the pool) of portal `id` on the object layer at `at`, only a sight.

@@ -82,8 +82,8 @@ void PlayerController::SetAnimation(std::string_view name, bool loop, bool clear
 }
 
 PetController* PlayerController::RunPet() const {
-    if (travelCharacter) return GameplayTravelController::Instance()->petController.Get();
-    return GameplayController::Instance()->petController.Get();
+    if (travelCharacter) return GameplayTravelController::Instance()->street.petController.Get();
+    return GameplayController::Instance()->street.petController.Get();
 }
 
 void PlayerController::SetPetAnim(std::string_view name, bool loop) {

@@ -73,14 +73,15 @@ void ItemUI::SetSkin() {
     GameplayController* run = GameplayController::Instance();
     switch (data.type) {
         case ItemType::PlayerSkin:
-            if (PlayerController* cat = run->playerController.Get()) cat->SetSkin(data.name, data.fx, true);
+            if (PlayerController* cat = run->street.playerController.Get())
+                cat->SetSkin(data.name, data.fx, true);
             break;
         case ItemType::EnermyAcc:
         case ItemType::EnermySkin:
             if (Enermy* watcher = run->enermy.Get()) watcher->CreateEnermySkin(data.name, data.type, true);
             break;
         case ItemType::Pet:
-            if (PetController* pet = run->petController.Get()) pet->SetSkin(data.name, true);
+            if (PetController* pet = run->street.petController.Get()) pet->SetSkin(data.name, true);
             break;
         case ItemType::Deco: break;
     }

@@ -46,8 +46,8 @@ void SkinTabBtn::FrameWearer() const {
     engine::Tweens::Kill(camera->transform());
     GameplayController* run = GameplayController::Instance();
     const bool cat = DressesTheCat(tabType);
-    const engine::Component* wearer = cat ? static_cast<const engine::Component*>(run->playerController.Get())
-                                          : run->enermy.Get();
+    const engine::Component* wearer =
+        cat ? static_cast<const engine::Component*>(run->street.playerController.Get()) : run->enermy.Get();
     if (!wearer) return;
     const float height = wearer->transform()->position().y - (cat ? BELOW_CAT : BELOW_WATCHER);
     MoveCameraTo(height);

@@ -35,7 +35,7 @@ class LevelObjectsScenarioTest : public testsupport::RunFixture {
 protected:
     game::DataManager* Data() { return game::DataManager::Instance(); }
     game::Enermy* Watcher() { return Run()->enermy.Get(); }
-    game::PetController* Pet() { return Run()->petController.Get(); }
+    game::PetController* Pet() { return Run()->street.petController.Get(); }
     /// The animation speed of `who`: 0 while a gift box freezes it.
     float AnimationSpeed(Wearer who) {
         engine::SkeletonAnimation* skeleton = who == Wearer::Cat   ? Cat()->anim.Get()
@@ -278,15 +278,17 @@ TEST_F(LevelObjectsScenarioTest, ABonusRunBringsTheCatBackAtTheExitWithOnlyWhatL
     travel->nextBonusLevel = 1;
     ASSERT_TRUE(RunUntil([&] { return travel->isInPortal(); }, 60 * 5));
     EXPECT_FLOAT_EQ(travel->DistanceTraveled(), 0) << "every bonus street is run from its start";
-    EXPECT_EQ(travel->petController->anim->skeletonData(), Pet()->GetCurSkin())
+    EXPECT_EQ(travel->street.petController->anim->skeletonData(), Pet()->GetCurSkin())
         << "the bonus run's pet is the level's";
-    EXPECT_EQ(travel->playerController->GetCurSkin(), Cat()->GetCurSkin());
+    EXPECT_EQ(travel->street.playerController->GetCurSkin(), Cat()->GetCurSkin());
     Tap(2);
     Frames(5);
     EXPECT_FALSE(travel->isPlaying()) << "a tap while the cat comes out of the portal starts nothing";
     ASSERT_TRUE(RunUntil([&] { return !travel->isInPortal(); }, 90));
-    EXPECT_NEAR(travel->playerController->transform()->position().x, 0, 0.01f) << "the cat is in its column";
-    EXPECT_NEAR(travel->petController->transform()->position().x, Pet()->transform()->position().x, 0.01f)
+    EXPECT_NEAR(travel->street.playerController->transform()->position().x, 0, 0.01f)
+        << "the cat is in its column";
+    EXPECT_NEAR(travel->street.petController->transform()->position().x, Pet()->transform()->position().x,
+                0.01f)
         << "the pet came out with the cat and keeps its place beside it";
     Tap(2);
     Frames(3);
@@ -294,12 +296,12 @@ TEST_F(LevelObjectsScenarioTest, ABonusRunBringsTheCatBackAtTheExitWithOnlyWhatL
     ASSERT_TRUE(RunUntil([&] { return travel->hasFinish(); }, 60 * 40));
     EXPECT_NEAR(travel->DistanceTraveled(), travel->curLevelData.totalDistance, 0.2f);
     std::vector<game::PortalObject*> portals;
-    travel->obTrf->gameObject()->GetComponentsInChildren(portals, false);
+    travel->street.obTrf->gameObject()->GetComponentsInChildren(portals, false);
     ASSERT_EQ(portals.size(), 1u) << "the one the cat came out of is long behind";
     EXPECT_EQ(portals[0]->id, 4) << "the exit is the entry's id + 1";
     EXPECT_FLOAT_EQ(portals[0]->distance, travel->curLevelData.totalDistance);
     EXPECT_EQ(Playing(portals[0]->anim.Get()), "smoke");
-    const size_t before = Run()->objects.size();
+    const size_t before = Run()->street.objects.size();
     ASSERT_TRUE(RunUntil([&] { return Run()->gameObject()->activeSelf(); }, 120));
     EXPECT_FALSE(travel->gameObject()->activeSelf());
     EXPECT_TRUE(Cat()->gameObject()->activeSelf());
@@ -314,8 +316,9 @@ TEST_F(LevelObjectsScenarioTest, ABonusRunBringsTheCatBackAtTheExitWithOnlyWhatL
         60 * 5));
     EXPECT_FALSE(watched) << "the scan behind the exit is skipped, not fired at once";
     std::vector<float> placed;
-    for (size_t i = before; i < Run()->objects.size(); ++i) {
-        if (Run()->objects[i]->type != game::ObjType::special) placed.push_back(Run()->objects[i]->distance);
+    for (size_t i = before; i < Run()->street.objects.size(); ++i) {
+        if (Run()->street.objects[i]->type != game::ObjType::special)
+            placed.push_back(Run()->street.objects[i]->distance);
     }
     EXPECT_EQ(placed, (std::vector<float>{30, 36})) << "the coins at 22 stay behind the exit";
 }

@@ -92,7 +92,7 @@ protected:
     }
 
     game::GameplayController* Run() { return game::GameplayController::Instance(); }
-    game::PlayerController* Cat() { return Run()->playerController.Get(); }
+    game::PlayerController* Cat() { return Run()->street.playerController.Get(); }
 
     /// Presses the pointer on the screen point showing world x `worldX` at the cat's height.
     void Press(float worldX) {
@@ -119,7 +119,7 @@ protected:
     /// The first object of kind T the run has spawned, or nullptr.
     template <class T>
     T* First() {
-        for (auto& ref : Run()->objects) {
+        for (auto& ref : Run()->street.objects) {
             if (T* kind = ref.Get() ? ref->gameObject()->template GetComponent<T>() : nullptr) return kind;
         }
         return nullptr;

@@ -76,7 +76,8 @@ void GiftObject::ShowOnWearer(const ItemData& item) {
     switch (item.type) {
         case ItemType::PlayerSkin:
             sound->PlayOneShotClipByName(SoundController::CHANGE_SKIN);
-            if (PlayerController* cat = run->playerController.Get()) cat->SetSkin(item.name, item.fx, false);
+            if (PlayerController* cat = run->street.playerController.Get())
+                cat->SetSkin(item.name, item.fx, false);
             After(SHOW_TIME, [held] { ResumeRun(held); });
             return;
         case ItemType::EnermyAcc:
@@ -100,7 +101,7 @@ void GiftObject::ShowOnWearer(const ItemData& item) {
         }
         case ItemType::Pet:
             sound->PlayOneShotClipByName(SoundController::CHANGE_SKIN);
-            if (PetController* pet = run->petController.Get()) pet->SetSkin(item.name, false);
+            if (PetController* pet = run->street.petController.Get()) pet->SetSkin(item.name, false);
             After(SHOW_TIME, [held] { ResumeRun(held); });
             return;
         case ItemType::Deco:

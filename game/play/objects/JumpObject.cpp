@@ -39,7 +39,7 @@ void JumpObject::FixedUpdate() {
 void JumpObject::Update() {
     Object::Update();
     if (playerHasOverCome) return;
-    PlayerController* cat = GameplayController::Instance()->playerController.Get();
+    PlayerController* cat = GameplayController::Instance()->street.playerController.Get();
     if (!cat || cat->transform()->position().x <= transform()->position().x + PASSED_BY) return;
     DataManager::Instance()->TrackGameEvent(EventType::JumpOnObject, 1);
     playerHasOverCome = true;

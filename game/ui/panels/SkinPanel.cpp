@@ -190,7 +190,8 @@ void SkinPanel::OnBtnNoneClicked() {
         data->EquipSkin(ItemType::EnermyAcc, DataModel::NO_ENERMY_ACC);
         if (Enermy* watcher = run->enermy.Get()) watcher->CreateEnermySkin(DataModel::NO_ENERMY_ACC, ItemType::EnermyAcc, true);
     } else if (tab->tabType == ItemType::Pet) {
-        if (PetController* pet = run->petController.Get()) pet->HidePet();
+        if (PetController* pet = run->street.petController.Get())
+            pet->HidePet();
         else data->RemovePet();
         if (ItemUI* highlighted = curItemClicked.Get()) highlighted->ResetImg();
         curItemClicked.Reset();

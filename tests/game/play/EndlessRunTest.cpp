@@ -83,8 +83,8 @@ TEST_F(EndlessRunTest, EveryStreetIsAReachedUsaLevelWithItsObjectsShiftedToWhere
         const game::Level& lv = Run()->curEndlessLv;
         if (streets.empty() || streets.back().start != Run()->endlessLvStart)
             streets.push_back({lv.level, Run()->endlessLvStart});
-        for (; checked < Run()->objects.size(); ++checked) {
-            const game::Object* o = Run()->objects[checked].Get();
+        for (; checked < Run()->street.objects.size(); ++checked) {
+            const game::Object* o = Run()->street.objects[checked].Get();
             ASSERT_NE(o, nullptr);
             // Coin 1n belongs to level n, at 2 + n; coin 10 to every level, at 9.
             const float expected = (o->id == 10 ? 9.0f : 2.0f + (o->id - 10)) + streets.back().start;
@@ -161,15 +161,15 @@ TEST_F(EndlessRunTest, AContinueInThePauseBetweenStreetsGoesOnLayingOut) {
     Frames(90);
     EXPECT_EQ(Run()->endlessLvStart, 0) << "no street is laid out while the cat is lost";
     Run()->OnContinue();
-    const size_t before = Run()->objects.size();
+    const size_t before = Run()->street.objects.size();
     Tap(3);
     ASSERT_FALSE(Run()->hasLose());
     ASSERT_TRUE(RunUntil([&] { return Run()->endlessLvStart > 0; }, 60 * 2));
     const float start = Run()->endlessLvStart;
     RunTo(start + 11.2f);
     std::vector<float> next;
-    for (size_t i = before; i < Run()->objects.size(); ++i)
-        next.push_back(Run()->objects[i]->distance - start);
+    for (size_t i = before; i < Run()->street.objects.size(); ++i)
+        next.push_back(Run()->street.objects[i]->distance - start);
     EXPECT_EQ(next, (std::vector<float>{3, 9})) << "the next street's coins, from where it began";
     EXPECT_EQ(Run()->EndlessScore(), 2);
 }
@@ -222,8 +222,8 @@ TEST_F(EndlessRunTest, APortalOnAnEndlessStreetLeadsBackOntoThatStreetAtItsExit)
         EXPECT_FLOAT_EQ(Run()->DistanceTraveled(), start + 30);
         EXPECT_EQ(Run()->endlessLvStart, start) << "the same street goes on";
         const int score = Run()->EndlessScore();
-        ASSERT_TRUE(RunUntil([&] { return Run()->objects.back()->id == 11; }, 60 * 2));
-        EXPECT_FLOAT_EQ(Run()->objects.back()->distance, start + 36);
+        ASSERT_TRUE(RunUntil([&] { return Run()->street.objects.back()->id == 11; }, 60 * 2));
+        EXPECT_FLOAT_EQ(Run()->street.objects.back()->distance, start + 36);
         RunTo(start + 40.2f);
         EXPECT_EQ(Run()->EndlessScore(), score + 1);
         ASSERT_TRUE(RunUntil([&] { return Run()->endlessLvStart > start + 40; }, 60 * 2)) << "and the next one";

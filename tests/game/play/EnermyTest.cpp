@@ -82,7 +82,7 @@ protected:
     void Seconds(float seconds) {
         Step(static_cast<int>(seconds / engine::FrameTimer::FIXED_DELTA_TIME + 0.5f));
     }
-    void RunTo(float distance) { run->obTrf->SetLocalPosition({-distance, 0, 0}); }
+    void RunTo(float distance) { run->street.obTrf->SetLocalPosition({-distance, 0, 0}); }
     /// Gives level 1 these scans and starts them from distance `from`.
     void StartScans(std::vector<std::vector<float>> scans, float from = 0) {
         game::Level* level = game::DataManager::Instance()->RegionLevels(game::MapRegion::USA)->Find(1);

@@ -36,8 +36,8 @@ protected:
         std::vector<Spawn> seen;
         for (int i = 0; i < frames && !Run()->hasFinish(); ++i) {
             Frames(1);
-            for (size_t k = seen.size(); k < Run()->objects.size(); ++k) {
-                game::Object* o = Run()->objects[k].Get();
+            for (size_t k = seen.size(); k < Run()->street.objects.size(); ++k) {
+                game::Object* o = Run()->street.objects[k].Get();
                 seen.push_back({o->id, o->distance, Run()->DistanceTraveled(), o->transform()->position().x});
             }
         }
@@ -83,7 +83,7 @@ TEST_F(GameplayControllerTest, TheRunFinishesAtTotalDistanceBesideItsFinishLine)
     EXPECT_LT(Run()->DistanceTraveled(), 15.21f);
     EXPECT_FALSE(Run()->isPlaying());
     std::vector<game::FinishObj*> lines;
-    Run()->obTrf->gameObject()->GetComponentsInChildren(lines);
+    Run()->street.obTrf->gameObject()->GetComponentsInChildren(lines);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_FLOAT_EQ(lines[0]->transform()->localPosition().x, 15);
     Frames(60);
@@ -93,12 +93,12 @@ TEST_F(GameplayControllerTest, TheRunFinishesAtTotalDistanceBesideItsFinishLine)
 
 TEST_F(GameplayControllerTest, LayersScrollAtFullHalfAndQuarterRate) {
     LoadCustomLevel({}, 100);
-    float ob = Run()->obTrf->position().x, deco = Run()->decoTrf->position().x;
+    float ob = Run()->street.obTrf->position().x, deco = Run()->decoTrf->position().x;
     float tall = Run()->movingBgTrf->position().x;
     for (int i = 0; i < 100; ++i)
         Run()->MoveRelativeToThePlayer(5);
     // 100 steps of 0.02 s at 5 units a second: 10 units, less the small lag of the follow.
-    EXPECT_NEAR(Run()->obTrf->position().x - ob, -10, 0.01f);
+    EXPECT_NEAR(Run()->street.obTrf->position().x - ob, -10, 0.01f);
     EXPECT_NEAR(Run()->decoTrf->position().x - deco, -5, 0.01f);
     EXPECT_NEAR(Run()->movingBgTrf->position().x - tall, -2.5f, 0.01f);
     EXPECT_NEAR(Run()->DistanceTraveled(), 10, 0.01f);
@@ -122,18 +122,18 @@ TEST_F(GameplayControllerTest, RecycledPiecesKeepEveryLayerCoveringTheView) {
         }
         return reached >= view.max().x;
     };
-    for (auto* layer : {&Run()->roads, &Run()->decos, &Run()->movingBgs}) {
+    for (auto* layer : {&Run()->street.roads, &Run()->decos, &Run()->movingBgs}) {
         ASSERT_EQ(layer->size(), 2u);
         ASSERT_GT((*layer)[0]->size().x, 0) << "no street art in the build";
     }
     // 300 units: each layer recycles its pieces many times over.
     for (int i = 0; i < 3000; ++i) {
         Run()->MoveRelativeToThePlayer(5);
-        ASSERT_TRUE(covered(Run()->roads)) << "road, step " << i;
+        ASSERT_TRUE(covered(Run()->street.roads)) << "road, step " << i;
         ASSERT_TRUE(covered(Run()->decos)) << "houses, step " << i;
         ASSERT_TRUE(covered(Run()->movingBgs)) << "tall buildings, step " << i;
     }
-    EXPECT_GT(Run()->curRoadIndex + Run()->curDecoIndex + Run()->curBgIndex, 0);
+    EXPECT_GT(Run()->street.curRoadIndex + Run()->curDecoIndex + Run()->curBgIndex, 0);
 }
 
 TEST_F(GameplayControllerTest, ALossActsOnceUntilAContinue) {
@@ -166,10 +166,10 @@ TEST_F(GameplayControllerTest, AContinueMovesTheWorldBackOnlyAfterAnObstacleAndR
         StartRun();
         Frames(90);
         Run()->OnPlayerLose(c.byEnemy);
-        float ob = Run()->obTrf->position().x, deco = Run()->decoTrf->position().x;
+        float ob = Run()->street.obTrf->position().x, deco = Run()->decoTrf->position().x;
         float tall = Run()->movingBgTrf->position().x;
         Run()->OnContinue();
-        EXPECT_NEAR(Run()->obTrf->position().x - ob, c.back, 1e-4f) << c.byEnemy;
+        EXPECT_NEAR(Run()->street.obTrf->position().x - ob, c.back, 1e-4f) << c.byEnemy;
         EXPECT_NEAR(Run()->decoTrf->position().x - deco, c.back / 2, 1e-4f) << c.byEnemy;
         EXPECT_NEAR(Run()->movingBgTrf->position().x - tall, c.back / 4, 1e-4f) << c.byEnemy;
         Frames(30);
@@ -219,7 +219,7 @@ TEST_F(GameplayControllerTest, ChoosingAnotherLevelTwiceLeavesOneStartMarkerAndL
     Frames(1);
     int markers = 0, landmarks = 0;
     std::vector<game::Object*> onStreet;
-    Run()->obTrf->gameObject()->GetComponentsInChildren(onStreet);
+    Run()->street.obTrf->gameObject()->GetComponentsInChildren(onStreet);
     for (game::Object* o : onStreet)
         markers += o->id == 306;
     for (size_t i = 0; i < Run()->gameObject()->childCount(); ++i) {
@@ -267,7 +267,7 @@ TEST_F(GameplayControllerTest, ARunStartsOnceAndAFreezeHoldsOnlyTheActorsItNames
 
     using game::RunActors;
     engine::SkeletonAnimation* cat = Cat()->anim.Get();
-    engine::SkeletonAnimation* pet = Run()->petController->anim.Get();
+    engine::SkeletonAnimation* pet = Run()->street.petController->anim.Get();
     engine::SkeletonAnimation* watcher = Run()->enermy->anim.Get();
     ASSERT_TRUE(cat && pet && watcher);
     struct Case {

@@ -24,7 +24,7 @@ protected:
         LoadCustomLevel({}, 1000);
         StartRun();
     }
-    PetController* Pet() { return Run()->petController.Get(); }
+    PetController* Pet() { return Run()->street.petController.Get(); }
     std::string PetPlays() { return Playing(Pet()->anim.Get()); }
     std::string PetSkeleton() { return Pet()->GetCurSkin() ? Pet()->GetCurSkin()->name : ""; }
     float PetY() { return Pet()->transform()->localPosition().y; }

@@ -35,7 +35,7 @@ protected:
         auto* skeleton = object->AddComponent<engine::SkeletonAnimation>();
         skeleton->skeletonDataAsset = "Skeletons/cat";
         auto* pet = object->AddComponent<game::PetController>();
-        Run()->petController = pet;
+        Run()->street.petController = pet;
         return pet;
     }
 };

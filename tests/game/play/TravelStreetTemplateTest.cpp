@@ -47,11 +47,11 @@ TEST_F(TravelStreetTemplateTest, TheBonusStreetWakesWithItsCatPetLayerAndTwoRoad
     GameObject* copy = engine::Instantiate(*street);
     auto* travel = copy->GetComponent<game::GameplayTravelController>();
     ASSERT_NE(travel, nullptr);
-    EXPECT_NE(travel->playerController.Get(), nullptr);
-    EXPECT_NE(travel->petController.Get(), nullptr);
-    EXPECT_NE(travel->obTrf, nullptr);
-    EXPECT_NE(travel->playerShadow, nullptr);
-    EXPECT_EQ(travel->roads.size(), 2u);
+    EXPECT_NE(travel->street.playerController.Get(), nullptr);
+    EXPECT_NE(travel->street.petController.Get(), nullptr);
+    EXPECT_NE(travel->street.obTrf, nullptr);
+    EXPECT_NE(travel->street.playerShadow, nullptr);
+    EXPECT_EQ(travel->street.roads.size(), 2u);
     engine::Destroy(copy);
 }
 

@@ -35,7 +35,7 @@ TEST_F(LevelObjectsTest, ObjectsLeaveFifteenUnitsBehindTheCatButCoinsNeverDo) {
                    Case{game::ObjType::obstacle, -14.9f, false}, Case{game::ObjType::obstacle, 15.1f, false},
                    Case{game::ObjType::coin, -40, false}}) {
         engine::GameObject* o =
-            game::SmartPool::Instance()->Spawn(Data()->GetObject(200), Run()->obTrf->gameObject());
+            game::SmartPool::Instance()->Spawn(Data()->GetObject(200), Run()->street.obTrf->gameObject());
         auto* object = o->GetComponent<game::Object>();
         object->type = c.type;
         object->InitData(c.x);
@@ -60,7 +60,7 @@ TEST_F(LevelObjectsTest, CoinsPayTheirGoldHideAndShowAgainWhenTheirGroupIsPlaced
 
     game::SmartPool::Instance()->Despawn(group->gameObject());
     engine::GameObject* again =
-        game::SmartPool::Instance()->Spawn(Data()->GetObject(11), Run()->obTrf->gameObject());
+        game::SmartPool::Instance()->Spawn(Data()->GetObject(11), Run()->street.obTrf->gameObject());
     EXPECT_EQ(again, group->gameObject()) << "the pool hands the same copy back";
     for (auto& coin : group->coins) {
         EXPECT_TRUE(coin->gameObject()->activeSelf());

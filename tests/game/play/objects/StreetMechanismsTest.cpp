@@ -30,7 +30,7 @@ protected:
     engine::GameObject* Respawn(engine::GameObject* o, int id) {
         game::SmartPool::Instance()->Despawn(o);
         return game::SmartPool::Instance()->Spawn(game::DataManager::Instance()->GetObject(id),
-                                                  Run()->obTrf->gameObject());
+                                                  Run()->street.obTrf->gameObject());
     }
 };
 
@@ -139,7 +139,7 @@ TEST_F(StreetMechanismsTest, SomeRunsPlaceOneTreatOfTheLevelsRegionThatTheCatTak
     for (int run = 0; run < 12; ++run) {
         Play({"900_10"});
         int here = 0;
-        for (auto& ref : Run()->objects) {
+        for (auto& ref : Run()->street.objects) {
             auto* special = ref.Get() ? ref->gameObject()->GetComponent<game::SpecialObject>() : nullptr;
             if (!special) continue;
             ++here;

@@ -67,7 +67,7 @@ TEST_F(SkinPanelTest, TheCameraFramesTheWearerOfTheTabAndGoesBackWhenTheCollecti
         OpenTab(c.tab);
         Seconds(0.6);
         const bool cat = c.tab == game::ItemType::PlayerSkin || c.tab == game::ItemType::Pet;
-        const float wearer = cat ? run->playerController->transform()->position().y
+        const float wearer = cat ? run->street.playerController->transform()->position().y
                                  : run->enermy->transform()->position().y;
         EXPECT_NEAR(cameraY(), wearer - c.below, 1e-3f);
     }
