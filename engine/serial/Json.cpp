@@ -35,7 +35,10 @@ namespace detail {
 bool ReadJsonText(std::string_view text, const FieldVisitor::ValueRef& target, const JsonReadOptions& options,
                   std::string* error) {
     Json tree;
-    if (!ParseJsonTree(text, tree, error)) return false;
+    // A reader that skips damaged fields skips the values no field can hold as well.
+    const bool parsed =
+        options.skipped ? ParseJsonTreeMending(text, tree, error) : ParseJsonTree(text, tree, error);
+    if (!parsed) return false;
     if (tree.is_null()) {
         if (error) *error = "top level: the document is null";
         return false;

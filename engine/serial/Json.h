@@ -16,8 +16,9 @@ struct JsonReadOptions {
     bool strict = false;
     /// When set, a value of the wrong type or out of range below the top level is no error: the
     /// field keeps what it held, one line naming its key path is appended here, and reading goes
-    /// on (a stored record that keeps what is sound). Malformed JSON and a top level of the wrong
-    /// kind still fail.
+    /// on (a stored record that keeps what is sound). So is a number beyond any double or a string
+    /// with a lone surrogate escape, which other readers find malformed. Malformed JSON and a top
+    /// level of the wrong kind still fail.
     std::vector<std::string>* skipped = nullptr;
 };
 

@@ -24,6 +24,7 @@ std::string Describe(const Json& value) {
     if (value.is_string()) return "a string";
     if (value.is_object()) return "an object";
     if (value.is_array()) return "an array";
+    if (value.is_discarded()) return "a value beyond what any field holds";
     return value.type_name();
 }
 

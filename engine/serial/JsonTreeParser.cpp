@@ -15,7 +15,9 @@ namespace {
 template <typename Tree>
 class Parser {
 public:
-    explicit Parser(std::string_view text) : at_(text.data()), end_(text.data() + text.size()) {}
+    /// `mend`: a value no field can hold (see ParseJsonTreeMending) becomes a discarded value.
+    Parser(std::string_view text, bool mend)
+        : at_(text.data()), end_(text.data() + text.size()), mend_(mend) {}
 
     bool Document(Tree& out) {
         SkipSpace();
@@ -47,6 +49,11 @@ private:
             case '"': {
                 std::string s;
                 if (!String(s)) return false;
+                if (spoiled_) {
+                    spoiled_ = false;
+                    out = Tree(Tree::value_t::discarded);
+                    return true;
+                }
                 out = std::move(s);
                 return true;
             }
@@ -78,7 +85,7 @@ private:
             SkipSpace();
             if (at_ == end_ || *at_ != '"') return false;
             std::string key;
-            if (!String(key)) return false;
+            if (!String(key) || spoiled_) return false;
             SkipSpace();
             if (at_ == end_ || *at_ != ':') return false;
             ++at_;
@@ -182,11 +189,44 @@ private:
         } else if (code < 0x800) {
             s += static_cast<char>(0xC0 | (code >> 6));
             s += static_cast<char>(0x80 | (code & 0x3F));
-        } else {
+        } else if (code < 0x10000) {
             s += static_cast<char>(0xE0 | (code >> 12));
             s += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
             s += static_cast<char>(0x80 | (code & 0x3F));
+        } else {
+            s += static_cast<char>(0xF0 | (code >> 18));
+            s += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+            s += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            s += static_cast<char>(0x80 | (code & 0x3F));
         }
+    }
+
+    /// The four hex digits of a \u escape at `at_`, moved past; false when there are none.
+    bool Hex4(unsigned& code) {
+        if (end_ - at_ < 4) return false;
+        auto [last, ec] = charconv::from_chars(at_, at_ + 4, code, 16);
+        if (ec != std::errc{} || last != at_ + 4) return false;
+        at_ += 4;
+        return true;
+    }
+
+    /// A surrogate escape: a pair is one character; a lone half spoils the string. Without
+    /// mending, the library reads both.
+    bool Surrogate(std::string& s, unsigned code) {
+        if (!mend_) return false;
+        if (code <= 0xDBFF && end_ - at_ >= 6 && at_[0] == '\\' && at_[1] == 'u') {
+            const char* back = at_;
+            at_ += 2;
+            unsigned low = 0;
+            if (!Hex4(low)) return false;
+            if (low >= 0xDC00 && low <= 0xDFFF) {
+                AppendUtf8(s, 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00));
+                return true;
+            }
+            at_ = back;
+        }
+        spoiled_ = true;
+        return true;
     }
 
     bool Escape(std::string& s) {
@@ -219,12 +259,9 @@ private:
                 s += '\t';
                 return true;
             case 'u': {
-                if (end_ - at_ < 4) return false;
                 unsigned code = 0;
-                auto [last, ec] = charconv::from_chars(at_, at_ + 4, code, 16);
-                if (ec != std::errc{} || last != at_ + 4) return false;
-                at_ += 4;
-                if (code >= 0xD800 && code <= 0xDFFF) return false;  // pairs: the library's
+                if (!Hex4(code)) return false;
+                if (code >= 0xD800 && code <= 0xDFFF) return Surrogate(s, code);
                 AppendUtf8(s, code);
                 return true;
             }
@@ -308,6 +345,10 @@ private:
         }
         double value = 0;
         auto [last, ec] = charconv::from_chars(start, at_, value);
+        if (mend_ && ec == std::errc::result_out_of_range && last == at_) {
+            out = Tree(Tree::value_t::discarded);
+            return true;
+        }
         if (ec != std::errc{} || last != at_) return false;
         out = value;
         return true;
@@ -315,6 +356,9 @@ private:
 
     const char* at_;
     const char* end_;
+    const bool mend_;
+    /// The string being read held a lone surrogate.
+    bool spoiled_ = false;
     std::vector<std::pair<std::string, Tree>> members_;
 };
 
@@ -368,7 +412,7 @@ std::string WithoutTag(std::string_view message) {
 
 template <typename Tree>
 bool ParseTree(std::string_view text, Tree& out, std::string* error) {
-    if (Parser<Tree>(text).Document(out)) return true;
+    if (Parser<Tree>(text, false).Document(out)) return true;
     if (const size_t deep = TooDeepAt(text); deep != std::string_view::npos) {
         if (error) {
             *error = "parse error at " + PlaceOf(text, deep) + ": nested deeper than " +
@@ -395,12 +439,17 @@ bool ParseJsonTree(std::string_view text, nlohmann::json& out, std::string* erro
     return ParseTree(text, out, error);
 }
 
+bool ParseJsonTreeMending(std::string_view text, Json& out, std::string* error) {
+    if (Parser<Json>(text, true).Document(out)) return true;
+    return ParseTree(text, out, error);
+}
+
 bool ParsePlainJson(std::string_view text, Json& out) {
-    return Parser<Json>(text).Document(out);
+    return Parser<Json>(text, false).Document(out);
 }
 
 bool ParsePlainJson(std::string_view text, nlohmann::json& out) {
-    return Parser<nlohmann::json>(text).Document(out);
+    return Parser<nlohmann::json>(text, false).Document(out);
 }
 
 }  // namespace engine

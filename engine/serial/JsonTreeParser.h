@@ -21,6 +21,11 @@ constexpr int JSON_MAX_DEPTH = 256;
 bool ParseJsonTree(std::string_view text, nlohmann::ordered_json& out, std::string* error = nullptr);
 bool ParseJsonTree(std::string_view text, nlohmann::json& out, std::string* error = nullptr);
 
+/// As ParseJsonTree, for a reader that keeps what is sound: a number beyond any double, or a
+/// string with a lone surrogate escape, becomes a discarded value in its place instead of
+/// making the whole text malformed, so the reader drops only the field that holds it.
+bool ParseJsonTreeMending(std::string_view text, nlohmann::ordered_json& out, std::string* error = nullptr);
+
 /// Parses plain JSON text into the tree the library's own parser would build (the same
 /// values, number kinds and member order; a repeated key keeps its first place and its
 /// last value), in one pass without the library's per-character bookkeeping; for the

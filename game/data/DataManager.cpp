@@ -79,6 +79,10 @@ void DataManager::LoadData() {
         StopForBrokenContent(NameTheFile(error));
         return;
     }
+    std::vector<std::string> problems;
+    KeepLevelsWithinRegions(problems);
+    for (const std::string& problem : problems)
+        engine::Log::Error(problem);
     if (const std::int32_t gold = PayUnclaimedWin())
         engine::Log::Info("paid the unclaimed win of the last session: " + std::to_string(gold) + " gold");
     UpdateLoginDay(engine::Engine::Get().clock().Now());

@@ -52,6 +52,24 @@ void DataModel::SetRecord(PlayerData record) { playerData_ = std::move(record); 
 
 std::string DataModel::PlayerRecordText() const { return engine::WriteJson(playerData_); }
 
+void DataModel::KeepLevelsWithinRegions(std::vector<std::string>& problems) {
+    const std::pair<const char*, MapRegion> regions[] = {
+        {"usaLevel", MapRegion::USA}, {"franceLevel", MapRegion::FRANCE}, {"japanLevel", MapRegion::JAPAN}};
+    for (const auto& [key, map] : regions) {
+        std::int32_t& level = map == MapRegion::USA      ? playerData_.usaLevel
+                              : map == MapRegion::FRANCE ? playerData_.franceLevel
+                                                         : playerData_.japanLevel;
+        LevelTable* table = RegionLevels(map);
+        const Level* highest = table ? table->Highest() : nullptr;
+        const std::int32_t last = highest ? highest->level : 0;
+        if (level <= last + 1) continue;
+        problems.push_back("PlayerData: key \"" + std::string(key) + "\": " + std::to_string(level) +
+                           " is past the region's last level, " + std::to_string(last) + "; read as " +
+                           std::to_string(last + 1));
+        level = last + 1;
+    }
+}
+
 bool DataModel::UpdateLoginDay(const engine::LocalTime& today) {
     const std::int32_t date = today.year * 10000 + today.month * 100 + today.day;
     const bool later = playerData_.lastDateLogin == 0 ? playerData_.lastDayLogin != today.dayOfYear

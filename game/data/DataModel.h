@@ -54,6 +54,10 @@ public:
                                   std::vector<std::string>& problems);
     /// The JSON text of the record, to store under "PlayerData".
     std::string PlayerRecordText() const;
+    /// Brings each region's level within that region's levels of the loaded tables (up to one past
+    /// the highest, a region played through), one line ("PlayerData: ...") in `problems` per level it
+    /// moves. For a record read before the tables were.
+    void KeepLevelsWithinRegions(std::vector<std::string>& problems);
 
     /// Counts a login day when `today` (local time) is a later date than the last counted one;
     /// a clock set back counts nothing, and the count goes on once the clock passes the last

@@ -46,6 +46,14 @@ public:
         status = ItemStatus::HasClaim;
     }
 
+    /// A stored moment, in Unix seconds: from 1970 to the end of year 9999, as the clock goes.
+    void Time(const std::string& key, std::int64_t& seconds) {
+        constexpr std::int64_t LAST = 253402300799;
+        if (seconds >= 0 && seconds <= LAST) return;
+        Note(key, std::to_string(seconds) + " is no time; read as 0");
+        seconds = 0;
+    }
+
     void DayOfYear(const std::string& key, std::int32_t& day) {
         if (day >= 0 && day <= 366) return;
         Note(key, std::to_string(day) + " is out of range [0, 366]; kept the default");
@@ -70,18 +78,20 @@ void Mend(PlayerData& data, Mender& mend) {
     mend.AtLeast("franceLevel", data.franceLevel, 1);
     mend.AtLeast("japanLevel", data.japanLevel, 1);
     mend.AtLeast("usaLevel", data.usaLevel, 1);
-    for (std::size_t i = 0; i < data.collections.size(); ++i)
+    for (std::size_t i = 0; i < data.collections.size(); ++i) {
         mend.Status(At("collections", i, "status"), data.collections[i].status);
+        mend.Time(At("collections", i, "claimCoinCatTime"), data.collections[i].claimCoinCatTime);
+    }
     // -1 is the count before the first login day.
     mend.AtLeast("dayLoginCount", data.dayLoginCount, -1);
     mend.DayOfYear("lastDayLogin", data.lastDayLogin);
     mend.AtLeast("lastDateLogin", data.lastDateLogin, 0);
     mend.AtLeast("unclaimedWinGold", data.unclaimedWinGold, 0);
     mend.AtLeast("buyShopCount", data.buyShopCount, 0);
-    mend.AtLeast<std::int64_t>("timeCdWatchAds", data.timeCdWatchAds, 0);
+    mend.Time("timeCdWatchAds", data.timeCdWatchAds);
     mend.Effect("vfxType", data.vfxType);
     mend.AtLeast("curLevelSkin", data.curLevelSkin, 0);
-    mend.AtLeast<std::int64_t>("timeCdEvent", data.timeCdEvent, 0);
+    mend.Time("timeCdEvent", data.timeCdEvent);
     for (std::size_t i = 0; i < data.playerEventDatas.size(); ++i)
         mend.AtLeast(At("playerEventDatas", i, "value"), data.playerEventDatas[i].value, 0);
     mend.AtLeast("besScoreEndlessMode", data.besScoreEndlessMode, 0);
