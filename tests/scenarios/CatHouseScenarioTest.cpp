@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ContentFolder.h"
 #include "support/GameProcess.h"
 #include "support/PrintedRecords.h"
 #include "support/TempFolder.h"
@@ -157,7 +158,7 @@ TEST_F(CatHouseScenarioTest, OnlyLockedDecorationsOpenTheirDetailsWhichLeadToThe
 }
 
 TEST_F(CatHouseScenarioTest, ADecorationBoughtStandsInTheRoomAndNoLongerKeepsTheSkinBadgeOn) {
-    WriteRecord({{"gold", 900},
+    WriteRecord({{"gold", testsupport::ShippedPrice("deco_3")},
                  {"collections", {Owned(101, "cat_1", 1, 5, 3), Owned(301, "boss_1", 3, 6, 3)}}});
     const std::string catalogue = CATALOGUE;
     testsupport::GameRun run =

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/platform/Clock.h"
+#include "support/ContentFolder.h"
 #include "support/PrintedRecords.h"
 #include "support/RecordedRun.h"
 #include "support/TempFolder.h"
@@ -39,7 +40,7 @@ protected:
     tiptoe_test::TempFolder folder;
 };
 
-TEST_F(EventsScenarioTest, CompleteCampaignComesWithTheThirdTaskAndPaysAThousandOnce) {
+TEST_F(EventsScenarioTest, CompleteCampaignComesWithTheThirdTaskAndPaysItsRewardOnce) {
     // Five adverts watched: the easy and the medium task are done, the hard one is at 5 of 6.
     // The sixth is the store's free gold; the first advert at this seed finds no fill, the
     // retry comes 15 s later.
@@ -98,7 +99,8 @@ quit
     const std::vector<nlohmann::json> records = testsupport::PrintedRecords(run.output);
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[0]["eventIdHasClaim"], nlohmann::json({4}));
-    EXPECT_EQ(records[1]["gold"].get<int>() - records[0]["gold"].get<int>(), 1000);
+    EXPECT_EQ(records[1]["gold"].get<int>() - records[0]["gold"].get<int>(),
+              testsupport::ShippedTemplateField("UI/Panels/EventPanel", "EventUI", "reward", 1000));
     EXPECT_EQ(records[1]["eventIdHasClaim"], nlohmann::json({4, 0}));
 }
 

@@ -65,7 +65,7 @@ TEST_F(MapScenarioTest, AHundredCompletedUsaLevelsOpenFranceAndItsGrid) {
 }
 
 TEST_F(MapScenarioTest, AReplayPickedInTheGridIsPlayedAndPaysHalf) {
-    // Three levels done: level 2, picked again, pays half its 110 gold and moves nothing on.
+    // Three levels done: level 2, picked again, pays half its gold and moves nothing on.
     testsupport::GameRun run = Play({{"usaLevel", 4}, {"gold", 50}},
                                     std::string(OPEN_THE_MAP) + OPEN_THE_USA_GRID +
                                         "click selectLevelPanel/levelBtn2\n"
@@ -84,7 +84,8 @@ TEST_F(MapScenarioTest, AReplayPickedInTheGridIsPlayedAndPaysHalf) {
     ASSERT_EQ(run.status, 0) << run.output;
     std::vector<nlohmann::json> records = testsupport::PrintedRecords(run.output);
     ASSERT_EQ(records.size(), 2u) << run.output;
-    EXPECT_EQ(records[1]["gold"].get<int>() - records[0]["gold"].get<int>(), 110 / 2) << "the claim, beyond the street's coins";
+    EXPECT_EQ(records[1]["gold"].get<int>() - records[0]["gold"].get<int>(), testsupport::ShippedWinGold(0, 2) / 2)
+        << "the claim, beyond the street's coins";
     EXPECT_EQ(records[1]["usaLevel"], 4);
 }
 

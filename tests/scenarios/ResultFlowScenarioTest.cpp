@@ -285,28 +285,30 @@ TEST_F(ResultFlowScenarioTest, GivingUpShowsAnInterstitialWhenThePacingAllowsThe
     }
 }
 
-TEST_F(ResultFlowScenarioTest, ABoughtContinueCosts200ThenDoublesAndNeedsTheGold) {
+TEST_F(ResultFlowScenarioTest, ABoughtContinueDoublesInPriceAndNeedsTheGold) {
     // USA 3 runs into a traffic cone after 3.6 s unless the cat jumps, and again after each
     // continue. The record is printed before and after each purchase.
     constexpr const char* LOSE = "wait-until failPopup/buyContinueBtn active 10\n";
     constexpr const char* BUY = "record\nclick failPopup/buyContinueBtn\nrecord\n";
     constexpr const char* RESUME = "wait 0.5\npress 0.2 0.6\nrelease\n";
-    testsupport::GameRun run = PlayShipped({{"usaLevel", 3}, {"gold", 700}},
+    const int price = testsupport::ShippedTemplateField("UI/Panels/FailPopup", "FailPopup", "startPriceBuyContinue", 200);
+    const auto shows = [](int gold) { return "expect failPopup/priceBuyContinueTxt text=" + std::to_string(gold) + "\n"; };
+    testsupport::GameRun run = PlayShipped({{"usaLevel", 3}, {"gold", price * 7 / 2}},
                                            std::string("wait-until homeScreenPanel active 15\n"
                                                        "click homeScreenPanel/startBtn\n") +
-                                               LOSE + "expect failPopup/priceBuyContinueTxt text=200\n" + BUY + RESUME +
-                                               LOSE + "expect failPopup/priceBuyContinueTxt text=400\n" + BUY + RESUME +
-                                               LOSE + "expect failPopup/priceBuyContinueTxt text=800\n" + BUY +
+                                               LOSE + shows(price) + BUY + RESUME +
+                                               LOSE + shows(2 * price) + BUY + RESUME +
+                                               LOSE + shows(4 * price) + BUY +
                                                "wait 0.5\n"
                                                "expect failPopup/closeBtn active\n");
     ASSERT_EQ(run.status, 0) << run.output;
     const std::vector<nlohmann::json> records = testsupport::PrintedRecords(run.output);
     ASSERT_EQ(records.size(), 6u) << run.output;
-    const int paid[] = {200, 400, 0};
+    const int paid[] = {price, 2 * price, 0};
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(records[2 * i]["gold"].get<int>() - records[2 * i + 1]["gold"].get<int>(), paid[i]) << "continue " << i + 1;
     }
-    EXPECT_LT(records[4]["gold"].get<int>(), 800);
+    EXPECT_LT(records[4]["gold"].get<int>(), 4 * price);
 }
 
 }  // namespace

@@ -227,8 +227,8 @@ TEST_F(SkinScenarioTest, TheInfoViewTellsHowAnItemIsEarnedAndLeadsThere) {
 }
 
 TEST_F(SkinScenarioTest, AnItemBoughtAtExactlyThePlayersGoldIsPutOnAndTheNextRunsCatWearsIt) {
-    // Cocoa Bean (cat_4, id 104) costs 600.
-    testsupport::GameRun bought = Play({{"gold", 600}, {"collections", StartingItems()}},
+    // Cocoa Bean (cat_4, id 104).
+    testsupport::GameRun bought = Play({{"gold", testsupport::ShippedPrice("cat_4")}, {"collections", StartingItems()}},
                                        "wait-until homeScreenPanel/startBtn active 20\n"
                                        "click homeTabGroup/shopBtn\n"
                                        "wait 2.5\n"

@@ -34,12 +34,14 @@ constexpr const char* OPEN_THE_STORE =
     "wait 2.5\n";
 
 TEST_F(StoreScenarioTest, AnItemPricedAtExactlyThePlayersGoldIsBoughtAndClaimed) {
-    // Cocoa Bean (cat_4, id 104) costs 600.
-    testsupport::GameRun run = Play({{"gold", 600}}, std::string(OPEN_THE_STORE) +
+    // Cocoa Bean (cat_4, id 104).
+    const int price = testsupport::ShippedPrice("cat_4");
+    testsupport::GameRun run = Play({{"gold", price}}, std::string(OPEN_THE_STORE) +
                                                          "expect storePanel/cat_4/soldIcon inactive\n"
                                                          "click storePanel/cat_4\n"
                                                          "expect storePanel/infoItemPopup active\n"
-                                                         "expect storePanel/infoItemPopup/priceTxt text=600\n"
+                                                         "expect storePanel/infoItemPopup/priceTxt text=" +
+                                                         std::to_string(price) + "\n"
                                                          "click storePanel/buyBtn\n"
                                                          "wait 0.2\n"
                                                          "expect unlockItemPopup active\n"
@@ -72,6 +74,8 @@ TEST_F(StoreScenarioTest, WithNoGoldNothingIsBought) {
 TEST_F(StoreScenarioTest, TheAdvertRewardCountsDownFromThreeMinutesAndAClockJumpShowsOnReopening) {
     // The first rewarded load at this seed finds no fill; the retry comes 15 s later. On
     // reopening, 102 s and the 50 s jump have passed since the reward: 28 s are left.
+    const int paid = 600 + testsupport::ShippedTemplateField("UI/Panels/StorePanel", "StorePanel",
+                                                             "amountCoinWatchAds", 150);
     testsupport::GameRun run = Play({{"gold", 600}}, std::string(OPEN_THE_STORE) +
                                                          "wait 15\n"
                                                          "expect storePanel/cdTxt inactive\n"
@@ -81,7 +85,8 @@ TEST_F(StoreScenarioTest, TheAdvertRewardCountsDownFromThreeMinutesAndAClockJump
                                                          "wait 0.3\n"
                                                          "expect storePanel/cdTxt text=03 : 00\n"
                                                          "wait 3\n"
-                                                         "expect storePanel/goldTxt text=750\n"
+                                                         "expect storePanel/goldTxt text=" +
+                                                         std::to_string(paid) + "\n"
                                                          "wait 97\n"
                                                          "expect storePanel/cdTxt text=01 : 20\n"
                                                          "clock +50\n"
@@ -99,14 +104,14 @@ TEST_F(StoreScenarioTest, TheAdvertRewardCountsDownFromThreeMinutesAndAClockJump
                                                          "record\n"
                                                          "quit\n");
     ASSERT_EQ(run.status, 0) << run.output;
-    EXPECT_EQ(testsupport::PrintedRecords(run.output).at(0)["gold"], 750);
+    EXPECT_EQ(testsupport::PrintedRecords(run.output).at(0)["gold"], paid);
 }
 
 TEST_F(StoreScenarioTest, ASecondRowOfItemsShowsWholeAboveTheTabBarOnShortAndTallScreens) {
     // Every decoration of the catalogue for sale: eight, two rows, the dearest last.
     nlohmann::json items = nlohmann::json::parse(std::ifstream(TIPTOE_ASSETS_DIR "/Data/ItemData.json"));
     for (nlohmann::json& item : items) {
-        if (item["type"] == 4 && item["unlocktype"] != 3) {
+        if (item["type"] == 4) {
             item["unlocktype"] = 3;
             item["count"] = 2000 + item["id"].get<int>();
         }

@@ -4,7 +4,9 @@
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace testsupport {
 
@@ -31,6 +33,49 @@ inline std::filesystem::path ShippedContentWith(const std::filesystem::path& fol
 inline std::filesystem::path ContentWithUsaLevels(const std::filesystem::path& where,
                                                   const nlohmann::json& levels) {
     return ShippedContentWith(where / "assets", {{"UsaLevelData", levels.dump()}});
+}
+
+/// A table of the shipped `Data/` folder ("ItemData").
+inline nlohmann::json ShippedTable(const std::string& name) {
+    std::ifstream in(std::filesystem::path(TIPTOE_ASSETS_DIR) / "Data" / (name + ".json"));
+    return nlohmann::json::parse(in);
+}
+
+/// The price of the shipped item `name` (its count).
+inline int ShippedPrice(const std::string& name) {
+    for (const nlohmann::json& item : ShippedTable("ItemData"))
+        if (item["name"] == name) return item["count"].get<int>();
+    throw std::runtime_error("no item " + name);
+}
+
+/// The win gold of the shipped reward table for a level of region `map` (0 the USA).
+inline int ShippedWinGold(int map, int level) {
+    for (const nlohmann::json& row : ShippedTable("WinRewardData"))
+        if (row["map"] == map && row["level"] == level) return row["gold"].get<int>();
+    throw std::runtime_error("no win reward for level " + std::to_string(level));
+}
+
+/// A field the shipped template `path` (under assets/, without .json) gives the first component of
+/// type `component`, or `fallback` when it gives none.
+inline int ShippedTemplateField(const std::string& path, const std::string& component, const std::string& field,
+                                int fallback) {
+    std::ifstream in(std::filesystem::path(TIPTOE_ASSETS_DIR) / (path + ".json"));
+    const nlohmann::json root = nlohmann::json::parse(in);
+    std::vector<const nlohmann::json*> open = {&root};
+    while (!open.empty()) {
+        const nlohmann::json* node = open.back();
+        open.pop_back();
+        if (!node->is_object()) continue;
+        if (node->contains("components")) {
+            for (const nlohmann::json& c : node->at("components")) {
+                if (c.value("type", "") == component) return c.value("fields", nlohmann::json::object()).value(field, fallback);
+            }
+        }
+        if (node->contains("children")) {
+            for (const nlohmann::json& child : node->at("children")) open.push_back(&child);
+        }
+    }
+    return fallback;
 }
 
 }  // namespace testsupport

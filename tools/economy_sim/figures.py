@@ -14,8 +14,8 @@ REGION_OF_PARAMETER = {"0": "usa", "1": "france", "2": "japan"}
 
 COLUMNS = (["day", "date", "gold"] + [f"earned_{s}" for s in SOURCES] + ["spent"]
            + [f"levels_{r}" for r in REGIONS] + ["level_starts", "level_wins", "level_losses"]
-           + [f"items_{t}" for t in ITEM_TYPES.values()] + ["store_items_owned", "adverts_watched", "japan_card_adverts",
-                                                             "region"])
+           + [f"items_{t}" for t in ITEM_TYPES.values()] + ["store_items_owned", "next_store_price", "adverts_watched",
+                                                             "japan_card_adverts", "region"])
 
 
 def printed_records(output):
@@ -61,10 +61,10 @@ def analytics_counts(lines):
     return counts, wins
 
 
-def day_row(day, date, records, labels, analytics_lines, shop_names):
+def day_row(day, date, records, labels, analytics_lines, shop_items):
     """The CSV row of a day: `records` printed by its script (the first before any step), `labels`
     the source of each later one, `analytics_lines` the events the game logged that day,
-    `shop_names` the store's items."""
+    `shop_items` the store's (price, name, type), cheapest first."""
     if len(records) != len(labels) + 1:
         raise ValueError(f"the script printed {len(records)} records, not {len(labels) + 1}")
     row = {"day": day, "date": date, "gold": records[-1]["gold"]}
@@ -77,8 +77,10 @@ def day_row(day, date, records, labels, analytics_lines, shop_names):
     row["level_starts"], row["level_wins"], row["level_losses"] = (
         counts["level_start"], counts["level_win"], counts["level_lose"])
     row.update({f"items_{t}": n for t, n in items_owned(records[-1]).items()})
-    row["store_items_owned"] = sum(1 for item in records[-1].get("collections", [])
-                                   if item.get("status", 0) >= 1 and item.get("name") in shop_names)
+    owned = {item.get("name") for item in records[-1].get("collections", []) if item.get("status", 0) >= 1}
+    row["store_items_owned"] = sum(1 for _, name, _ in shop_items if name in owned)
+    # What the player saves for next: the cheapest store item it lacks (0: it owns them all).
+    row["next_store_price"] = next((price for price, name, _ in shop_items if name not in owned), 0)
     row["adverts_watched"] = counter(records[-1], ADVERTS_PAID) - counter(records[0], ADVERTS_PAID)
     row["japan_card_adverts"] = records[-1].get("watchAddsUnlockMapCount", 0)
     row["region"] = REGIONS[records[-1].get("map", 0)] if 0 <= records[-1].get("map", 0) < len(REGIONS) else "?"

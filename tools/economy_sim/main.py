@@ -16,6 +16,7 @@ from persona import PersonaError, load_persona
 from plots import draw_plots
 from simulation import Game, run_persona
 from summary import write_summary
+from targets import check, continue_price
 
 HERE = Path(__file__).resolve().parent
 ROOT = HERE.parent.parent
@@ -34,6 +35,8 @@ def parse_arguments(argv):
     parser.add_argument("--jobs", type=int, default=os.cpu_count() or 1, help="personas played at once")
     parser.add_argument("--game", default=str(ROOT / "build" / "default" / "app" / "tiptoe"), help="the game binary")
     parser.add_argument("--assets", default="", help="the content folder (default: the build's, beside app/)")
+    parser.add_argument("--check", action="store_true",
+                        help="exit with status 1 when a target of the README's table is missed")
     args = parser.parse_args(argv)
     if args.days < 1:
         parser.error("--days must be 1 or more")
@@ -101,10 +104,16 @@ def main(argv):
         write_csv(out / f"{persona.name}.csv", result.rows)
         print(f"{persona.name}: {len(result.rows)} day{'' if len(result.rows) == 1 else 's'}" + (f", stopped on {result.failure}" if result.failure else ""))
     draw_plots(runs, out)
+    results = check(runs, len(catalogue.shop_items), continue_price(assets), args.days)
     write_summary(out / "summary.md", runs, personas, failures, set(SCREEN_PROBES) - game.screens, args.days,
-                  args.seed, len(catalogue.shop_items))
+                  args.seed, len(catalogue.shop_items), results)
     print(f"economy: CSVs, plots and summary.md in {out}")
-    return 1 if any(failures.values()) else 0
+    missed = [r for r in results if not r.met]
+    for r in missed:
+        print(f"economy: {r.persona}: {r.target}: wanted {r.wanted}, found {r.found}")
+    if any(failures.values()):
+        return 1
+    return 1 if args.check and missed else 0
 
 
 if __name__ == "__main__":

@@ -71,13 +71,12 @@ def run_day(game, persona, catalogue, day, date, seed, folder, previous, record)
 def run_persona(game, persona, catalogue, days, start, seed, out):
     result = PersonaRun()
     previous, record = None, None
-    shop_names = {name for _, name, _ in catalogue.shop_items}
     for day in range(1, days + 1):
         date = (start + datetime.timedelta(days=day - 1)).isoformat()
         folder = out / "runs" / persona.name / f"day-{day:02d}"
         try:
             records, labels, analytics = run_day(game, persona, catalogue, day, date, seed, folder, previous, record)
-            result.rows.append(day_row(day, date, records, labels, analytics, shop_names))
+            result.rows.append(day_row(day, date, records, labels, analytics, catalogue.shop_items))
         except (RuntimeError, ValueError) as error:
             result.failure = str(error)
             break

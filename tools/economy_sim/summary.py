@@ -30,7 +30,14 @@ def _table_lines(names, cells):
     return lines
 
 
-def write_summary(path, runs, personas, failures, missing_screens, days, seed, shop_count):
+def _target_lines(results):
+    lines = ["| target | persona | wanted | found | met |", "|---|---|---|---|---|"]
+    lines += [f"| {r.target} | {r.persona} | {r.wanted} | {r.found} | {'yes' if r.met else '**no**'} |"
+              for r in results]
+    return lines
+
+
+def write_summary(path, runs, personas, failures, missing_screens, days, seed, shop_count, results):
     names = list(runs)
     cells = [("days played", [len(runs[n]) for n in names]),
              ("gold at the end", [runs[n][-1]["gold"] if runs[n] else 0 for n in names])]
@@ -50,6 +57,7 @@ def write_summary(path, runs, personas, failures, missing_screens, days, seed, s
         cells.append((f"**{milestone}**", [marks[n][milestone] for n in names]))
     lines = [f"# Economy: {days} days, seed {seed}", ""]
     lines += _table_lines(names, cells)
+    lines += ["", "Targets (README, the economy):", ""] + _target_lines(results)
     lines += ["", "Personas:", ""]
     lines += [f"- **{p.name}**: {p.about}" for p in personas]
     notes = [SCREEN_NOTES[s] for s in sorted(missing_screens)]

@@ -83,11 +83,11 @@ TEST_F(EventPanelTest, TheCardsShowTheTasksByDifficultyThenTheBonus) {
     const std::vector<std::string> tasks = {Row(0)->detailTxt->text, Row(1)->detailTxt->text,
                                             Row(2)->detailTxt->text};
     EXPECT_EQ(tasks, (std::vector<std::string>{"Win a level", "Hop through a portal", "Collect 2000 gold"}));
-    EXPECT_EQ(Row(2)->amountCoin->text, "350");
+    EXPECT_EQ(Row(2)->amountCoin->text, std::to_string(Event(17).reward));
     EXPECT_EQ(Row(0)->gameObject()->GetComponent<engine::Image>()->spriteName(), "UI/Event/card_easy");
     EXPECT_EQ(Row(2)->gameObject()->GetComponent<engine::Image>()->spriteName(), "UI/Event/card_hard");
     EXPECT_EQ(Bonus()->detailTxt->text, "Complete Campaign");
-    EXPECT_EQ(Bonus()->amountCoin->text, "1000");
+    EXPECT_EQ(Bonus()->amountCoin->text, std::to_string(Bonus()->reward));
     EXPECT_EQ(Bonus()->fillAmountTxt->text, "0/3");
     EXPECT_EQ(Bonus()->gameObject()->GetComponent<engine::Image>()->spriteName(), "UI/Event/card_campaign");
     EXPECT_FALSE(Bonus()->giftBoxIcon->activeSelf());
@@ -106,12 +106,12 @@ TEST_F(EventPanelTest, TheCardsShowTheTasksByDifficultyThenTheBonus) {
     EXPECT_EQ(Bonus()->fillAmountTxt->text, "1/3");
 }
 
-TEST_F(EventPanelTest, TheBonusComesWithTheThirdTaskClaimedOrNotAndPaysItsThousandOnce) {
+TEST_F(EventPanelTest, TheBonusComesWithTheThirdTaskClaimedOrNotAndPaysItOnce) {
     Track(EventType::LevelCompleted, 1);
     Track(EventType::EnterPortal, 1);
     Open();
     Row(0)->claimBtn->Press();
-    EXPECT_EQ(Data()->Gold(), 50);
+    EXPECT_EQ(Data()->Gold(), Event(1).reward);
     EXPECT_EQ(Offers(Row(0)), "tick");
     EXPECT_EQ(Bonus()->fillAmountTxt->text, "2/3");
     EXPECT_EQ(Offers(Bonus()), "go");
@@ -126,12 +126,12 @@ TEST_F(EventPanelTest, TheBonusComesWithTheThirdTaskClaimedOrNotAndPaysItsThousa
     ASSERT_EQ(Offers(Bonus()), "claim");
     Bonus()->claimBtn->Press();
     Bonus()->OnBtnClaimClicked(Bonus()->reward);  // a second tap that slipped through
-    EXPECT_EQ(Data()->Gold(), before + 1000);
+    EXPECT_EQ(Data()->Gold(), before + Bonus()->reward);
     EXPECT_EQ(Data()->Record().eventIdHasClaim,
               (std::vector<std::int32_t>{1, game::DataModel::COMPLETE_ALL_EVENT_ID}));
     Open();
     EXPECT_EQ(Offers(Bonus()), "tick");
-    EXPECT_EQ(Data()->Gold(), before + 1000);
+    EXPECT_EQ(Data()->Gold(), before + Bonus()->reward);
 }
 
 TEST_F(EventPanelTest, ASetOfAnotherSizeThanTheCardsLogsWrongDataAndLeavesThem) {

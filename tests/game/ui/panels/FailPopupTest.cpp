@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -50,24 +52,29 @@ TEST_F(FailPopupTest, GivingUpShowsTheHeadlineThenReloadsGameplay) {
 }
 
 TEST_F(FailPopupTest, AContinueCostsGoldThatDoublesAndNeedsEnoughOfIt) {
-    game::FailPopup* popup = LoseAndShow(700);
-    EXPECT_EQ(popup->priceBuyContinueTxt->text, "200");
+    // The first price is the template's; each bought continue of the run doubles it.
+    game::FailPopup* popup = LoseAndShow(0);
+    const int price = popup->startPriceBuyContinue;
+    ASSERT_GT(price, 0);
+    game::DataManager::Instance()->SetGold(price * 7 / 2);
+    EXPECT_EQ(popup->priceBuyContinueTxt->text, std::to_string(price));
     popup->buyContinueBtn->Press();
-    EXPECT_EQ(game::DataManager::Instance()->Gold(), 500);
+    EXPECT_EQ(game::DataManager::Instance()->Gold(), price * 7 / 2 - price);
     EXPECT_TRUE(Run()->isContinue());
     Seconds(0.5);
     EXPECT_FALSE(popup->IsShowing());
 
     LoseAgain(popup);
-    EXPECT_EQ(popup->priceBuyContinueTxt->text, "400");
+    EXPECT_EQ(popup->priceBuyContinueTxt->text, std::to_string(2 * price));
     popup->buyContinueBtn->Press();
-    EXPECT_EQ(game::DataManager::Instance()->Gold(), 100);
+    const int left = price * 7 / 2 - 3 * price;
+    EXPECT_EQ(game::DataManager::Instance()->Gold(), left);
 
     LoseAgain(popup);
-    EXPECT_EQ(popup->priceBuyContinueTxt->text, "800");
+    EXPECT_EQ(popup->priceBuyContinueTxt->text, std::to_string(4 * price));
     popup->buyContinueBtn->Press();
     Seconds(0.5);
-    EXPECT_EQ(game::DataManager::Instance()->Gold(), 100) << "not enough gold changes nothing";
+    EXPECT_EQ(game::DataManager::Instance()->Gold(), left) << "not enough gold changes nothing";
     EXPECT_TRUE(popup->IsShowing());
     EXPECT_TRUE(popup->closeBtn->gameObject()->activeInHierarchy());
 }

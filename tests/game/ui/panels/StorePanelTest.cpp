@@ -50,8 +50,8 @@ TEST_F(StorePanelTest, ItemsComeByTypeInRowsOfFourFromTheCheapest) {
 }
 
 TEST_F(StorePanelTest, BuyingAtExactlyThePlayersGoldLeavesNoneAndMarksTheItemSold) {
-    Data()->SetGold(600);
     game::StorePanel* store = Store();
+    Data()->SetGold(Cell(104)->data.count);
     store->ShowInfoItem(Cell(104)->data);
     store->OnBtnBuyClicked();
     EXPECT_EQ(Data()->Gold(), 0);
@@ -64,11 +64,12 @@ TEST_F(StorePanelTest, BuyingAtExactlyThePlayersGoldLeavesNoneAndMarksTheItemSol
 }
 
 TEST_F(StorePanelTest, WithTooLittleGoldOrNoneAtAllNothingIsBought) {
-    Data()->SetGold(599);
     game::StorePanel* store = Store();
+    const int shortOfPrice = Cell(104)->data.count - 1;
+    Data()->SetGold(shortOfPrice);
     store->ShowInfoItem(Cell(104)->data);
     store->OnBtnBuyClicked();
-    EXPECT_EQ(Data()->Gold(), 599);
+    EXPECT_EQ(Data()->Gold(), shortOfPrice);
     EXPECT_FALSE(Data()->Owns(104));
 
     Data()->SetGold(0);
@@ -89,8 +90,8 @@ TEST_F(StorePanelTest, TheAdvertRewardCoolsDownThreeMinutesCountedFromTheStoredT
     EXPECT_EQ(Countdown(), "03 : 00");
     EXPECT_FALSE(store->watchAdsBtn->interactable());
     Seconds(3);
-    EXPECT_EQ(Data()->Gold(), gold + 150) << "paid with the claim, shown by the coins";
-    EXPECT_EQ(store->goldTxt->text, std::to_string(gold + 150));
+    EXPECT_EQ(Data()->Gold(), gold + store->amountCoinWatchAds) << "paid with the claim, shown by the coins";
+    EXPECT_EQ(store->goldTxt->text, std::to_string(gold + store->amountCoinWatchAds));
     // The test's clock stands still between frames: it moves only when told.
     engine.clock().Advance(100);
     Seconds(1.05);
