@@ -29,15 +29,17 @@ void GameplayController::SetDistanceTraveled(float v) {
     if (!street.obTrf) return;
     engine::Vec3 world = street.obTrf->position();
     street.obTrf->SetLocalPosition({-v, world.y, world.z});
-    engine::SpriteRenderer* first = street.roads.size() >= 2 ? street.roads[0].Get() : nullptr;
-    engine::SpriteRenderer* second = street.roads.size() >= 2 ? street.roads[1].Get() : nullptr;
-    if (!first || !second) return;
-    engine::Vec3 a = first->transform()->position();
-    a.x = -(v + first->size().x);
-    first->transform()->SetPosition(a);
-    engine::Vec3 b = second->transform()->position();
-    b.x = a.x + second->size().x;
-    second->transform()->SetPosition(b);
+    // The road is laid again under the cat as at the start of a street: pieces left where the
+    // street was would come forward one a step and leave the cat on nothing until they arrive.
+    float x = 0;
+    for (const engine::Ref<engine::SpriteRenderer>& ref : street.roads) {
+        engine::SpriteRenderer* piece = ref.Get();
+        if (!piece) continue;
+        engine::Vec3 p = piece->transform()->position();
+        p.x = x;
+        piece->transform()->SetPosition(p);
+        x += piece->size().x * piece->transform()->lossyScale().x + StreetLayout::PIECE_OVERLAP;
+    }
     street.curRoadIndex = 0;
 }
 

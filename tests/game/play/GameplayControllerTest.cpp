@@ -45,6 +45,41 @@ protected:
     }
 };
 
+/// Whether the road's pieces leave no gap on the street between world x `from` and `to`.
+bool RoadCovers(GameplayController& run, float from, float to) {
+    std::vector<std::pair<float, float>> spans;
+    for (const auto& ref : run.street.roads) {
+        const engine::SpriteRenderer* piece = ref.Get();
+        const float half = piece->size().x * piece->transform()->lossyScale().x / 2;
+        spans.emplace_back(piece->transform()->position().x - half, piece->transform()->position().x + half);
+    }
+    std::sort(spans.begin(), spans.end());
+    float reached = from;
+    for (const auto& [left, right] : spans) {
+        if (left > reached + 1e-3f) break;
+        reached = std::max(reached, right);
+    }
+    return reached >= to;
+}
+
+TEST_F(GameplayControllerTest, TheRoadIsWholeUnderTheCatWhereverTheStreetIsTakenUp) {
+    // Back from a bonus street the run goes on at the exit portal: near in a level, far on in
+    // an endless run.
+    for (const auto& [mode, distance] : {std::pair{game::GameplayMode::Normal, 75.0f},
+                                         std::pair{game::GameplayMode::Endless, 9000.0f}}) {
+        SCOPED_TRACE(distance);
+        LoadLevel(4);
+        Run()->StartRun(mode);
+        Frames(10);
+        Run()->SetDistanceTraveled(distance);
+        const engine::Rect view = engine::Camera::main()->ViewRect();
+        for (int frame = 0; frame < 120; ++frame) {
+            Frames(1);
+            ASSERT_TRUE(RoadCovers(*Run(), view.min().x, view.max().x)) << "frame " << frame;
+        }
+    }
+}
+
 TEST_F(GameplayControllerTest, ObjectsAppearSevenUnitsAheadInDistanceOrderTiesInListOrder) {
     LoadCustomLevel({"30_200", "20_11", "20_201", "12_12", "25_999"}, 40);
     engine::LogCapture log;
