@@ -33,6 +33,8 @@ constexpr float LEFT_OF_CAT = -2.0f;
 constexpr float RIGHT_OF_CAT = 2.0f;
 /// Seconds of safety the bot keeps on every timing it plans.
 constexpr float MARGIN = 0.08f;
+/// Dry ground the bot wants between a seated cat and slippery ground ahead, world units.
+constexpr float SLIP_CLEARANCE = 0.1f;
 /// One jump of the cat, from its template.
 struct JumpShape {
     float height, up, down;  ///< world units; seconds to the top, and back to the ground
@@ -140,15 +142,22 @@ void LevelBot::Step() {
     game::GameplayController* run = game::GameplayController::Instance();
     game::PlayerController* cat = run->street.playerController.Get();
     if (!cat || !cat->gameObject()->activeInHierarchy() || run->hasFinish() || run->hasLose()) return;
-    if (onBonusStreet_) {
-        onBonusStreet_ = false;
-        SkipScansBehind(*run);
+    // A run taken over part way, like one back from a bonus street, has scans behind it.
+    const bool skipBehind = onBonusStreet_ || run != run_;
+    if (run != run_) {
+        run_ = run;
+        objectsSeen_ = 0;
+        onStreet_.clear();
     }
     // Each endless street brings its own scan list.
     if (run->endlessLvStart != streetStart_) {
         streetStart_ = run->endlessLvStart;
         nextScan_ = 0;
         watch_ = Watch::Idle;
+    }
+    if (skipBehind) {
+        onBonusStreet_ = false;
+        SkipScansBehind(*run);
     }
     NoteJumps(*cat);
     if (!run->isPlaying() || engine::Time::timeScale() == 0) return;
@@ -161,7 +170,7 @@ void LevelBot::Step() {
     std::optional<WorldBox> body = cat->coll ? BoxOf(*cat->coll) : std::nullopt;
     if (!body) return;
     const Span span{body->left, body->right};
-    const Street street = Look(run->street.objects, span, cat->isMoving ? catSpeed_ : 0.0f);
+    const Street street = Look(ObjectsOnStreet(*run), span, cat->isMoving ? catSpeed_ : 0.0f);
 
     if (cat->IsOnVehicle()) return Release();
     if (WantsToSit(*run, street, span)) return Hold(LEFT_OF_CAT);
@@ -199,6 +208,25 @@ void LevelBot::SkipScansBehind(game::GameplayController& run) {
            scans[nextScan_][0] + watcher->distanceDetected + watcher->curLvDistanceTraveled <
                run.DistanceTraveled())
         ++nextScan_;
+}
+
+const std::vector<engine::Ref<game::Object>>& LevelBot::ObjectsOnStreet(const game::GameplayController& run) {
+    // An object sent back to its pool leaves the street's layer (it may come back as another
+    // entry); one only hidden stays on the layer, and Look passes it over.
+    const auto onLayer = [&run](const engine::Ref<game::Object>& ref) {
+        const game::Object* object = ref.Get();
+        return object && run.street.obTrf && object->transform()->parent() == run.street.obTrf;
+    };
+    std::erase_if(onStreet_, [&](const engine::Ref<game::Object>& ref) { return !onLayer(ref); });
+    // A list that shrank is a new one (a run started over).
+    if (run.street.objects.size() < objectsSeen_) {
+        objectsSeen_ = 0;
+        onStreet_.clear();
+    }
+    for (; objectsSeen_ < run.street.objects.size(); ++objectsSeen_) {
+        if (onLayer(run.street.objects[objectsSeen_])) onStreet_.push_back(run.street.objects[objectsSeen_]);
+    }
+    return onStreet_;
 }
 
 void LevelBot::NoteJumps(const game::PlayerController& cat) {
@@ -337,7 +365,11 @@ void LevelBot::AddObject(const game::Object& object, float pace, Street& street)
 }
 
 bool LevelBot::Sheltered(const Street& street, Span cat, float lead) {
-    const auto overlaps = [&](const Span& s) { return s.left < cat.right && s.right > cat.left; };
+    // The street comes on a little after the press: slippery ground that close ahead would be
+    // under the seated cat and slide it back out of its cover.
+    const auto overlaps = [&](const Span& s) {
+        return s.left < cat.right + lead + SLIP_CLEARANCE && s.right > cat.left;
+    };
     if (std::any_of(street.slippery.begin(), street.slippery.end(), overlaps)) return false;
     return std::any_of(street.cover.begin(), street.cover.end(), [&](const Span& s) {
         return s.left <= cat.left && s.right - lead >= cat.right;

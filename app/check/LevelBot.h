@@ -3,14 +3,11 @@
 #include <cstddef>
 #include <vector>
 
+#include "engine/core/Ref.h"
+
 namespace engine {
 class Collider2D;
 class Engine;
-}  // namespace engine
-
-namespace engine {
-template <class T>
-class Ref;
 }  // namespace engine
 
 namespace game {
@@ -73,8 +70,12 @@ private:
     /// Taps over what comes, for `cat` on a street holding `objects`.
     void Dodge(const game::PlayerController& cat, const std::vector<engine::Ref<game::Object>>& objects);
     void NoteJumps(const game::PlayerController& cat);
-    /// Back from a bonus street: the scans whose trigger lies behind the cat never come.
+    /// Back from a bonus street, or taking over a run under way: the scans whose trigger lies
+    /// behind the cat never come.
     void SkipScansBehind(game::GameplayController& run);
+    /// The run's objects that are on the street now. The run's own list keeps every object it
+    /// ever placed; the bot takes in the new ones each frame and lets go of those gone.
+    const std::vector<engine::Ref<game::Object>>& ObjectsOnStreet(const game::GameplayController& run);
     void FollowScanList(game::GameplayController& run);
     bool WantsToSit(game::GameplayController& run, const Street& street, Span cat) const;
     bool SweepAllowsRunning(game::GameplayController& run, const Street& street, Span cat) const;
@@ -103,6 +104,10 @@ private:
     /// Game seconds since the run began, and when the taps of the jump under way were made.
     float now_ = 0;
     std::vector<float> taps_;
+    /// The run the bot has seen, and how many entries of its object list it has taken in.
+    const game::GameplayController* run_ = nullptr;
+    std::size_t objectsSeen_ = 0;
+    std::vector<engine::Ref<game::Object>> onStreet_;
 };
 
 }  // namespace app

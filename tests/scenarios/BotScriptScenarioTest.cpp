@@ -67,6 +67,24 @@ TEST_F(BotScriptScenarioTest, TheBotWinsOrLosesTheLevelAsAskedAndTheGameCountsIt
                                                      "level_lose 0_4", "level_start 0_4", "level_win 0_4"}));
 }
 
+TEST_F(BotScriptScenarioTest, TheBotTakesOverARunUnderWayAfterAScanHasPassed) {
+    // USA 6 by hand: over the cone at 16, then seated behind the bin through the scan at 29;
+    // the bot plays the rest, the scans behind the cat left out.
+    testsupport::GameRun run = Play({{"usaLevel", 6}}, "wait-until homeScreenPanel active 15\n"
+                                                       "click homeScreenPanel/startBtn\n"
+                                                       "wait 2.9\n"
+                                                       "tap 0.8 0.6\n"
+                                                       "wait 3.71\n"
+                                                       "press 0.2 0.6\n"
+                                                       "wait-until enermy/fov active 5\n"
+                                                       "wait-until enermy/fov inactive 10\n"
+                                                       "release\n"
+                                                       "bot win 120\n"
+                                                       "wait-until winPanel/claimBtn|failPopup/closeBtn active 60\n"
+                                                       "expect winPanel/claimBtn active\n");
+    EXPECT_EQ(run.status, 0) << run.output;
+}
+
 TEST_F(BotScriptScenarioTest, AnEndlessRunIsPlayedForItsSecondsAndThenLetGoUntilTheCatIsCaught) {
     testsupport::GameRun run = Play({{"usaLevel", 12}}, "wait-until homeScreenPanel/endLessBtn active 20\n"
                                                         "click homeScreenPanel/endLessBtn\n"
