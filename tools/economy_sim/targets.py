@@ -23,14 +23,17 @@ CONTINUE_SHARE = (0.10, 0.30)  # the price of a continue against a day's income
 # The targets measured in days of income need a run long enough for its mean to be a day's: the
 # first days pay the early achievements and little else.
 INCOME_RUN_DAYS = 14
-# A run of at most this many days is held instead to SHORT_RUN: each persona's income a day and
-# its store items at the end, as the first three days of the 30-day run of seed 1 gave them
-# (6140, 1110 and 3616 gold a day; 2, 0 and 1 items), a third either way.
+# A run of at most this many days is held instead to SHORT_RUN: each persona's pay for its levels
+# (coins on the street and win claims) a day, a steady figure; its whole income a day, which a
+# three-day event set finished or not moves by half; and its store items at the end. The bands
+# are set about the first three days of the 30-day run of seed 1 (levels 2161, 316 and 1407 gold
+# a day; income 6140, 1110 to 2276 and 3616; 2, 0 to 1 and 1 items), well short of the untuned
+# content's (levels 8999, 1457 and 3375; 11, 10 and 11 items).
 SHORT_RUN_DAYS = 3
 SHORT_RUN = {
-    "regular": {"income": (4100, 8200), "store_items": (1, 3)},
-    "casual": {"income": (740, 1480), "store_items": (0, 1)},
-    "no-ads": {"income": (2400, 4800), "store_items": (0, 2)},
+    "regular": {"levels": (1500, 2800), "income": (4100, 9000), "store_items": (1, 3)},
+    "casual": {"levels": (220, 420), "income": (700, 3000), "store_items": (0, 1)},
+    "no-ads": {"levels": (1000, 1850), "income": (2400, 5500), "store_items": (0, 2)},
 }
 # The fail popup's price of the first continue when its template names none.
 DEFAULT_CONTINUE_PRICE = 200
@@ -99,6 +102,9 @@ def _persona_results(name, rows, shop_count, price, days):
             lo <= share <= hi)
     if days <= SHORT_RUN_DAYS and name in SHORT_RUN:
         band = SHORT_RUN[name]
+        pay = sum(row["earned_levels"] + row["earned_bonus_claims"] for row in rows) / len(rows)
+        lo, hi = band["levels"]
+        add(f"pay for levels a day ({days} days)", f"{lo} to {hi}", f"{pay:.0f}", lo <= pay <= hi)
         lo, hi = band["income"]
         add(f"income a day ({days} days)", f"{lo} to {hi}", f"{day_income:.0f}", lo <= day_income <= hi)
         lo, hi = band["store_items"]
