@@ -6,6 +6,7 @@
 #include <string>
 #include <thread>
 
+#include "support/ContentFolder.h"
 #include "support/TempFolder.h"
 #include "support/WinningRuns.h"
 
@@ -54,8 +55,8 @@ protected:
 };
 
 /// What the win panel's claim pays for the very first level, where its bonus needs no advert:
-/// three times the 100 of Data/WinRewardData.
-constexpr int USA_ONE_REWARD = 300;
+/// three times the gold of Data/WinRewardData.
+int UsaOneReward() { return 3 * testsupport::ShippedWinGold(0, 1); }
 
 TEST_F(KilledAfterAWinScenarioTest, TheWinAndTheClaimAreOnDiskFromTheFrameTheyHappen) {
     const std::string win = "wait-until homeScreenPanel active 15\n" + testsupport::WIN_USA_LEVEL_ONE;
@@ -72,7 +73,7 @@ TEST_F(KilledAfterAWinScenarioTest, TheWinAndTheClaimAreOnDiskFromTheFrameTheyHa
                                                   "wait 1\n");
     ASSERT_TRUE(claimed.is_object());
     EXPECT_EQ(claimed["usaLevel"], 2);
-    EXPECT_EQ(claimed["gold"], goldOfTheRun + USA_ONE_REWARD) << "the run's coins and the level's reward";
+    EXPECT_EQ(claimed["gold"], goldOfTheRun + UsaOneReward()) << "the run's coins and the level's reward";
 }
 
 }  // namespace

@@ -34,14 +34,15 @@ LEVEL_COUNT = {USA: 100, FRANCE: 60, JAPAN: 60}
 BONUS_COUNT = 8
 
 
-# Gold for a win: 10 more for each of a region's first ten levels, 2 more for each one after, and
-# each region starts a little richer than the last one ended.
-FIRST_REWARD = 100
-REWARD_STEP, LATER_REWARD_STEP = 10, 2
+# Gold for a win: one more for each of a region's first ten levels, one more every five levels
+# after, and each region starts a little richer than the last one ended. The street's coins and
+# the events pay the rest of a day (README, the economy's targets).
+FIRST_REWARD = 10
+REWARD_STEP, LATER_LEVELS_A_STEP = 1, 5
 
 
 def gold(start, level):
-    return start + REWARD_STEP * min(level - 1, 9) + LATER_REWARD_STEP * max(0, level - 10)
+    return start + REWARD_STEP * (min(level - 1, 9) + max(0, level - 10) // LATER_LEVELS_A_STEP)
 
 
 def win_rewards(regions):
