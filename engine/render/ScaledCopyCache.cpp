@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/platform/Log.h"
+#include "engine/render/DecodedPictures.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -46,12 +47,29 @@ bool Opaque(SDL_Surface* surface) {
     return true;
 }
 
+/// The picture halved `halvings` times, or whole when it cannot be, from `decoded` when
+/// given; `owned` holds what was made here for the caller.
+SDL_Surface* SourceOf(const Texture& texture, int halvings, DecodedPictures* decoded, SurfacePtr& owned,
+                      bool& halved) {
+    SDL_Surface* source = nullptr;
+    if (decoded) {
+        source = halvings > 0 ? decoded->Get(texture, halvings) : nullptr;
+        halved = source != nullptr;
+        return source ? source : decoded->Get(texture, 0);
+    }
+    owned.reset(texture.Halved(halvings));
+    halved = owned != nullptr;
+    return owned ? owned.get() : texture.surface();
+}
+
 /// The region stretched by the same filter SDL's software renderer uses when it scales a
 /// texture, in the texture's format; from the texture halved `halvings` times if asked (and
 /// it can be), the region scaled along.
-SurfacePtr Stretch(const Texture& texture, const ScaledCopyCache::Request& request, int halvings) {
-    SurfacePtr halved(texture.Halved(halvings));
-    SDL_Surface* source = halved ? halved.get() : texture.surface();
+SurfacePtr Stretch(const Texture& texture, const ScaledCopyCache::Request& request, int halvings,
+                   DecodedPictures* decoded) {
+    SurfacePtr owned;
+    bool halved = false;
+    SDL_Surface* source = SourceOf(texture, halvings, decoded, owned, halved);
     const Uint32 format = source->format->format;
     SDL_Rect region{request.region.x, request.region.y, request.region.width, request.region.height};
     if (halved) {
@@ -83,8 +101,8 @@ SurfacePtr Stretch(const Texture& texture, const ScaledCopyCache::Request& reque
 /// target, where drawing it is a plain row copy; any other in the texture's format, so it
 /// blends through the same code, with the same rounding, as the texture did.
 SurfacePtr MakeCopy(const Texture& texture, const ScaledCopyCache::Request& request, int halvings,
-                    uint32_t targetFormat, bool& opaque) {
-    SurfacePtr copy = Stretch(texture, request, halvings);
+                    DecodedPictures* decoded, uint32_t targetFormat, bool& opaque) {
+    SurfacePtr copy = Stretch(texture, request, halvings, decoded);
     opaque = copy && Opaque(copy.get());
     if (!opaque) return copy;
     return SurfacePtr(SDL_ConvertSurfaceFormat(copy.get(), targetFormat, 0));
@@ -107,8 +125,8 @@ size_t ScaledCopyCache::KeyHash::operator()(const Key& key) const {
     return static_cast<size_t>(hash ^ (hash >> 32));
 }
 
-ScaledCopyCache::ScaledCopyCache(SDL_Renderer* renderer, size_t budgetBytes)
-    : renderer_(renderer), budget_(budgetBytes) {}
+ScaledCopyCache::ScaledCopyCache(SDL_Renderer* renderer, size_t budgetBytes, DecodedPictures* decoded)
+    : renderer_(renderer), decoded_(decoded), budget_(budgetBytes) {}
 
 ScaledCopyCache::~ScaledCopyCache() {
     Clear();
@@ -129,9 +147,10 @@ const ScaledCopyCache::Copy* ScaledCopyCache::Find(const Texture& texture, const
         static_cast<size_t>(request.size.width) * static_cast<size_t>(request.size.height) * 4;
     if (!MakeRoom(bytes)) return nullptr;
     bool opaque = false;
-    SurfacePtr pixels = MakeCopy(texture, request, halvings, targetFormat, opaque);
-    // The renderer has its own copy of the whole texture: the pixels read for this one go back.
-    texture.ReleasePixels();
+    SurfacePtr pixels = MakeCopy(texture, request, halvings, decoded_, targetFormat, opaque);
+    // The renderer has its own copy of the whole texture: the pixels read for this one go
+    // back, unless they are kept for the next copy.
+    if (!decoded_) texture.ReleasePixels();
     SDL_Texture* copy = pixels ? SDL_CreateTextureFromSurface(renderer_, pixels.get()) : nullptr;
     if (!copy) {
         // Kept as a failure so it logs once and the plain path draws it from then on.

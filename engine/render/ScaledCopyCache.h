@@ -12,6 +12,7 @@ struct SDL_Texture;
 
 namespace engine {
 
+class DecodedPictures;
 class Texture;
 
 /// Copies of texture regions already stretched (linear filtering) and mirrored to the
@@ -46,7 +47,10 @@ public:
         bool opaque = false;
     };
 
-    explicit ScaledCopyCache(SDL_Renderer* renderer, size_t budgetBytes = DEFAULT_BUDGET_BYTES);
+    /// Copies are made from the pictures `decoded` keeps, when given (not owned), so making
+    /// several decodes a picture once; without it each copy reads its picture anew.
+    explicit ScaledCopyCache(SDL_Renderer* renderer, size_t budgetBytes = DEFAULT_BUDGET_BYTES,
+                             DecodedPictures* decoded = nullptr);
     ScaledCopyCache(const ScaledCopyCache&) = delete;
     ScaledCopyCache& operator=(const ScaledCopyCache&) = delete;
     ~ScaledCopyCache();
@@ -94,6 +98,7 @@ private:
     void Free(Entry& entry);
 
     SDL_Renderer* renderer_;
+    DecodedPictures* decoded_;
     size_t budget_;
     size_t bytes_ = 0;
     uint64_t frame_ = 0;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/platform/Log.h"
+#include "engine/render/DecodedPictures.h"
 #include "engine/render/ScaledCopyCache.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
@@ -74,9 +75,13 @@ constexpr uint64_t PREPARED_FRAMES = 600;
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
+    : renderer_(renderer), decoded_(std::make_unique<DecodedPictures>()) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    if (IsSoftware(renderer_)) scaledCopies_ = std::make_unique<ScaledCopyCache>(renderer_);
+    if (IsSoftware(renderer_)) {
+        scaledCopies_ = std::make_unique<ScaledCopyCache>(renderer_, ScaledCopyCache::DEFAULT_BUDGET_BYTES,
+                                                          decoded_.get());
+    }
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -91,6 +96,7 @@ void SdlRenderer::DestroyRenderer() {
     }
     uploads_.clear();
     uploadedBytes_ = 0;
+    decoded_->Clear();
     SDL_DestroyRenderer(renderer_);
     renderer_ = nullptr;
 }
@@ -166,6 +172,7 @@ void SdlRenderer::Present() {
     ReleaseStaleUploads();
     KeepWithinBudget();
     if (scaledCopies_) scaledCopies_->EndFrame();
+    decoded_->EndFrame();
     frameOutput_.reset();
     ++frame_;
 }
@@ -186,6 +193,7 @@ bool SdlRenderer::ReadPixels(PixelBuffer& out) {
 void SdlRenderer::Prepare(const Texture& texture) {
     const SizeInt output = OutputSize();
     Uploaded(texture, HalvingsAt(texture, static_cast<float>(output.height) / Screen::DESIGN_HEIGHT));
+    decoded_->Drop(texture);
     // Counted as drawn a while ahead, so the budget does not let it go before its first draw.
     uploads_.at(texture.serial()).lastFrame = frame_ + PREPARED_FRAMES;
 }
@@ -199,9 +207,11 @@ SDL_Texture* SdlRenderer::Uploaded(const Texture& texture, int halvings) {
         }
         Drop(found);  // shown larger now than its upload can
     }
-    SDL_Surface* reduced = texture.Halved(halvings);
-    if (!reduced) halvings = 0;
-    SDL_Surface* pixels = reduced ? reduced : texture.surface();
+    SDL_Surface* pixels = halvings > 0 ? decoded_->Get(texture, halvings) : nullptr;
+    if (!pixels) {
+        halvings = 0;
+        pixels = decoded_->Get(texture, 0);
+    }
     SDL_Texture* uploaded = SDL_CreateTextureFromSurface(renderer_, pixels);
     Upload upload{texture.weak_from_this(), uploaded, 0, halvings, frame_};
     if (uploaded) {
@@ -209,13 +219,10 @@ SDL_Texture* SdlRenderer::Uploaded(const Texture& texture, int halvings) {
         SDL_SetTextureScaleMode(uploaded, SDL_ScaleModeLinear);
         upload.bytes = static_cast<size_t>(pixels->w) * pixels->h * 4;
         uploadedBytes_ += upload.bytes;
-        // The renderer holds the pixels now; a scaled copy made later reads them from the file again.
-        texture.ReleasePixels();
     } else {
         // Kept as a failure so a texture that cannot be uploaded logs once, not every frame.
         Log::Error(std::string("cannot upload a texture: ") + SDL_GetError());
     }
-    SDL_FreeSurface(reduced);
     uploads_.emplace(texture.serial(), upload);
     return uploaded;
 }

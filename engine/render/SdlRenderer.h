@@ -15,6 +15,7 @@ struct SDL_Texture;
 
 namespace engine {
 
+class DecodedPictures;
 class ScaledCopyCache;
 
 /// The part of every SDL backend that does the drawing: uploads of textures, triangles
@@ -58,6 +59,8 @@ public:
     void SetMostHalvings(int halvings) { mostHalvings_ = halvings; }
     /// Stretched copies held; always 0 on a hardware renderer.
     size_t scaledCopyCount() const;
+    /// Decoded pictures kept for the next upload or copy.
+    const DecodedPictures& decodedPictures() const { return *decoded_; }
 
 protected:
     SDL_Renderer* sdl() const { return renderer_; }
@@ -100,6 +103,8 @@ private:
     void KeepWithinBudget();
 
     SDL_Renderer* renderer_;
+    /// Declared before the copies, which are made from it.
+    std::unique_ptr<DecodedPictures> decoded_;
     std::unordered_map<uint64_t, Upload> uploads_;
     std::unique_ptr<ScaledCopyCache> scaledCopies_;
     size_t uploadedBytes_ = 0;
