@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/platform/KeyBindings.h"
+#include "engine/platform/Printable.h"
 #include "engine/serial/CharConv.h"
 
 namespace app {
@@ -82,7 +83,7 @@ public:
         if (name == "bot") return Bot();
         if (name == "if") return If();
         if (name == "end") return Plain(Kind::End);
-        return "unknown command '" + name + "'";
+        return "unknown command '" + engine::Printable(name) + "'";
     }
 
 private:
@@ -96,7 +97,9 @@ private:
     }
     std::string SecondsAt(size_t i) {
         auto s = i < words_.size() ? Number(words_[i]) : std::nullopt;
-        if (!s || *s < 0) return words_[0] + ": bad seconds '" + (i < words_.size() ? words_[i] : "") + "'";
+        if (!s || *s < 0)
+            return words_[0] + ": bad seconds '" + engine::Printable(i < words_.size() ? words_[i] : "") +
+                   "'";
         cmd_.number = *s;
         return "";
     }
@@ -122,7 +125,9 @@ private:
     }
     std::string Notches(size_t i) {
         auto n = i < words_.size() ? Number(words_[i]) : std::nullopt;
-        if (!n || *n == 0) return words_[0] + ": bad notches '" + (i < words_.size() ? words_[i] : "") + "'";
+        if (!n || *n == 0)
+            return words_[0] + ": bad notches '" + engine::Printable(i < words_.size() ? words_[i] : "") +
+                   "'";
         cmd_.number = *n;
         return "";
     }
@@ -135,11 +140,13 @@ private:
     std::string Key() {
         cmd_.kind = Kind::Key;
         if (words_.size() < 2 || words_.size() > 3) return "key: expected NAME [down|up]";
-        if (!engine::FindKeyBinding(words_[1])) return "key: unknown key '" + words_[1] + "'";
+        if (!engine::FindKeyBinding(words_[1]))
+            return "key: unknown key '" + engine::Printable(words_[1]) + "'";
         cmd_.text = words_[1];
         if (words_.size() == 3) {
             cmd_.state = words_[2];
-            if (cmd_.state != "down" && cmd_.state != "up") return "key: expected down or up, not '" + cmd_.state + "'";
+            if (cmd_.state != "down" && cmd_.state != "up")
+                return "key: expected down or up, not '" + engine::Printable(cmd_.state) + "'";
         }
         return "";
     }
@@ -167,7 +174,7 @@ private:
         cmd_.state = words_[2];
         constexpr std::string_view STATES[] = {"active", "inactive", "interactable", "playing", "silent"};
         if (std::find(std::begin(STATES), std::end(STATES), cmd_.state) == std::end(STATES)) {
-            return "expect: unknown state '" + cmd_.state + "'";
+            return "expect: unknown state '" + engine::Printable(cmd_.state) + "'";
         }
         return Arity(3);
     }
@@ -187,7 +194,8 @@ private:
         cmd_.kind = Kind::Bot;
         if (words_.size() < 2 || words_.size() > 3) return "bot: expected win|lose [SECONDS]";
         cmd_.state = words_[1];
-        if (cmd_.state != "win" && cmd_.state != "lose") return "bot: expected win or lose, not '" + cmd_.state + "'";
+        if (cmd_.state != "win" && cmd_.state != "lose")
+            return "bot: expected win or lose, not '" + engine::Printable(cmd_.state) + "'";
         cmd_.number = DEFAULT_BOT_SECONDS;
         return words_.size() == 3 ? SecondsAt(2) : "";
     }
@@ -197,7 +205,7 @@ private:
         cmd_.path = words_[1];
         cmd_.state = words_[2];
         if (cmd_.state != "active" && cmd_.state != "inactive" && cmd_.state != "interactable") {
-            return "if: unknown state '" + cmd_.state + "'";
+            return "if: unknown state '" + engine::Printable(cmd_.state) + "'";
         }
         return "";
     }
@@ -206,7 +214,7 @@ private:
         if (words_[1][0] == '+') {
             cmd_.kind = Kind::ClockShift;
             auto s = Number(words_[1].substr(1));
-            if (!s) return "clock: bad seconds '" + words_[1] + "'";
+            if (!s) return "clock: bad seconds '" + engine::Printable(words_[1]) + "'";
             cmd_.number = *s;
             return "";
         }

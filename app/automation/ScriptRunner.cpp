@@ -6,11 +6,12 @@
 #include "app/automation/ObjectPath.h"
 #include "app/automation/ScriptHost.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Printable.h"
 
 namespace app {
 
@@ -133,7 +134,7 @@ bool ScriptRunner::Step(const ScriptCommand& cmd) {
             return true;
         case Kind::ClockSet: {
             auto time = engine::Clock::Parse(cmd.text);
-            if (!time) return Fail(cmd, "clock: bad time '" + cmd.text + "'");
+            if (!time) return Fail(cmd, "clock: bad time '" + engine::Printable(cmd.text) + "'");
             engine_.clock().Set(*time);
             return true;
         }

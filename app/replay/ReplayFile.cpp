@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/platform/KeyBindings.h"
+#include "engine/platform/Printable.h"
 #include "engine/serial/CharConv.h"
 #include "engine/serial/JsonTreeParser.h"
 
@@ -114,7 +115,7 @@ std::string ParseEvent(const std::vector<std::string_view>& words, std::string_v
         event.kind = Kind::Input;
         if (words.size() != 4 || (words[3] != "down" && words[3] != "up")) return "key: expected NAME down|up";
         event.input.key = engine::FindKeyBinding(words[2]);
-        if (!event.input.key) return "key: unknown key '" + std::string(words[2]) + "'";
+        if (!event.input.key) return "key: unknown key '" + engine::Printable(words[2]) + "'";
         event.input.kind = words[3] == "down" ? InputKind::KeyDown : InputKind::KeyUp;
         return "";
     }
@@ -154,7 +155,7 @@ std::string ParseEvent(const std::vector<std::string_view>& words, std::string_v
             return "frame: expected its seconds";
         return "";
     }
-    return "unknown line '" + std::string(what) + "'";
+    return "unknown line '" + engine::Printable(what) + "'";
 }
 
 std::string ParseEnd(const std::vector<std::string_view>& words, ReplayEnd& end) {
@@ -211,7 +212,7 @@ ParsedReplay ParseReplay(const std::string& text) {
         ReplayEvent event;
         if (words.size() < 2 || !Parse(words[0], event.frame)) return fail(lineNumber, "expected FRAME WHAT ...");
         if (event.frame != file.frames) {
-            return fail(lineNumber, "frame " + std::string(words[0]) + " out of order (expected " +
+            return fail(lineNumber, "frame " + engine::Printable(words[0]) + " out of order (expected " +
                                         std::to_string(file.frames) + ")");
         }
         std::string error = ParseEvent(words, line, event);

@@ -11,6 +11,7 @@
 #include "engine/platform/AppInfo.h"
 #include "engine/platform/FileRead.h"
 #include "engine/platform/PreferenceStore.h"
+#include "engine/platform/Printable.h"
 #include "engine/platform/Resources.h"
 
 namespace app {
@@ -70,12 +71,13 @@ int PlayReplay(const Options& options) {
     const ReplayFile& replay = *parsed.replay;
     const ReplayHeader& header = replay.header;
     if (header.version != engine::APP_VERSION) {
-        return Refuse("the replay was recorded by version " + header.version + ", this is " + engine::APP_VERSION);
+        return Refuse("the replay was recorded by version " + engine::Printable(header.version) +
+                      ", this is " + engine::APP_VERSION);
     }
     const std::string content = KnownContentHash(options.assetsDir ? std::filesystem::path(*options.assetsDir) : engine::Resources::DefaultRoot());
     if (header.content != content) {
-        return Refuse("the replay was recorded with other content (" + header.content + ", these assets are " +
-                      (content.empty() ? "unreadable" : content) + ")");
+        return Refuse("the replay was recorded with other content (" + engine::Printable(header.content) +
+                      ", these assets are " + (content.empty() ? "unreadable" : content) + ")");
     }
     std::string error;
     std::optional<Options> run = RunOptions(header, options, error);

@@ -9,6 +9,9 @@ namespace engine {
 
 namespace {
 
+/// A line past this quotes something whole that it should not; the rest is cut.
+constexpr std::size_t MAX_LINE_BYTES = 4096;
+
 struct LogState {
     std::mutex mutex;
     LogSink* sink = nullptr;
@@ -37,9 +40,9 @@ void Log::Error(std::string_view text) {
 }
 
 void Log::Write(LogLevel level, std::string_view raw) {
-    // One call, one line, whatever the text quotes from outside.
-    const std::string printable =
-        raw.find_first_of("\n\r") == std::string_view::npos ? std::string() : Printable(raw);
+    // One call, one line of a readable length, whatever the text quotes from outside.
+    const bool plain = raw.size() <= MAX_LINE_BYTES && raw.find_first_of("\n\r") == std::string_view::npos;
+    const std::string printable = plain ? std::string() : Printable(raw, MAX_LINE_BYTES);
     const std::string_view text = printable.empty() ? raw : std::string_view(printable);
     LogState& state = State();
     state.history.Add(level, text);

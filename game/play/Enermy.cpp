@@ -12,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Printable.h"
 #include "engine/routine/Waits.h"
 #include "engine/serial/FieldVisitor.h"
 #include "game/data/DataManager.h"
@@ -374,7 +375,7 @@ void Enermy::CreateEnermySkin(const std::string& skinName, ItemType type, bool i
         if (auto half = skeleton->skeletonData()->FindSkin(name)) {
             outfit->AddSkin(*half);
         } else {
-            engine::Log::Error("watcher has no skin " + name);
+            engine::Log::Error("watcher has no skin " + engine::Printable(name));
         }
     };
     addHalf(WithoutIconPrefix(skinName));

@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Printable.h"
 #include "engine/tween/Tweens.h"
 #include "game/data/DataManager.h"
 #include "game/play/GameplayController.h"
@@ -45,7 +46,7 @@ void PetController::SetSkin(const std::string& skinName, bool isSaveSkin) {
     if (auto found = data->FindPetSke(skinName)) {
         curSkin = std::move(found);
     } else {
-        engine::Log::Error("Dont exist skin pet " + skinName);
+        engine::Log::Error("Dont exist skin pet " + engine::Printable(skinName));
     }
     // Rebuilt even when the name was unknown, so the pet starts over from its setup pose.
     if (a && curSkin) a->SetSkeletonData(curSkin);

@@ -11,6 +11,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Printable.h"
 #include "engine/render/Camera.h"
 #include "engine/serial/FieldVisitor.h"
 #include "engine/tween/Tweens.h"
@@ -313,7 +314,7 @@ void PlayerController::SetSkin(const std::string& skinName, VFXType vFXType, boo
     vfx.Reset();
     auto found = data->catVfxs.find(skinName);
     if (found == data->catVfxs.end()) {
-        engine::Log::Error("Skin " + skinName + " do not exist vfx");
+        engine::Log::Error("Skin " + engine::Printable(skinName) + " do not exist vfx");
         return;
     }
     engine::GameObject* copy = engine::Instantiate(*found->second, gameObject());

@@ -90,11 +90,15 @@ TEST(ScriptTest, AnExpectedTextWritesALineBreakAsBackslashN) {
 
 TEST(ScriptTest, ABadLineIsReportedWithItsNumberAndNothingRuns) {
     struct Case {
-        const char* text;
-        const char* error;
+        std::string text;
+        std::string error;
     };
     const Case cases[] = {
         {"wait 1\njump\n", "script:2: unknown command 'jump'"},
+        {std::string(1u << 20, 'j') + "\n",
+         "script:1: unknown command '" + std::string(200, 'j') + "... (1048576 bytes)'"},
+        {"wait " + std::string(300, '9') + "x\n",
+         "script:1: wait: bad seconds '" + std::string(200, '9') + "... (301 bytes)'"},
         {"wait soon\n", "script:1: wait: bad seconds 'soon'"},
         {"tap 1.2 0.5\n", "script:1: tap: X and Y must be in 0..1"},
         {"frames 2.5\n", "script:1: frames: bad count"},

@@ -140,11 +140,15 @@ TEST(ReplayFileTest, ABadLineIsReportedWithItsNumber) {
         {header + "0 scroll nan\n", "replay:2: scroll: expected NOTCHES"},
         {header + "0 frame -1\n", "replay:2: frame: expected its seconds"},
         {header + "0 jump\n", "replay:2: unknown line 'jump'"},
+        {header + "0 " + std::string(10u << 20, 'j') + "\n",
+         "replay:2: unknown line '" + std::string(200, 'j') + "... (10485760 bytes)'"},
+        {header + "0 key " + std::string(300, 'K') + " down\n",
+         "replay:2: key: unknown key '" + std::string(200, 'K') + "... (300 bytes)'"},
         {header + "0 frame 0.1\nend 2 a b\n", "replay:3: the end counts 2 frames, the file holds 1"},
         {header + "end 0 a b\n0 frame 0.1\n", "replay:3: lines after the end"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
+        SCOPED_TRACE(c.text.substr(0, 300));
         ParsedReplay parsed = ParseReplay(c.text);
         EXPECT_EQ(parsed.error, c.error);
         EXPECT_FALSE(parsed.replay);

@@ -24,6 +24,16 @@ TEST(Log, ALineBreakInTheTextIsWrittenAsAnEscape) {
     EXPECT_EQ(capture.Errors(), (std::vector<std::string>{"Objects/a.json: key \"x\\ny\": unknown key\\r"}));
 }
 
+TEST(Log, ALineThatQuotesSomethingHugeIsCut) {
+    LogCapture capture;
+    const std::string line = "Skin " + std::string(10u << 20, 'x') + " do not exist vfx";
+    Log::Error(line);
+    ASSERT_EQ(capture.Errors().size(), 1u);
+    EXPECT_LT(capture.Errors()[0].size(), 5000u);
+    EXPECT_EQ(capture.Errors()[0].rfind("Skin xxx", 0), 0u);
+    EXPECT_NE(capture.Errors()[0].find("... (" + std::to_string(line.size()) + " bytes)"), std::string::npos);
+}
+
 TEST(LogCapture, KeepsLevelsAndRestoresPreviousSinkInStackOrder) {
     LogCapture outer;
     {
