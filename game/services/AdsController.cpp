@@ -256,7 +256,7 @@ void AdsController::OnInterstitialLoaded(std::shared_ptr<engine::FullScreenAd> a
 
 // Rewarded adverts
 
-void AdsController::ShowRewarded(std::function<void()> onComplete, std::function<void()> onSkip) {
+bool AdsController::ShowRewarded(std::function<void()> onComplete, std::function<void()> onSkip) {
     OnRewardedCompleted = [onComplete = std::move(onComplete)] {
         if (onComplete) onComplete();
         DataManager* data = DataManager::Instance();
@@ -265,7 +265,7 @@ void AdsController::ShowRewarded(std::function<void()> onComplete, std::function
     };
     OnRewardedSkiped = std::move(onSkip);
     // A load started here clears both callbacks: a tap with no advert ready is dropped.
-    if (!IsRewardedReady()) return;
+    if (!IsRewardedReady()) return false;
     showingAd = true;
     engine::Ref<AdsController> self(this);
     rewarded->Show([self](const engine::AdReward&) {
@@ -275,6 +275,7 @@ void AdsController::ShowRewarded(std::function<void()> onComplete, std::function
         ads->timeShowInter = ads->timeShowAppOpen = engine::Time::time();
         ads->canShowAppOpen = false;
     });
+    return true;
 }
 
 bool AdsController::IsRewardedReady() {

@@ -79,7 +79,8 @@ public:
     /// Shows a rewarded advert when one is loaded: `onComplete` runs 0.1 s (real) after
     /// it closes, only when it was watched through; `onSkip` (may be empty) when it closed
     /// early or failed to show. With none loaded, neither ever runs and a load starts.
-    void ShowRewarded(std::function<void()> onComplete, std::function<void()> onSkip);
+    /// True when an advert is shown.
+    bool ShowRewarded(std::function<void()> onComplete, std::function<void()> onSkip);
     bool IsRewardedReady();
     void ShowAppOpenAd();
     bool IsAppOpenAdsReady() const;

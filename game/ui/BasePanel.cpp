@@ -5,10 +5,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/serial/FieldVisitor.h"
-#include "engine/ui/Button.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "game/play/SoundController.h"
+#include "game/services/AdsController.h"
 #include "game/services/Ultils.h"
 
 namespace game {
@@ -35,6 +35,7 @@ void BasePanel::ListenClick(engine::Button& button, std::function<void()> handle
 }
 
 void BasePanel::Show() {
+    choosing = false;
     gameObject()->SetActive(true);
     engine::RectTransform* target = targetFx;
     if (!target) return;
@@ -59,6 +60,28 @@ void BasePanel::Hide() {
     } else {
         MoveFx(false, [this] { EndHide(); });
     }
+}
+
+std::function<void()> BasePanel::Choice(std::function<void()> handler, ButtonSound sound) {
+    return [this, handler = std::move(handler), sound] {
+        if (choosing) return;
+        choosing = true;
+        if (sound == ButtonSound::Tap)
+            SoundController::Instance()->PlayOneShotClipByName(SoundController::BTN_TAP);
+        handler();
+    };
+}
+
+void BasePanel::ChoiceAfterAdvert(std::function<void()> paid) {
+    engine::Ref<BasePanel> self(this);
+    const bool shown = AdsController::Instance()->ShowRewarded(
+        [self, paid = std::move(paid)] {
+            if (self.Get()) paid();
+        },
+        [self] {
+            if (BasePanel* panel = self.Get()) panel->EndChoice();
+        });
+    if (!shown) EndChoice();
 }
 
 void BasePanel::ForceShow() {

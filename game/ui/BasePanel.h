@@ -56,6 +56,13 @@ public:
     /// so the key goes on to the panel below; true otherwise, also while the button is not
     /// shown yet (a timed decline), when the key then does nothing.
     virtual bool OnBack();
+    /// The choice under way (see BindChoice) came to nothing, or is over with the panel still
+    /// up: the panel's choices take taps again.
+    void EndChoice() { choosing = false; }
+    /// The choice under way needs a rewarded advert: `paid` runs once it has paid, if the panel
+    /// is still there. An advert skipped, failed or not to be had gives the choices back.
+    void ChoiceAfterAdvert(std::function<void()> paid);
+
     /// The slide: up from (0, 0) to `startRect`, or down to (0, 0), over 0.5 s of game
     /// time; `callBack` runs when it ends (not when a later slide cuts it short).
     void MoveFx(bool isMoveUp, std::function<void()> callBack = {});
@@ -82,10 +89,27 @@ protected:
         if (ButtonKind* button = field.Get()) ListenClick(*button, std::move(handler), sound);
     }
 
+    /// BindButton for one of the panel's choices: a claim, a continue or their decline. Once
+    /// one is tapped, no choice of the panel takes taps until it ends (EndChoice, an advert
+    /// that does not pay) or the panel is shown again, so a tap in the moment before an
+    /// advert's pay lands cannot pay twice or pay for something else.
+    template <class ButtonKind>
+    void BindChoice(std::string_view name, engine::Ref<ButtonKind>& field, std::function<void()> handler,
+                    ButtonSound sound = ButtonSound::Tap) {
+        BindButton(name, field, Choice(std::move(handler), sound), ButtonSound::Silent);
+    }
+
     /// Clicks of `button` run `handler`, after the button tap sound unless `sound` is Silent.
     static void ListenClick(engine::Button& button, std::function<void()> handler, ButtonSound sound);
 
 private:
+    /// `handler` as a choice: a tap while another choice is under way does nothing, not even
+    /// the tap sound.
+    std::function<void()> Choice(std::function<void()> handler, ButtonSound sound);
+
+    /// A choice is under way: the choice buttons take no taps.
+    bool choosing = false;
+
     /// Deactivates the panel, then runs OnEndShow.
     void EndHide();
 };

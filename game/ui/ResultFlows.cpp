@@ -17,12 +17,7 @@ void ContinueRun(BasePanel& popup) {
 }
 
 void ContinueAfterAdvert(BasePanel& popup) {
-    engine::Ref<BasePanel> self(&popup);
-    AdsController::Instance()->ShowRewarded(
-        [self] {
-            if (BasePanel* shown = self.Get()) ContinueRun(*shown);
-        },
-        nullptr);
+    popup.ChoiceAfterAdvert([shown = &popup] { ContinueRun(*shown); });
 }
 
 void ClaimThenHome(BasePanel& panel, std::int32_t gold, engine::Button* from,

@@ -8,6 +8,7 @@
 
 #include "support/GameProcess.h"
 #include "support/PrintedRecords.h"
+#include "support/TapsAroundAnAdvert.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -82,6 +83,25 @@ TEST_F(EndlessScenarioTest, ALostRunDeclinedAfterTwoSecondsPaysThreeTimesTheScor
     EXPECT_EQ(records[1]["besScoreEndlessMode"], 4);
     EXPECT_EQ(records[1]["map"], 1) << "an endless run leaves the region of normal play alone";
     EXPECT_EQ(records[1]["usaLevel"], 10);
+}
+
+TEST_F(EndlessScenarioTest, ThePlainClaimTappedWhileTheBonusPayIsOnItsWayPaysNothing) {
+    // Score 4: the bonus pays 36 once its advert has paid; the plain claim's 12 never comes on top.
+    for (int frames = 0; frames <= testsupport::FRAMES_AROUND_THE_PAY; ++frames) {
+        SCOPED_TRACE(frames);
+        testsupport::GameRun run =
+            Play(std::string(SCORE_FOUR_AND_LOSE) +
+                 "wait-until failEndlessPopup/claimBtn active 10\n"
+                 "record\n"
+                 "click failEndlessPopup/claimBonusBtn\n" +
+                 testsupport::TapAfterTheAdvertCloses("failEndlessPopup/claimBtn", frames) +
+                 "wait-until endlessModePanel active 10\n"
+                 "record\n");
+        ASSERT_EQ(run.status, 0) << run.output;
+        const std::vector<nlohmann::json> records = testsupport::PrintedRecords(run.output);
+        ASSERT_EQ(records.size(), 2u) << run.output;
+        EXPECT_EQ(records[1]["gold"], records[0]["gold"].get<int>() + 9 * 4);
+    }
 }
 
 TEST_F(EndlessScenarioTest, TheCardsBackButtonAndTheBackKeyReturnToTheHomeScreenInNormalMode) {

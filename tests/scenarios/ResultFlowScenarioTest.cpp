@@ -8,6 +8,7 @@
 #include "support/ContentFolder.h"
 #include "support/GameProcess.h"
 #include "support/PrintedRecords.h"
+#include "support/TapsAroundAnAdvert.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -207,6 +208,75 @@ TEST_F(ResultFlowScenarioTest, AWinLeftUnclaimedWhenTheAppClosesIsPaidOnceAtTheN
     testsupport::GameRun after = Restart(HOME);
     EXPECT_EQ(testsupport::PrintedRecord(after.output)["gold"], 120);
     EXPECT_EQ(after.output.find("unclaimed win"), std::string::npos) << after.output;
+}
+
+// Each screen's advert choice, with its other button tapped at every frame from the advert's
+// close to a little after its pay: exactly one of them pays.
+using testsupport::FRAMES_AROUND_THE_PAY;
+using testsupport::TapAfterTheAdvertCloses;
+
+TEST_F(ResultFlowScenarioTest, TheWinPanelsPlainClaimTappedWhileTheBonusPayIsOnItsWayPaysNothing) {
+    // France 2 pays 120, its bonus 360 once the advert (ready a few seconds after the start) pays.
+    for (int frames = 0; frames <= FRAMES_AROUND_THE_PAY; ++frames) {
+        SCOPED_TRACE(frames);
+        testsupport::GameRun run = Play(France(2, 30),
+                                        std::string(WIN) + "wait 6\nclick winPanel/claimBonusBtn\n" +
+                                            TapAfterTheAdvertCloses("winPanel/claimBtn", frames) +
+                                            "wait-until homeScreenPanel active 10\nrecord\n",
+                                        "--ads complete");
+        ASSERT_EQ(run.status, 0) << run.output;
+        EXPECT_EQ(testsupport::PrintedRecord(run.output)["gold"], 360);
+    }
+}
+
+TEST_F(ResultFlowScenarioTest, TheRewardPanelsDeclineTappedWhileTheClaimIsPaidForOpensTheItemClaimed) {
+    // France 1 earns the Croissant Calico (102), claimed for an advert; the gift box's item is
+    // offered next and declined.
+    nlohmann::json record = France(1, 1);
+    record["isFirstTimeOpenGift"] = false;
+    for (int frames = 0; frames <= FRAMES_AROUND_THE_PAY; ++frames) {
+        SCOPED_TRACE(frames);
+        testsupport::GameRun run =
+            Play(record,
+                 std::string(WIN) +
+                     "wait-until rewardPanel/noThanksBtn active 10\nwait 3\nclick rewardPanel/claimBtn\n" +
+                     TapAfterTheAdvertCloses("rewardPanel/noThanksBtn", frames) +
+                     "wait-until unlockItemPopup/iconGo active 5\n"
+                     "expect unlockItemPopup/nameItemTxt text=Croissant Calico\n"
+                     "wait-until unlockItemPopup inactive 5\n" +
+                     DECLINE + CLAIM,
+                 "--ads complete");
+        ASSERT_EQ(run.status, 0) << run.output;
+        const nlohmann::json after = testsupport::PrintedRecord(run.output);
+        EXPECT_EQ(Status(after, 102), 2) << "the level item, claimed";
+        EXPECT_EQ(GiftItems(after, 2), 0) << "the gift box's item, declined";
+        EXPECT_TRUE(after["levelCollectedGift"].empty());
+    }
+}
+
+TEST_F(ResultFlowScenarioTest, TheFailPopupsGoldContinueTappedWhileTheAdvertContinueIsPaidSpendsNothing) {
+    // USA 3 runs into a traffic cone within seconds; the first rewarded load at this seed finds
+    // no fill, the retry comes 15 s later.
+    for (int frames = 0; frames <= FRAMES_AROUND_THE_PAY; ++frames) {
+        SCOPED_TRACE(frames);
+        testsupport::GameRun run =
+            PlayShipped({{"usaLevel", 3}, {"gold", 700}},
+                        "wait-until homeScreenPanel active 15\n"
+                        "click homeScreenPanel/startBtn\n"
+                        "wait-until failPopup/continueBtn active 15\n"
+                        "wait 16\n"
+                        "record\n"
+                        "click failPopup/continueBtn\n" +
+                            TapAfterTheAdvertCloses("failPopup/buyContinueBtn", frames) +
+                            "wait 1\n"
+                            "expect failPopup inactive\n"
+                            "record\n",
+                        "--ads complete");
+        ASSERT_EQ(run.status, 0) << run.output;
+        const std::vector<nlohmann::json> records = testsupport::PrintedRecords(run.output);
+        ASSERT_EQ(records.size(), 2u) << run.output;
+        EXPECT_EQ(records[1]["gold"], records[0]["gold"]);
+    }
 }
 
 TEST_F(ResultFlowScenarioTest, AClaimsGoldIsInTheRecordBeforeItsCoinsLand) {

@@ -44,11 +44,12 @@ engine::GameObject* ObjectOf(engine::Button* button) { return button ? button->g
 
 void FailEndlessPopup::Awake() {
     BasePanel::Awake();
-    BindButton("claimBtn", claimBtn, [this] { OnBtnClaimClicked(); });
-    BindButton("claimBonusBtn", claimBonusBtn, [this] { OnBtnClaimBonusClicked(); });
-    BindButton("closeBtn", closeBtn, [this] { OnBtnCloseClicked(); });
+    BindChoice("claimBtn", claimBtn, [this] { OnBtnClaimClicked(); });
+    BindChoice("claimBonusBtn", claimBonusBtn, [this] { OnBtnClaimBonusClicked(); });
+    BindChoice("closeBtn", closeBtn, [this] { OnBtnCloseClicked(); });
     // The advert continue taps once the advert has paid.
-    BindButton("continueBtn", continueBtn, [this] { OnBtnContinueClicked(); }, ButtonSound::Silent);
+    BindChoice(
+        "continueBtn", continueBtn, [this] { OnBtnContinueClicked(); }, ButtonSound::Silent);
     Bind("amountClaimTxt", amountClaimTxt);
     Bind("amountClaimBonusTxt", amountClaimBonusTxt);
     Bind("processBar", processBar);
@@ -114,6 +115,8 @@ void FailEndlessPopup::OnBtnCloseClicked() {
     AdsController::Instance()->ShowInterstitial();
     if (engine::GameObject* row = ObjectOf(closeBtn.Get())) SetActive(row->parent(), false);
     ShowResult();
+    // Declined: the claims that follow are the next choice.
+    EndChoice();
 }
 
 void FailEndlessPopup::ShowResult() {
@@ -155,13 +158,7 @@ engine::Routine FailEndlessPopup::IProcess() {
 void FailEndlessPopup::OnBtnClaimClicked() { Claim(CLAIM_GOLD_PER_POINT, claimBtn.Get()); }
 
 void FailEndlessPopup::OnBtnClaimBonusClicked() {
-    engine::Ref<FailEndlessPopup> self(this);
-    AdsController::Instance()->ShowRewarded(
-        [self] {
-            FailEndlessPopup* popup = self.Get();
-            if (popup) popup->Claim(CLAIM_BONUS_GOLD_PER_POINT, popup->claimBonusBtn.Get());
-        },
-        nullptr);
+    ChoiceAfterAdvert([this] { Claim(CLAIM_BONUS_GOLD_PER_POINT, claimBonusBtn.Get()); });
 }
 
 void FailEndlessPopup::Claim(std::int32_t goldPerPoint, engine::Button* from) {

@@ -29,9 +29,11 @@ void FailPopup::Awake() {
     BasePanel::Awake();
     Bind("cdTimeImg", cdTimeImg);
     // The advert continue taps once the advert has paid, the gold one once it is paid for.
-    BindButton("continueBtn", continueBtn, [this] { OnBtnContinueClicked(); }, ButtonSound::Silent);
-    BindButton("buyContinueBtn", buyContinueBtn, [this] { OnBtnBuyContinueClicked(); }, ButtonSound::Silent);
-    BindButton("closeBtn", closeBtn, [this] { OnBtnCloseClicked(); });
+    BindChoice(
+        "continueBtn", continueBtn, [this] { OnBtnContinueClicked(); }, ButtonSound::Silent);
+    BindChoice(
+        "buyContinueBtn", buyContinueBtn, [this] { OnBtnBuyContinueClicked(); }, ButtonSound::Silent);
+    BindChoice("closeBtn", closeBtn, [this] { OnBtnCloseClicked(); });
     Bind("failTitle", failTitle);
     Bind("message", message);
     Bind("priceBuyContinueTxt", priceBuyContinueTxt);
@@ -52,7 +54,7 @@ void FailPopup::OnBtnContinueClicked() { ContinueAfterAdvert(*this); }
 engine::Button* FailPopup::BackButton() const { return closeBtn.Get(); }
 
 void FailPopup::OnBtnBuyContinueClicked() {
-    if (!DataManager::Instance()->SpendGold(startPriceBuyContinue)) return;
+    if (!DataManager::Instance()->SpendGold(startPriceBuyContinue)) return EndChoice();
     startPriceBuyContinue *= 2;
     ContinueRun(*this);
 }

@@ -31,8 +31,9 @@ constexpr float OPEN_DELAY = 0.2f;
 void RewardPanel::Awake() {
     BasePanel::Awake();
     // The claim taps only once it is granted.
-    BindButton("claimBtn", claimBtn, [this] { OnBtnClaimClicked(); }, ButtonSound::Silent);
-    BindButton("noThanksBtn", noThanksBtn, [this] { OnBtnNoThanksClicked(); });
+    BindChoice(
+        "claimBtn", claimBtn, [this] { OnBtnClaimClicked(); }, ButtonSound::Silent);
+    BindChoice("noThanksBtn", noThanksBtn, [this] { OnBtnNoThanksClicked(); });
     Bind("rewardIcon", rewardIcon);
     Bind("nameTxt", nameTxt);
     Bind("title", title);
@@ -83,12 +84,7 @@ void RewardPanel::OnBtnClaimClicked() {
         data->UseFreeGift();
         return Open();
     }
-    engine::Ref<RewardPanel> self(this);
-    AdsController::Instance()->ShowRewarded(
-        [self] {
-            if (RewardPanel* panel = self.Get()) panel->Open();
-        },
-        nullptr);
+    ChoiceAfterAdvert([this] { Open(); });
 }
 
 void RewardPanel::OnBtnNoThanksClicked() {

@@ -48,8 +48,10 @@ void WinPanel::VisitFields(engine::FieldVisitor& v) {
 
 void WinPanel::Awake() {
     BasePanel::Awake();
-    BindButton("claimBtn", claimBtn, [this] { OnBtnClaimClicked(); }, ButtonSound::Silent);
-    BindButton("claimBonusBtn", claimBonusBtn, [this] { OnBtnClaimBonusBtnClicked(); }, ButtonSound::Silent);
+    BindChoice(
+        "claimBtn", claimBtn, [this] { OnBtnClaimClicked(); }, ButtonSound::Silent);
+    BindChoice(
+        "claimBonusBtn", claimBonusBtn, [this] { OnBtnClaimBonusBtnClicked(); }, ButtonSound::Silent);
     Bind("processGo", processGo);
     Bind("processBar", processBar);
     Bind("processPercentTxt", processPercentTxt);
@@ -133,12 +135,7 @@ void WinPanel::OnBtnClaimClicked() { Claim(goldAmount, claimBtn.Get()); }
 
 void WinPanel::OnBtnClaimBonusBtnClicked() {
     if (DataManager::Instance()->LevelHasCompeted() <= 1) return Claim(goldAmount * multiAdsBonus, claimBonusBtn.Get());
-    engine::Ref<WinPanel> self(this);
-    AdsController::Instance()->ShowRewarded(
-        [self] {
-            if (WinPanel* panel = self.Get()) panel->Claim(panel->goldAmount * panel->multiAdsBonus, panel->claimBonusBtn.Get());
-        },
-        nullptr);
+    ChoiceAfterAdvert([this] { Claim(goldAmount * multiAdsBonus, claimBonusBtn.Get()); });
 }
 
 void WinPanel::Claim(std::int32_t gold, engine::Button* from) {
