@@ -57,6 +57,7 @@
 #include "game/ui/panels/CatHousePanel.h"
 #include "game/ui/panels/DailyRewardPopup.h"
 #include "game/ui/panels/StartUnlockDailyPopup.h"
+#include "game/ui/panels/PausePopup.h"
 #include "game/ui/panels/SettingPopup.h"
 #include "game/ui/panels/FailEndlessPopup.h"
 #include "game/ui/panels/DecoCollectionPopup.h"
@@ -171,6 +172,7 @@ void RegisterGameComponents() {
     ComponentTypes::Register<RewardPanel>("RewardPanel");
     ComponentTypes::Register<UnlockItemPopup>("UnlockItemPopup");
     ComponentTypes::Register<QuitPopup>("QuitPopup");
+    ComponentTypes::Register<PausePopup>("PausePopup");
     ComponentTypes::Register<DailyRewardPopup>("DailyRewardPopup");
     ComponentTypes::Register<DailyReward>("DailyReward");
     ComponentTypes::Register<StartUnlockDailyPopup>("StartUnlockDailyPopup");

@@ -147,7 +147,8 @@ public:
         for (const engine::Button* button : buttons) {
             if (!button->isActiveAndEnabled() || !button->gameObject()->rectTransform()) continue;
             Element e{button->gameObject(), PanelOf(*button->gameObject()), &canvas,
-                      canvas.ScreenRect(*button->gameObject()->rectTransform()), ClipOf(canvas, *button->gameObject())};
+                      canvas.ScreenRect(*button->gameObject()->rectTransform()),
+                      ClipOf(canvas, *button->gameObject())};
             e.button = button;
             elements_.push_back(e);
         }
@@ -191,7 +192,8 @@ private:
             Fault(e.Name() + " overflows its box (" + Size(drawn, 1) + " in " + Size(box, 1) + ")");
         }
         // The ribbon or pill a text sits on: an image of its own element, else its parent's.
-        const engine::GameObject* ribbon = e.object->GetComponent<engine::Image>() ? e.object : e.object->parent();
+        const engine::GameObject* ribbon =
+            e.object->GetComponent<engine::Image>() ? e.object : e.object->parent();
         const engine::Image* backing = ribbon ? ribbon->GetComponent<engine::Image>() : nullptr;
         if (ribbon != e.object && backing && backing->isActiveAndEnabled() && ribbon->rectTransform() &&
             !Inside(e.screen, e.canvas->ScreenRect(*ribbon->rectTransform()), SLACK_UNITS * scale)) {
@@ -201,7 +203,9 @@ private:
         if (!shown) return;
         if (!HasBacking(e, *shown)) Fault(e.Name() + " has no backing: it lies on the street itself");
         for (const Element& other : elements_) {
-            if (other.canvas != e.canvas || other.panel != e.panel || (!other.button && other.order <= e.order)) continue;
+            if (other.canvas != e.canvas || other.panel != e.panel ||
+                (!other.button && other.order <= e.order))
+                continue;
             const std::optional<Rect> otherShown = other.Visible();
             if (!otherShown) continue;
             if (other.text && Overlap(*shown, *otherShown, OVERLAP_UNITS * scale)) {
@@ -209,9 +213,11 @@ private:
             } else if (other.button && !IsWithin(e.object, other.object) &&
                        Overlap(*shown, *otherShown, OVERLAP_UNITS * scale)) {
                 Fault(e.Name() + " lies over the button " + other.object->name);
-            } else if (other.image && !IsWithin(other.object, e.object) && other.image->drawColor().a >= OPAQUE_ALPHA) {
+            } else if (other.image && !IsWithin(other.object, e.object) &&
+                       other.image->drawColor().a >= OPAQUE_ALPHA) {
                 const std::optional<Rect> covered = Intersection(*shown, *otherShown);
-                if (covered && covered->width * covered->height > HIDDEN_SHARE * shown->width * shown->height) {
+                if (covered &&
+                    covered->width * covered->height > HIDDEN_SHARE * shown->width * shown->height) {
                     Fault(e.Name() + " is hidden under " + other.object->name);
                 }
             }
@@ -253,12 +259,15 @@ private:
     void CheckTouchSize(const Element& e) {
         const float least = MIN_TOUCH_DP * CANVAS_UNITS_PER_DP * e.canvas->scaleFactor();
         const engine::Graphic* target = e.object->GetComponent<engine::Graphic>();
-        const float padding = target && target->raycastTarget ? 2 * target->raycastPadding * e.canvas->scaleFactor() : 0;
+        const float padding =
+            target && target->raycastTarget ? 2 * target->raycastPadding * e.canvas->scaleFactor() : 0;
         const Rect touch{e.screen.x, e.screen.y, e.screen.width + padding, e.screen.height + padding};
         // A scaled-in popup is measured at its settled size: the check looks at the rect.
         if (touch.width + 0.5f < least || touch.height + 0.5f < least) {
-            Fault(e.Name() + " takes touches on " + Size(touch, e.canvas->scaleFactor()) + ", less than a finger (" +
-                  std::to_string(static_cast<int>(std::ceil(least / e.canvas->scaleFactor()))) + " each way)");
+            Fault(e.Name() + " takes touches on " + Size(touch, e.canvas->scaleFactor()) +
+                  ", less than a finger (" +
+                  std::to_string(static_cast<int>(std::ceil(least / e.canvas->scaleFactor()))) +
+                  " each way)");
         }
     }
 
@@ -279,7 +288,8 @@ std::vector<std::string> FindLayoutFaults(Rect screen, const std::vector<LayoutB
             if (!root->activeInHierarchy()) continue;
             std::vector<engine::Canvas*> canvases;
             root->GetComponentsInChildren(canvases);
-            for (const engine::Canvas* canvas : canvases) checker.Collect(*canvas);
+            for (const engine::Canvas* canvas : canvases)
+                checker.Collect(*canvas);
         }
     });
     return checker.Faults();

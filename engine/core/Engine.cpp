@@ -79,7 +79,7 @@ void Engine::NotifyQuit() {
 }
 
 void Engine::Frame(double realSeconds) {
-    if (suspended_) {
+    if (suspended_ || frozen_) {
         SuspendedFrame(realSeconds);
         return;
     }

@@ -85,6 +85,10 @@ public:
     /// only read input, update the behaviours that run while suspended, and draw.
     void SetSuspended(bool suspended);
     bool suspended() const { return suspended_; }
+    /// The game stands still under a screen of its own (a pause): frames run as while
+    /// suspended, but nothing hears of an app pause, for the app is still in front.
+    void SetFrozen(bool frozen) { frozen_ = frozen; }
+    bool frozen() const { return frozen_; }
     /// Tells every active behaviour that the app is quitting. Called once by the app.
     void NotifyQuit();
 
@@ -143,6 +147,7 @@ private:
     int exitStatus_ = 0;
     bool paused_ = false;
     bool suspended_ = false;
+    bool frozen_ = false;
     Engine* previous_ = nullptr;
 };
 

@@ -37,6 +37,9 @@
 /// and the destroyed objects. No clock moves, no physics step, routine, tween or delayed
 /// call runs, and no scene switch happens until the app is back (OnApplicationPause(false)).
 ///
+/// A frozen game (Engine::SetFrozen: a pause screen) runs the same frames, and its
+/// behaviours hear no app pause.
+///
 /// Objects and components created or enabled during a pass join the next one.
 /// Behaviours are updated in the order they were enabled.
 

@@ -12,7 +12,8 @@ void ScreenFill::SetLayout() {
     RectTransform* self = gameObject()->rectTransform();
     GameObject* parent = gameObject()->parent();
     const Canvas* canvas = gameObject()->GetComponentInParent<Canvas>();
-    if (!self || !parent || !parent->rectTransform() || !canvas || !canvas->gameObject()->rectTransform()) return;
+    if (!self || !parent || !parent->rectTransform() || !canvas || !canvas->gameObject()->rectTransform())
+        return;
     // The canvas's corners in the parent's own space: the offsets from the parent's rect.
     Vec2 corners[4];
     canvas->gameObject()->rectTransform()->GetWorldCorners(corners);
@@ -28,7 +29,8 @@ void ScreenFill::SetLayout() {
     self->anchorMin = {0, 0};
     self->anchorMax = {1, 1};
     self->sizeDelta = offsetMax - offsetMin;
-    self->anchoredPosition = offsetMin + Vec2{self->sizeDelta.x * self->pivot.x, self->sizeDelta.y * self->pivot.y};
+    self->anchoredPosition =
+        offsetMin + Vec2{self->sizeDelta.x * self->pivot.x, self->sizeDelta.y * self->pivot.y};
     self->ApplyLayout();
 }
 

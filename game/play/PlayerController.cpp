@@ -24,10 +24,17 @@
 #include "game/play/Vibration.h"
 #include "game/services/Ultils.h"
 #include "game/ui/UIController.h"
+#include "game/ui/panels/GameplayBtnPanel.h"
 #include "game/ui/panels/TutPanel.h"
 
 namespace game {
 namespace {
+
+/// A tap on the run's pause button pauses the run; it is not also a jump or a sit.
+bool PressOnPause() {
+    const GameplayBtnPanel* buttons = UIController::Instance()->gameplayBtnPanel.Get();
+    return buttons && buttons->PressIsOnPause();
+}
 
 /// A ride ends after this many world units of run distance.
 constexpr float RIDE_LENGTH = 30.0f;
@@ -115,7 +122,7 @@ void PlayerController::Update() {
     if (!run->isPlaying() || run->hasLose()) return;
     isMoving = !isTouchSit;
     engine::Input& input = engine::Engine::Get().input();
-    if (input.GetPointerDown() && !run->isContinue()) {
+    if (input.GetPointerDown() && !run->isContinue() && !PressOnPause()) {
         HandlePress();
         ResetVehicleBonusSpeed();
     }
@@ -127,7 +134,7 @@ void PlayerController::TravelUpdate() {
     if (!GameplayTravelController::Instance()->isPlaying()) return;
     isMoving = !isTouchSit;
     engine::Input& input = engine::Engine::Get().input();
-    if (input.GetPointerDown()) HandlePress();
+    if (input.GetPointerDown() && !PressOnPause()) HandlePress();
     if (input.GetPointerUp()) HandleRelease();
 }
 

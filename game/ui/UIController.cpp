@@ -5,7 +5,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Input.h"
+#include "engine/routine/Waits.h"
 #include "engine/serial/FieldVisitor.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -30,6 +32,7 @@
 #include "game/ui/panels/HomeTabBtn.h"
 #include "game/ui/panels/HomeTabGroup.h"
 #include "game/ui/panels/MapPanel.h"
+#include "game/ui/panels/PausePopup.h"
 #include "game/ui/panels/QuitPopup.h"
 #include "game/ui/panels/RateUsPopup.h"
 #include "game/ui/panels/RewardPanel.h"
@@ -79,6 +82,7 @@ void UIController::Awake() {
     engine::BindChild(root, "failEndlessPopup", failEndlessPopup);
     engine::BindChild(root, "decoCollectionPopup", decoCollectionPopup);
     engine::BindChild(root, "quitPopup", quitPopup);
+    engine::BindChild(root, "pausePopup", pausePopup);
     engine::BindChild(root, "hiddenObject", hiddenObject);
     engine::BindChild(root, "changeScenceVfx", changeScenceVfx);
     engine::BindChild(root, "homeTabGroup", homeTabGroup);
@@ -89,7 +93,34 @@ void UIController::Awake() {
 void UIController::Start() {
     if (HomeScreenPanel* home = homeScreenPanel.Get()) home->Show();
     DataManager::Instance()->UpdateLevelUnlockItem();
+    if (restartMode) {
+        StartRoutine(StartAgain(*restartMode));
+        restartMode.reset();
+        return;
+    }
     ShowRate();
+}
+
+void UIController::RestartRun() {
+    restartMode = DataManager::Instance()->gameplayMode;
+    ReturnHome();
+}
+
+engine::Routine UIController::StartAgain(GameplayMode mode) {
+    // The fresh street is laid out over the first frames; the home screen's start takes a
+    // press once it is up, as in a player's first tap.
+    co_await engine::WaitUntil{[this] {
+        HomeScreenPanel* home = homeScreenPanel.Get();
+        engine::Button* start = home ? home->startBtn.Get() : nullptr;
+        return start && start->gameObject()->activeInHierarchy() && start->interactable();
+    }};
+    HomeScreenPanel* home = homeScreenPanel.Get();
+    if (mode != GameplayMode::Endless) {
+        home->startBtn->Press();
+        co_return;
+    }
+    home->OnBtnEndlessClicked();
+    if (EndlessModePanel* endless = endlessModePanel.Get(); endless && endless->startBtn) endless->startBtn->Press();
 }
 
 void UIController::ShowRate() {

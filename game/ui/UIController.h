@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/core/Ref.h"
+#include "engine/routine/Routine.h"
 #include "game/data/ContentEnums.h"
 #include "game/foundation/Singleton.h"
 
@@ -42,6 +44,7 @@ class SkinPanel;
 class StartUnlockDailyPopup;
 class StorePanel;
 class QuitPopup;
+class PausePopup;
 class SelectLevelPanel;
 class TopbarPanel;
 class TutPanel;
@@ -85,6 +88,7 @@ public:
     engine::Ref<DecoCollectionPopup> decoCollectionPopup;
     /// Asks before the game closes.
     engine::Ref<QuitPopup> quitPopup;
+    engine::Ref<PausePopup> pausePopup;
     /// Template name (under the UI templates) of one flying coin, spawned through SmartPool.
     std::string goldPrefab = "UI/Gold";
     /// The overlay that hides part of the street for a stretch of the run.
@@ -129,6 +133,9 @@ public:
     /// Ends what is left of a run and goes back to the home screen: the menu music, and
     /// a fresh "Gameplay" at the end of the frame.
     void ReturnHome();
+    /// Ends the run under way and starts one of the same mode on a fresh street, through the
+    /// start buttons as a player would press them once the home screen is back.
+    void RestartRun();
     /// A menu screen starts a run of `mode`: the watcher takes `watcherPose`, the tab bar
     /// goes, the run's hints come and the camera settles at the street's run height; the
     /// screen then closes itself. False, changing nothing, when the run cannot start.
@@ -145,6 +152,10 @@ protected:
     void Update() override;
 
 private:
+    /// The mode a restart starts again once the fresh street is up; it outlives the old scene.
+    static inline std::optional<GameplayMode> restartMode;
+    /// Presses the start of `mode` once the home screen takes it.
+    engine::Routine StartAgain(GameplayMode mode);
     /// Gives the back key to the top panel of `layer` that takes it; false when none does.
     bool OfferBack(engine::GameObject& layer);
 };

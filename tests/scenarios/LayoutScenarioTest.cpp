@@ -43,8 +43,9 @@ TEST_P(LayoutScenarioTest, EveryScreenOfTheTourIsLaidOutCleanly) {
     if (const auto record = TourFile(std::string(tour) + ".record.json"); std::filesystem::exists(record)) {
         std::ofstream(data / "prefs.json") << nlohmann::json{{"PlayerData", ReadFile(record)}}.dump();
     }
-    std::string args = "--headless --mute --seed 7 --clock 2026-12-24T08:00:00 --size " + std::string(shape.size) +
-                       " --data-dir " + data.string() + " --script " + TourFile(std::string(tour) + ".txt").string();
+    std::string args = "--headless --mute --seed 7 --clock 2026-12-24T08:00:00 --size " +
+                       std::string(shape.size) + " --data-dir " + data.string() + " --script " +
+                       TourFile(std::string(tour) + ".txt").string();
     if (*shape.safeArea) args += " --safe-area " + std::string(shape.safeArea);
     const testsupport::GameRun run = testsupport::RunGameBinary(args);
     ASSERT_EQ(run.status, 0) << run.output;
@@ -67,6 +68,7 @@ std::string ParamName(const ::testing::TestParamInfo<std::tuple<Shape, const cha
 }
 
 INSTANTIATE_TEST_SUITE_P(Tours, LayoutScenarioTest,
-                         ::testing::Combine(::testing::ValuesIn(SHAPES), ::testing::ValuesIn(TOURS)), ParamName);
+                         ::testing::Combine(::testing::ValuesIn(SHAPES), ::testing::ValuesIn(TOURS)),
+                         ParamName);
 
 }  // namespace

@@ -6,10 +6,15 @@
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/serial/FieldVisitor.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/play/GameplayController.h"
 #include "game/services/Ultils.h"
+#include "game/ui/UIController.h"
+#include "game/ui/panels/PausePopup.h"
 
 namespace game {
 namespace {
@@ -45,6 +50,7 @@ void GameplayBtnPanel::Awake() {
     BasePanel::Awake();
     Bind("hideBtn", hideBtn);
     Bind("jumpBtn", jumpBtn);
+    BindButton("pauseBtn", pauseBtn, [this] { Pause(); });
 }
 
 void GameplayBtnPanel::OnDisable() {
@@ -75,6 +81,31 @@ void GameplayBtnPanel::Update() {
         SetLook(hideBtn.Get(), hideIdleBtn);
         SetLook(jumpBtn.Get(), jumpIdleBtn);
     }
+}
+
+bool GameplayBtnPanel::Pause() {
+    PausePopup* pause = UIController::Instance()->pausePopup.Get();
+    if (!pause || !PausePopup::CanPause()) return false;
+    pause->Pause();
+    return true;
+}
+
+bool GameplayBtnPanel::OnBack() { return Pause(); }
+
+void GameplayBtnPanel::OnApplicationPause(bool paused) {
+    if (paused) Pause();
+}
+
+bool GameplayBtnPanel::PressIsOnPause() const {
+    const engine::Button* button = pauseBtn.Get();
+    const engine::Input& input = engine::Engine::Get().input();
+    if (!button || !input.GetPointerDown() || !button->gameObject()->activeInHierarchy()) return false;
+    const engine::Canvas* canvas = button->gameObject()->GetComponentInParent<engine::Canvas>();
+    if (!canvas) return false;
+    const engine::PointerPos pointer = input.PointerPosition();
+    const engine::Image* look = button->gameObject()->GetComponent<engine::Image>();
+    return button->gameObject()->rectTransform()->ContainsWorldPoint(canvas->ScreenToWorld({pointer.x, pointer.y}),
+                                                                     look ? look->raycastPadding : 0);
 }
 
 engine::Vec3 GameplayBtnPanel::GetHideBtnPos() const { return PositionOf(hideBtn); }

@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "game/data/DataManager.h"
 #include "game/play/SoundController.h"
+#include "game/ui/SoundToggles.h"
 #include "game/ui/ToggleBtn.h"
 
 namespace game {
@@ -23,23 +24,11 @@ void SettingPopup::Start() {
     SoundController* sound = SoundController::Instance();
     if (ToggleBtn* toggle = toggleBgm.Get()) {
         toggle->SetEnable(record.music);
-        toggle->onEnableChange.AddListener([data, sound](bool enable) {
-            sound->PlayOneShotClipByName(SoundController::BTN_TAP);
-            data->SetMusic(enable);
-            if (enable) {
-                sound->ResumeBGM();
-            } else {
-                sound->PauseBGM();
-            }
-        });
+        ListenMusicToggle(*toggle);
     }
     if (ToggleBtn* toggle = toggleSfx.Get()) {
         toggle->SetEnable(record.sound);
-        toggle->onEnableChange.AddListener([data, sound](bool enable) {
-            // Before the change: turning sound off still clicks, turning it on does not.
-            sound->PlayOneShotClipByName(SoundController::BTN_TAP);
-            data->SetSound(enable);
-        });
+        ListenSoundToggle(*toggle);
     }
     if (ToggleBtn* toggle = toggleVib.Get()) {
         toggle->SetEnable(record.vibrations);
