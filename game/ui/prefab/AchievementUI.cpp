@@ -61,18 +61,13 @@ void AchievementUI::UpdateData() {
         engine::Log::Error(std::string(AchievementTypeName(data.eventType)) + " do not exist");
         return;
     }
-    const std::int32_t shown = std::min(progress->value, data.value);
-    if (engine::Image* bar = fillBarImg.Get()) {
-        bar->fillAmount = data.value > 0 ? static_cast<float>(shown) / static_cast<float>(data.value) : 1.0f;
-    }
-    if (engine::Text* text = processTxt.Get())
-        text->text = std::to_string(shown) + " / " + std::to_string(data.value);
     const auto& claimed = progress->achievementHasClaim;
     const bool isClaimed = std::find(claimed.begin(), claimed.end(), data.id) != claimed.end();
-    const bool reached = progress->value >= data.value;
-    if (engine::Button* button = claimBtn.Get()) button->gameObject()->SetActive(!isClaimed && reached);
-    if (engine::GameObject* tick = checkIcon.Get()) tick->SetActive(isClaimed);
-    if (engine::Button* button = goBtn.Get()) button->gameObject()->SetActive(!reached);
+    Goal().Show(progress->value, data.value, isClaimed, " / ");
+}
+
+GoalRow AchievementUI::Goal() const {
+    return {fillBarImg.Get(), processTxt.Get(), claimBtn.Get(), checkIcon.Get(), goBtn.Get()};
 }
 
 void AchievementUI::OnBtnClaimClicked(AchievementRewardType rewardType, std::int32_t value) {
@@ -81,10 +76,9 @@ void AchievementUI::OnBtnClaimClicked(AchievementRewardType rewardType, std::int
     if (!manager->ClaimAchievement(data)) return;
     // Credited with the claim, so leaving mid-flight loses nothing; the coins only show it.
     if (rewardType == AchievementRewardType::Coin) {
-        UIController::Instance()->ClaimGold(value, checkIcon ? checkIcon->transform() : transform());
+        UIController::Instance()->ClaimGold(value, Goal().CoinsFrom(transform()));
     }
-    if (engine::Button* button = claimBtn.Get()) button->gameObject()->SetActive(false);
-    if (engine::GameObject* tick = checkIcon.Get()) tick->SetActive(true);
+    Goal().ShowClaimed();
 }
 
 void AchievementUI::OnBtnGoClicked(AchievementType type) {

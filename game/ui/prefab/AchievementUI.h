@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "game/data/AchievementData.h"
+#include "game/ui/GoalRow.h"
 #include "game/ui/panels/HomeTabType.h"
 
 namespace engine {
@@ -49,6 +50,9 @@ public:
 
 protected:
     void Awake() override;
+
+private:
+    GoalRow Goal() const;
 };
 
 }  // namespace game

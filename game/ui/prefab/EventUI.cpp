@@ -71,15 +71,8 @@ void EventUI::ShowState(std::int32_t value, std::int32_t target, std::int32_t am
                         const std::string& background) {
     gold = amount;
     hasDoneEvent = value >= target;
-    const std::int32_t shown = std::min(value, target);
-    if (engine::Text* text = fillAmountTxt.Get())
-        text->text = std::to_string(shown) + "/" + std::to_string(target);
-    if (engine::Image* bar = processBar.Get())
-        bar->fillAmount = hasDoneEvent ? 1.0f : static_cast<float>(value) / static_cast<float>(target);
-    const bool claimed = DataManager::Instance()->IsEventClaimed(id);
-    if (engine::Button* button = claimBtn.Get()) button->gameObject()->SetActive(hasDoneEvent && !claimed);
-    if (engine::GameObject* tick = checkIcon.Get()) tick->SetActive(hasDoneEvent && claimed);
-    if (engine::Button* button = goBtn.Get()) button->gameObject()->SetActive(!hasDoneEvent);
+    // A claim kept from an earlier set of the same id counts only once the task is done.
+    Goal().Show(value, target, hasDoneEvent && DataManager::Instance()->IsEventClaimed(id), "/");
     if (engine::GameObject* gift = giftBoxIcon.Get()) gift->SetActive(false);
     if (engine::Text* text = amountCoin.Get()) {
         text->text = std::to_string(amount);
@@ -94,10 +87,13 @@ void EventUI::OnBtnClaimClicked(std::int32_t amountCoin) {
     sound->PlayOneShotClipByName(SoundController::BTN_TAP);
     if (!DataManager::Instance()->ClaimEvent(id)) return;
     // Credited with the claim, so leaving mid-flight loses nothing; the coins only show it.
-    UIController::Instance()->ClaimGold(amountCoin, checkIcon ? checkIcon->transform() : transform());
+    UIController::Instance()->ClaimGold(amountCoin, Goal().CoinsFrom(transform()));
     sound->PlayOneShotClipByName(SoundController::CLAIM_COIN);
-    if (engine::Button* button = claimBtn.Get()) button->gameObject()->SetActive(false);
-    if (engine::GameObject* tick = checkIcon.Get()) tick->SetActive(true);
+    Goal().ShowClaimed();
+}
+
+GoalRow EventUI::Goal() const {
+    return {processBar.Get(), fillAmountTxt.Get(), claimBtn.Get(), checkIcon.Get(), goBtn.Get()};
 }
 
 void EventUI::OnBtnGoClicked(EventType eventType) {

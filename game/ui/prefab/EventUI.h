@@ -7,6 +7,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "game/data/EventData.h"
+#include "game/ui/GoalRow.h"
 
 namespace engine {
 class Button;
@@ -62,6 +63,7 @@ protected:
 private:
     /// Progress `value` of `target`, the background and which button applies.
     void ShowState(std::int32_t value, std::int32_t target, std::int32_t gold, const std::string& background);
+    GoalRow Goal() const;
 
     /// What the card's buttons act on.
     EventType type{};
