@@ -230,7 +230,8 @@ public:
     const ItemData* GetCurItemLevel() const;
 
     /// A stored time later than `now` (the clock was set ahead, then back) becomes `now`, so no
-    /// wait lasts longer than its rule. Every wait read from the record goes through it.
+    /// wait lasts longer than its rule. The store advert's and the cat house's waits go through
+    /// it; an event set ahead of the clock is drawn anew instead (HomeScreenPanel).
     static std::int64_t ClampStoredTime(std::int64_t& stored, std::int64_t now);
     /// Seconds until the store's free-gold advert may be watched again, `cooldown` seconds after
     /// the last one; 0 when it may be watched now.
