@@ -80,13 +80,6 @@ engine::TestAdSettings::Mode AdMode(const Options& options) {
     return Mode::Complete;
 }
 
-/// The object's names from its scene root down, as a script's object path.
-std::string PathOf(const engine::GameObject& object) {
-    std::string path = object.name;
-    for (const engine::GameObject* o = object.parent(); o; o = o->parent()) path = o->name + "/" + path;
-    return path;
-}
-
 }  // namespace
 
 Application::Application(const Options& options, const ReplayFile* replay)
@@ -492,7 +485,7 @@ std::string Application::Click(engine::GameObject& object) {
     NoteClock();
     ReplayEvent event;
     event.kind = ReplayEvent::Kind::Click;
-    event.path = PathOf(object);
+    event.path = ExactPathOf(object);
     Note(event);
     if (button) {
         button->Press();

@@ -37,6 +37,13 @@ bool PathLess(const std::string& a, const std::string& b) {
                                         [&](char x, char y) { return key(x) < key(y); });
 }
 
+/// Files the build system writes into the folder it copies the content to (with absolute paths in
+/// them): not content, and different in every build folder of the same commit.
+bool IsBuildFile(std::string_view topLevelName) {
+    return topLevelName == "CMakeFiles" || topLevelName == "cmake_install.cmake" ||
+           topLevelName == "CTestTestfile.cmake" || topLevelName == "Makefile";
+}
+
 /// Adds the regular files under the open folder `dirFd` (named `prefix` from the top) to
 /// `files`; false when a folder or file cannot be read. Links to folders are not followed,
 /// links to files are listed as the files they name. Takes ownership of `dirFd`.
@@ -49,7 +56,7 @@ bool ListFolder(int dirFd, const std::string& prefix, std::vector<ListedFile>& f
     bool ok = true;
     while (const dirent* entry = ::readdir(dir)) {
         const std::string_view name = entry->d_name;
-        if (name == "." || name == "..") continue;
+        if (name == "." || name == ".." || (prefix.empty() && IsBuildFile(name))) continue;
         const std::string path = prefix + std::string(name);
         // The entry's type spares a stat where the file system gives it (a folder needs none).
         const bool unknown = entry->d_type == DT_UNKNOWN;

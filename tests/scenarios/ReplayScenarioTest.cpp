@@ -13,6 +13,7 @@
 #include <string>
 #include <thread>
 
+#include "support/ContentFolder.h"
 #include "support/GameProcess.h"
 #include "support/PrintedRecords.h"
 #include "support/TempFolder.h"
@@ -99,6 +100,50 @@ TEST_F(ReplayScenarioTest, AWindowGamePlayedWithPointerAndKeysReplaysHeadlessToT
               std::string::npos)
         << replay.output;
     EXPECT_TRUE(ReadAll(played) == ReadAll(replayed)) << "the last frame, pixel for pixel";
+}
+
+// The gallery's tours click through every screen, popup and tab; the store's cells sit in rows
+// that are all named "row", so a click there is only found again by its place among them.
+TEST_F(ReplayScenarioTest, SessionsThroughEveryScreenReplayToTheSameEnd) {
+    const std::filesystem::path tours =
+        std::filesystem::path(TIPTOE_SOURCE_DIR) / "tools/gallery_sheets/tours";
+    const std::string buyInASecondRow =
+        "click homeTabGroup/shopBtn\nwait 1\nclick storePanel/decoTab\nwait 1\n"
+        "click storePanel/deco_5\nwait 1\nclick storePanel/buyBtn\nwait 2\nrecord\nquit\n";
+    struct Case {
+        const char* tour;
+        std::string after;  ///< what the session does once the tour is through, in place of its quit
+    };
+    const Case cases[] = {{"meta", buyInASecondRow}, {"win", "record\nquit\n"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tour);
+        std::filesystem::remove_all(data);
+        std::filesystem::create_directories(data);
+        nlohmann::json record =
+            nlohmann::json::parse(ReadAll(tours / (std::string(c.tour) + ".record.json")));
+        record["gold"] = 20000;
+        std::ofstream(data / "prefs.json") << nlohmann::json{{"PlayerData", record.dump()}}.dump();
+        std::string script = ReadAll(tours / (std::string(c.tour) + ".txt"));
+        script.replace(script.rfind("quit\n"), 5, c.after);
+        testsupport::GameRun run = testsupport::RunGameBinary(
+            "--headless --mute --seed 7 --clock 2026-12-24T08:00:00 --data-dir " + data.string() +
+            " --script " + folder.Write("session.txt", script).string());
+        ASSERT_EQ(run.status, 0) << run.output;
+        const nlohmann::json ended = testsupport::PrintedRecord(run.output);
+        ASSERT_FALSE(ended.is_null()) << run.output;
+        if (std::string(c.tour) == "meta")
+            EXPECT_EQ(ended["gold"], 20000 - testsupport::ShippedPrice("deco_5"));
+
+        const std::filesystem::path file = LastReplay();
+        const std::string recorded = ReadAll(file);
+        EXPECT_NE(recorded.find(" click "), std::string::npos);
+        testsupport::GameRun replay = Replay(file);
+        EXPECT_EQ(replay.status, 0) << replay.output;
+        EXPECT_NE(replay.output.find("frames, the same player record and last frame as its run\n"),
+                  std::string::npos)
+            << replay.output;
+        EXPECT_EQ(replay.output.find("no object there"), std::string::npos) << replay.output;
+    }
 }
 
 TEST_F(ReplayScenarioTest, AReplayFromAnotherVersionOrContentIsRefusedInOneLine) {

@@ -68,6 +68,18 @@ TEST_F(ContentHashTest, ContentChangedSinceItsManifestIsHashedAgain) {
     }
 }
 
+TEST_F(ContentHashTest, TwoBuildFoldersOfTheSameContentHaveOneHash) {
+    const std::string hash = app::ContentHash(folder.Path());
+    // What the build system leaves in the copied content names the folder it built in.
+    folder.Write("cmake_install.cmake", "# Install script for directory: /home/a/tiptoe/build/assets\n");
+    folder.Write("CTestTestfile.cmake", "# /home/a/tiptoe/build/assets\n");
+    folder.Write("CMakeFiles/progress.marks", "0\n");
+    EXPECT_EQ(app::ContentHash(folder.Path()), hash);
+    // Content of those names below the top is content.
+    folder.Write("Data/cmake_install.cmake", "x");
+    EXPECT_NE(app::ContentHash(folder.Path()), hash);
+}
+
 TEST_F(ContentHashTest, AnUnreadableFolderHasNoHash) {
     EXPECT_EQ(app::KnownContentHash(folder.Path() / "missing"), "");
     EXPECT_NE(app::WriteContentManifest(folder.Path() / "missing"), "");
