@@ -29,8 +29,9 @@
 #include "engine/ui/Text.h"
 
 namespace engine {
+namespace {
 
-void RegisterEngineComponents() {
+void NameEngineComponents() {
     ComponentTypes::Register<AudioSource>("AudioSource");
     ComponentTypes::Register<SkeletonAnimation>("SkeletonAnimation");
     ComponentTypes::Register<SkeletonGraphic>("SkeletonGraphic");
@@ -57,6 +58,14 @@ void RegisterEngineComponents() {
     ComponentTypes::Register<ContentSizeFitter>("ContentSizeFitter");
     ComponentTypes::Register<HeightScaler>("HeightScaler");
     ComponentTypes::Register<ScreenFill>("ScreenFill");
+}
+
+}  // namespace
+
+void RegisterEngineComponents() {
+    // Every program and test that reads templates asks; the names are given once.
+    static const bool named = (NameEngineComponents(), true);
+    (void)named;
 }
 
 }  // namespace engine

@@ -2,8 +2,8 @@
 
 namespace engine {
 
-/// Gives every engine component type the name templates use for it. Call once at
-/// start-up, before any template is read.
+/// Gives every engine component type the name templates use for it, before any template is
+/// read. Calling it again does nothing.
 void RegisterEngineComponents();
 
 }  // namespace engine

@@ -91,7 +91,9 @@
 
 namespace game {
 
-void RegisterGameComponents() {
+namespace {
+
+void NameGameComponents() {
     using engine::ComponentTypes;
     ComponentTypes::Register<DataManager>("DataManager");
     ComponentTypes::Register<SmartPool>("SmartPool");
@@ -173,14 +175,17 @@ void RegisterGameComponents() {
     ComponentTypes::Register<UnlockItemPopup>("UnlockItemPopup");
     ComponentTypes::Register<QuitPopup>("QuitPopup");
     ComponentTypes::Register<PausePopup>("PausePopup");
-    ComponentTypes::Register<DailyRewardPopup>("DailyRewardPopup");
     ComponentTypes::Register<DailyReward>("DailyReward");
-    ComponentTypes::Register<StartUnlockDailyPopup>("StartUnlockDailyPopup");
-    ComponentTypes::Register<SettingPopup>("SettingPopup");
-    ComponentTypes::Register<ToggleBtn>("ToggleBtn");
-    ComponentTypes::Register<AchievementPanel>("AchievementPanel");
     ComponentTypes::Register<AchievementUI>("AchievementUI");
     ComponentTypes::Register<EventUI>("EventUI");
+}
+
+}  // namespace
+
+void RegisterGameComponents() {
+    // Every program and test that reads templates asks; the names are given once.
+    static const bool named = (NameGameComponents(), true);
+    (void)named;
 }
 
 }  // namespace game

@@ -2,8 +2,8 @@
 
 namespace game {
 
-/// Gives every game component type the name its templates use. Call once at start-up,
-/// before any template is read.
+/// Gives every game component type the name its templates use, before any template is read.
+/// Calling it again does nothing.
 void RegisterGameComponents();
 
 }  // namespace game

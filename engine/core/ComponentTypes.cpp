@@ -1,5 +1,6 @@
 #include "engine/core/ComponentTypes.h"
 
+#include <stdexcept>
 #include <unordered_map>
 
 #include "engine/core/Component.h"
@@ -29,10 +30,11 @@ void ComponentTypes::Add(std::type_index type, Cloner clone, Factory make, std::
     TypeInfo& info = Get().byType[type];
     info.clone = clone;
     if (make) info.make = make;
-    if (!name.empty()) {
-        info.name = name;
-        Get().byName.insert_or_assign(std::move(name), type);
-    }
+    if (name.empty()) return;
+    if (!info.name.empty()) throw std::logic_error("component type " + info.name + " registered again as " + name);
+    if (Get().byName.contains(name)) throw std::logic_error("component name " + name + " registered twice");
+    info.name = name;
+    Get().byName.emplace(std::move(name), type);
 }
 
 std::unique_ptr<Component> ComponentTypes::Clone(const Component& component) {
@@ -46,6 +48,12 @@ std::unique_ptr<Component> ComponentTypes::Create(std::string_view name) {
     if (named == Get().byName.end()) return nullptr;
     const TypeInfo& info = Get().byType.at(named->second);
     return info.make ? info.make() : nullptr;
+}
+
+std::vector<std::string> ComponentTypes::Names() {
+    std::vector<std::string> names;
+    for (const auto& [name, type] : Get().byName) names.push_back(name);
+    return names;
 }
 
 std::string_view ComponentTypes::NameOf(const Component& component) { return NameOfType(typeid(component)); }

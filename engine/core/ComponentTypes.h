@@ -6,6 +6,7 @@
 #include <string_view>
 #include <type_traits>
 #include <typeindex>
+#include <vector>
 
 namespace engine {
 
@@ -24,7 +25,9 @@ public:
         static const bool once = (Add(typeid(T), &CloneAs<T>, nullptr, {}), true);
         (void)once;
     }
-    /// Gives T a name under which templates refer to it.
+    /// Gives T a name under which templates refer to it. A name or a type registered a second
+    /// time is a mistake in the registration code (one of them would be lost without a word):
+    /// it throws std::logic_error naming it.
     template <class T>
     static void Register(std::string name) {
         Add(typeid(T), &CloneAs<T>, &Make<T>, std::move(name));
@@ -40,6 +43,8 @@ public:
         return NameOfType(typeid(T));
     }
     static std::string_view NameOfType(std::type_index type);
+    /// Every registered name, in no particular order.
+    static std::vector<std::string> Names();
 
 private:
     static void Add(std::type_index type, Cloner clone, Factory make, std::string name);

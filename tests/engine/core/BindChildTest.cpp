@@ -19,9 +19,11 @@ struct Icon : engine::Behaviour {};
 
 class BindChildTest : public testsupport::EngineFixture {
 protected:
-    void SetUp() override {
+    static void SetUpTestSuite() {
         engine::ComponentTypes::Register<Marker>("Marker");
         engine::ComponentTypes::Register<Icon>("Icon");
+    }
+    void SetUp() override {
         panel = GameObject::Create("panel", nullptr, GameObject::TransformKind::Rect);
         GameObject* row = GameObject::Create("row", panel, GameObject::TransformKind::Rect);
         GameObject::Create("okBtn", row, GameObject::TransformKind::Rect)->AddComponent<Marker>();

@@ -28,7 +28,7 @@ struct Spinner : engine::Behaviour {
 
 class TemplateLibraryTest : public testsupport::EngineFixture {
 protected:
-    void SetUp() override { engine::ComponentTypes::Register<Spinner>("Spinner"); }
+    static void SetUpTestSuite() { engine::ComponentTypes::Register<Spinner>("Spinner"); }
 
     std::unique_ptr<GameObject> Parse(const std::string& text) {
         error.clear();
