@@ -291,9 +291,9 @@ TEST_F(AdsControllerTest, OnlyAWatchedThroughRewardedAdvertPays) {
 TEST_F(AdsControllerTest, ATapWithNoRewardedAdvertIsDroppedAndOnlyTheSecondTapsCallbackRuns) {
     Ready();
     int first = 0, second = 0;
-    ads->ShowRewarded([&] { ++first; }, nullptr);
+    EXPECT_FALSE(ads->ShowRewarded([&] { ++first; }, nullptr)) << "none shown: the caller's choice comes back";
     std::shared_ptr<FakeAd> ad = network->Finish(AdFormat::Rewarded, true);
-    ads->ShowRewarded([&] { ++second; }, nullptr);
+    EXPECT_TRUE(ads->ShowRewarded([&] { ++second; }, nullptr));
     ASSERT_TRUE(ad->shown);
     ad->Earn();
     ad->Close();
