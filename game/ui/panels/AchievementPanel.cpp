@@ -1,3 +1,4 @@
+#include "game/ui/RowList.h"
 #include "game/ui/panels/AchievementPanel.h"
 
 #include <string>
@@ -32,15 +33,12 @@ void AchievementPanel::Show() {
     }
     AchievementUI* prefab = achievementPrefab.Get();
     if (!prefab || !achievementTrf) return;
-    prefab->gameObject()->SetActive(true);
     for (const AchievementData& achievement : DataManager::Instance()->achievements) {
-        AchievementUI* row = engine::Instantiate(*prefab, achievementTrf->gameObject());
-        row->gameObject()->name = "achievement" + std::to_string(achievement.id);
-        row->SetData(achievement);
-        achievementList.emplace_back(row);
+        AchievementUI& row = AddRow(*prefab, *achievementTrf, "achievement" + std::to_string(achievement.id));
+        row.SetData(achievement);
+        achievementList.emplace_back(&row);
     }
     isFirstTimeInit = false;
-    prefab->gameObject()->SetActive(false);
 }
 
 void AchievementPanel::Hide() {

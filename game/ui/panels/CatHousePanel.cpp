@@ -1,3 +1,4 @@
+#include "game/ui/RowList.h"
 #include "game/ui/panels/CatHousePanel.h"
 
 #include <algorithm>
@@ -95,9 +96,7 @@ void CatHousePanel::PlaceCat(const SaveDataItem& skin) {
         engine::Log::Error(gameObject()->name + ": no walking area or cat template for " + skin.name);
         return;
     }
-    CatNpcController* cat = engine::Instantiate(*prefab, catTrf->gameObject());
-    cat->gameObject()->name = skin.name;
-    cat->gameObject()->SetActive(true);
+    CatNpcController* cat = &AddRow(*prefab, *catTrf, skin.name);
     cat->Init(*area, skin);
     area->Add(*cat);
     if (area->HasFullSLot()) {

@@ -1,3 +1,4 @@
+#include "game/ui/RowList.h"
 #include "game/ui/panels/DailyRewardPopup.h"
 
 #include "engine/core/GameObject.h"
@@ -46,11 +47,8 @@ void DailyRewardPopup::Hide() {
 void DailyRewardPopup::BuildTiles() {
     DailyReward* prefab = rewardPrefab.Get();
     if (!prefab || !rewardParent) return;
-    // Copies of an active template start active and awake with their children bound.
-    prefab->gameObject()->SetActive(true);
     for (const ItemData* item : DataManager::Instance()->DailyLoginItems()) {
-        DailyReward* tile = engine::Instantiate(*prefab, rewardParent->gameObject());
-        tile->gameObject()->name = "dailyReward" + std::to_string(item->id);
+        DailyReward* tile = &AddRow(*prefab, *rewardParent, "dailyReward" + std::to_string(item->id));
         tile->SetItem(*item);
         const std::int32_t id = item->id;
         // Bound once per tile: a later opening never adds a second claim to one tap.
@@ -59,7 +57,6 @@ void DailyRewardPopup::BuildTiles() {
         dailyRewards.emplace_back(tile);
     }
     isFirstTimeInit = false;
-    prefab->gameObject()->SetActive(false);
 }
 
 void DailyRewardPopup::RefreshTile(DailyReward& tile, const ItemData& item) {

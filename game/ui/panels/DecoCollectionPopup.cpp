@@ -1,3 +1,4 @@
+#include "game/ui/RowList.h"
 #include "game/ui/panels/DecoCollectionPopup.h"
 
 #include <algorithm>
@@ -89,14 +90,11 @@ void DecoCollectionPopup::Show() {
     if (decoBtns.empty()) {
         DecoBtn* prefab = decoBtnPref.Get();
         if (prefab && decoBtnTrf) {
-            prefab->gameObject()->SetActive(true);
             for (const ItemData* item : items) {
-                DecoBtn* button = engine::Instantiate(*prefab, decoBtnTrf->gameObject());
-                button->gameObject()->name = item->name;
-                button->SetData(*item, StatusOf(*item));
-                decoBtns.emplace_back(button);
+                DecoBtn& button = AddRow(*prefab, *decoBtnTrf, item->name);
+                button.SetData(*item, StatusOf(*item));
+                decoBtns.emplace_back(&button);
             }
-            prefab->gameObject()->SetActive(false);
         }
     } else {
         for (size_t i = 0; i < decoBtns.size() && i < items.size(); ++i) {

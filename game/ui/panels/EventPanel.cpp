@@ -1,3 +1,4 @@
+#include "game/ui/RowList.h"
 #include "game/ui/panels/EventPanel.h"
 
 #include <algorithm>
@@ -49,19 +50,14 @@ void EventPanel::Show() {
 void EventPanel::BuildRows() {
     EventUI* prefab = eventPrefab.Get();
     if (!prefab || !eventTranform) return;
-    // Copies of an active template start active and awake with their children bound.
-    prefab->gameObject()->SetActive(true);
     for (const EventData& event : DataManager::Instance()->SortedEvents()) {
-        EventUI* row = engine::Instantiate(*prefab, eventTranform->gameObject());
-        row->gameObject()->name = "event" + std::to_string(events.size() + 1);
-        row->SetData(event);
-        events.emplace_back(row);
+        EventUI& row = AddRow(*prefab, *eventTranform, "event" + std::to_string(events.size() + 1));
+        row.SetData(event);
+        events.emplace_back(&row);
     }
-    EventUI* bonus = engine::Instantiate(*prefab, eventTranform->gameObject());
-    bonus->gameObject()->name = "completeAllEvent";
-    bonus->SetData(events);
-    CompleteAllEvent = bonus;
-    prefab->gameObject()->SetActive(false);
+    EventUI& bonus = AddRow(*prefab, *eventTranform, "completeAllEvent");
+    bonus.SetData(events);
+    CompleteAllEvent = &bonus;
 }
 
 void EventPanel::Hide() {

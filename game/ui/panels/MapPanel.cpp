@@ -1,3 +1,4 @@
+#include "game/ui/RowList.h"
 #include "game/ui/panels/MapPanel.h"
 
 #include <string>
@@ -32,10 +33,7 @@ void MapPanel::Show() {
     engine::GameObject* prefab = mapPrefab.Get();
     if (!prefab || !mapParent) return;
     for (MapRegion region : MAP_REGIONS) {
-        engine::GameObject* copy = engine::Instantiate(*prefab, mapParent->gameObject());
-        copy->name = std::string(MapRegionName(region));
-        copy->SetActive(true);
-        MapUI* card = copy->GetComponent<MapUI>();
+        MapUI* card = AddRow(*prefab, *mapParent, std::string(MapRegionName(region))).GetComponent<MapUI>();
         if (!card) continue;
         card->SetData(region);
         mapList.push_back(card);

@@ -1,3 +1,4 @@
+#include "game/ui/RowList.h"
 #include "game/ui/panels/SelectLevelPanel.h"
 
 #include <algorithm>
@@ -46,9 +47,8 @@ void SelectLevelPanel::Show(LevelTable& levels) {
     MapRegion region = levels.begin()->map;
     for (Level& level : levels) {
         if (i >= static_cast<std::int32_t>(levelBtnList.size()) && prefab && levelBtnParent) {
-            engine::GameObject* copy = engine::Instantiate(*prefab, levelBtnParent->gameObject());
-            copy->name = "levelBtn" + std::to_string(i + 1);
-            levelBtnList.push_back(copy->GetComponent<LevelBtn>());
+            engine::GameObject& copy = AddRow(*prefab, *levelBtnParent, "levelBtn" + std::to_string(i + 1));
+            levelBtnList.push_back(copy.GetComponent<LevelBtn>());
         }
         if (i < static_cast<std::int32_t>(levelBtnList.size())) {
             if (LevelBtn* button = levelBtnList[i].Get()) {

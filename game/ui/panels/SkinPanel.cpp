@@ -1,3 +1,4 @@
+#include "game/ui/RowList.h"
 #include "game/ui/panels/SkinPanel.h"
 
 #include <algorithm>
@@ -38,13 +39,6 @@ constexpr float CAMERA_BACK_TIME = 1;
 
 void SetShown(engine::GameObject* object, bool shown) {
     if (object) object->SetActive(shown);
-}
-
-engine::GameObject* Copy(engine::GameObject* original, engine::Transform* parent, std::string name) {
-    engine::GameObject* copy = engine::Instantiate(*original, parent->gameObject());
-    copy->name = std::move(name);
-    copy->SetActive(true);
-    return copy;
 }
 
 }  // namespace
@@ -146,16 +140,16 @@ void SkinPanel::BuildPages(ItemType type, SkinTabBtn& tab) {
     const std::string& tabName = tab.gameObject()->name;
     for (size_t p = 0; p < pages; ++p) {
         const std::string number = std::to_string(p + 1);
-        engine::GameObject* page = Copy(tabPrefab.Get(), tabTrf, tabName + "Page" + number);
+        engine::GameObject* page = &AddRow(*tabPrefab.Get(), *tabTrf, tabName + "Page" + number);
         tab.tabTarget.emplace_back(page);
         for (size_t i = p * perPage; i < std::min((p + 1) * perPage, items.size()); ++i) {
-            engine::GameObject* cell = Copy(itemPrefab.Get(), page->transform(), items[i]->name);
+            engine::GameObject* cell = &AddRow(*itemPrefab.Get(), *page->transform(), items[i]->name);
             if (ItemUI* item = cell->GetComponent<ItemUI>()) {
                 item->SetData(*items[i]);
                 itemsUI[items[i]->id] = item;
             }
         }
-        tab.tabPointTarget.emplace_back(Copy(tabSelectedPoint.Get(), tabPointsTrf, tabName + "Dot" + number));
+        tab.tabPointTarget.emplace_back(&AddRow(*tabSelectedPoint.Get(), *tabPointsTrf, tabName + "Dot" + number));
     }
 }
 

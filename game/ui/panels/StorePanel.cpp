@@ -1,3 +1,4 @@
+#include "game/ui/RowList.h"
 #include "game/ui/panels/StorePanel.h"
 
 #include <algorithm>
@@ -185,29 +186,23 @@ void StorePanel::GenenrateItem() {
     ItemType rowType{};
     for (const ItemData* item : shop) {
         if (!row || item->type != rowType || inRow == ITEMS_PER_ROW) {
-            row = engine::Instantiate(*rowTemplate, groupItemParent->gameObject());
-            row->name = "row";
             // Awake the cells as they are made; the tabs show the rows that belong to them.
-            row->SetActive(true);
+            row = &AddRow(*rowTemplate, *groupItemParent, "row");
             rowType = item->type;
             inRow = 0;
             auto tab = tabs->tabs.find(item->type);
             if (tab != tabs->tabs.end()) tab->second->tabTarget.push_back(row);
             else engine::Log::Error("storePanel: no tab for item type " + std::to_string(static_cast<int>(item->type)));
         }
-        engine::GameObject* cell = engine::Instantiate(*cellTemplate, row);
-        cell->name = item->name;
-        cell->SetActive(true);
-        if (StoreItem* storeItem = cell->GetComponent<StoreItem>()) {
+        engine::GameObject& cell = AddRow(*cellTemplate, *row->transform(), item->name);
+        if (StoreItem* storeItem = cell.GetComponent<StoreItem>()) {
             storeItem->SetData(*item);
             itemList.push_back(storeItem);
         }
         ++inRow;
     }
     // A row of no tab closes the list, so the last row of items can scroll clear of the edge.
-    engine::GameObject* end = engine::Instantiate(*rowTemplate, groupItemParent->gameObject());
-    end->name = "endRow";
-    end->SetActive(true);
+    AddRow(*rowTemplate, *groupItemParent, "endRow");
     for (const auto& [type, tab] : tabs->tabs) tab->ResetBtn();
     if (auto first = tabs->tabs.find(ItemType::PlayerSkin); first != tabs->tabs.end()) first->second->OnPointerClick({});
 }
