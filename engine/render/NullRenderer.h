@@ -39,6 +39,9 @@ public:
     /// Reads back the last background colour everywhere.
     bool ReadPixels(PixelBuffer& out) override;
     bool DrawsPixels() const override { return false; }
+    /// Answers as a window does while nothing has spoiled what it shows, when set.
+    bool StillShowsLastFrame() const override { return keepsLastFrame; }
+    bool keepsLastFrame = false;
 
     /// The calls since the last BeginFrame.
     std::vector<DrawCall> calls;

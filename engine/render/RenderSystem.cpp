@@ -126,10 +126,24 @@ const std::vector<Drawable*>& RenderSystem::ScreenDrawablesInOrder() {
 
 void RenderSystem::Render() {
     if (!renderer_) return;
-    CountingRenderer counted(*renderer_);
-    DrawFrame(counted);
-    drawCalls_ = counted.drawCalls();
-    if (overlay_) overlay_(*renderer_);
+    if (overlay_ || !renderer_->StillShowsLastFrame()) {
+        shownSignature_.reset();
+        CountingRenderer counted(*renderer_);
+        DrawFrame(counted);
+        drawCalls_ = counted.drawCalls();
+        if (overlay_) overlay_(*renderer_);
+        renderer_->Present();
+        return;
+    }
+    recording_.Start(*renderer_);
+    DrawFrame(recording_);
+    drawCalls_ = recording_.drawCalls();
+    if (shownSignature_ == recording_.signature()) {
+        ++unchangedFrames_;
+        return;
+    }
+    shownSignature_ = recording_.signature();
+    recording_.Replay();
     renderer_->Present();
 }
 

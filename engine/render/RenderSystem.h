@@ -10,6 +10,7 @@
 #include "engine/core/Rect.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/FontLibrary.h"
+#include "engine/render/FrameRecording.h"
 #include "engine/render/SpriteLibrary.h"
 
 namespace engine {
@@ -53,8 +54,11 @@ public:
     /// The screen-space drawables (canvases), in the order they are drawn.
     const std::vector<Drawable*>& ScreenDrawablesInOrder();
 
-    /// Draws into the renderer and presents.
+    /// Draws into the renderer and presents; on a display that still shows the last frame,
+    /// only when the frame differs from it (an idle screen costs its layout, not its pixels).
     void Render() override;
+    /// Frames Render left out because they were drawn alike, since the system was made.
+    int unchangedFrames() const { return unchangedFrames_; }
     /// Draw calls of the last frame Render drew.
     int drawCalls() const { return drawCalls_; }
     /// Drawn over each frame Render draws, before it is shown, never into screenshots
@@ -87,6 +91,9 @@ private:
     RenderSystem* previous_;
     int drawCalls_ = 0;
     std::function<void(Renderer&)> overlay_;
+    FrameRecording recording_;
+    std::optional<uint64_t> shownSignature_;
+    int unchangedFrames_ = 0;
 };
 
 }  // namespace engine

@@ -38,6 +38,10 @@ public:
     /// Someone looks at its frames or reads what it records of them; false for a headless
     /// run's display, so drawables may skip work that only shows.
     virtual bool Seen() const { return true; }
+    /// What it showed last is still shown as it was (a window that was neither uncovered nor
+    /// resized since), so a frame drawn exactly alike need not be drawn and shown again.
+    /// False by default: the frame is drawn every time.
+    virtual bool StillShowsLastFrame() const { return false; }
 };
 
 }  // namespace engine

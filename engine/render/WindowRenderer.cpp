@@ -100,9 +100,11 @@ WindowRenderer::WindowRenderer(Key, SDL_Window* window, SDL_Renderer* renderer, 
     // The art is drawn for a 1080 x 1920 screen: a smaller window shows no more of it than
     // half or a quarter of its pixels.
     SetMostHalvings(2);
+    SDL_AddEventWatch(&WindowRenderer::WatchWindow, this);
 }
 
 WindowRenderer::~WindowRenderer() {
+    SDL_DelEventWatch(&WindowRenderer::WatchWindow, this);
     DestroyRenderer();
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -141,6 +143,39 @@ void WindowRenderer::BeginFrame(Color background) {
     if (c.a == 255) SDL_SetRenderDrawBlendMode(sdl(), SDL_BLENDMODE_NONE);
     SDL_RenderFillRect(sdl(), nullptr);
     SDL_SetRenderDrawBlendMode(sdl(), SDL_BLENDMODE_BLEND);
+}
+
+int WindowRenderer::WatchWindow(void* self, SDL_Event* event) {
+    auto* window = static_cast<WindowRenderer*>(self);
+    if (event->type == SDL_WINDOWEVENT && event->window.windowID == SDL_GetWindowID(window->window_)) {
+        switch (event->window.event) {
+            case SDL_WINDOWEVENT_MOVED:
+            case SDL_WINDOWEVENT_ENTER:
+            case SDL_WINDOWEVENT_LEAVE:
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                break;  // what it shows stays as it is
+            default:
+                window->shown_ = false;  // uncovered, shown, resized, restored...
+        }
+    } else if (event->type == SDL_RENDER_TARGETS_RESET || event->type == SDL_RENDER_DEVICE_RESET) {
+        window->shown_ = false;
+    }
+    return 0;
+}
+
+void WindowRenderer::Present() {
+    SdlRenderer::Present();
+    shown_ = true;
+    presentedSize_ = OutputSize();
+}
+
+bool WindowRenderer::StillShowsLastFrame() const {
+#ifdef __EMSCRIPTEN__
+    return false;
+#else
+    return shown_ && OutputSize() == presentedSize_;
+#endif
 }
 
 SDL_Surface* WindowRenderer::SoftwareTarget() const {

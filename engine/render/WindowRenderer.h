@@ -7,6 +7,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/SdlRenderer.h"
 
+union SDL_Event;
 struct SDL_Surface;
 struct SDL_Window;
 
@@ -49,6 +50,10 @@ public:
     /// pixels; points in the bars fall outside 0..OutputSize().
     Vec2 WindowToScreen(Vec2 windowPoint) const;
     bool accelerated() const { return accelerated_; }
+    void Present() override;
+    /// True from one Present to the next while the window is not uncovered, shown again or
+    /// resized; never in a browser, whose page may clear what it shows.
+    bool StillShowsLastFrame() const override;
     /// Full screen at the desktop's resolution, or back to the window; the letterbox follows.
     void ToggleFullScreen();
     SDL_Window* window() const { return window_; }
@@ -58,8 +63,13 @@ protected:
     SDL_Surface* SoftwareTarget() const override;
 
 private:
+    /// Notes the window events after which what it shows must be drawn again.
+    static int WatchWindow(void* self, SDL_Event* event);
+
     SDL_Window* window_;
     bool accelerated_;
+    bool shown_ = false;  ///< a frame was presented and nothing since may have spoiled it
+    SizeInt presentedSize_;
 };
 
 }  // namespace engine

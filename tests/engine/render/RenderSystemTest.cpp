@@ -52,6 +52,28 @@ TEST_F(RenderSystemTest, WorldDrawsBySortingOrderThenDepthThenEnableOrder) {
     EXPECT_EQ(renderer.presentCount, 1);
 }
 
+TEST_F(RenderSystemTest, ADisplayStillShowingTheLastFrameIsDrawnOnlyOnceAPixelOfItChanges) {
+    renderer.keepsLastFrame = true;
+    SpriteRenderer* sprite = MakeSprite(1, 0);
+    Frames(3);
+    EXPECT_EQ(renderer.presentCount, 1);
+    // 100 pixels to a world unit: a fifth of a pixel shows nothing new, a pixel and more does.
+    sprite->transform()->SetPosition({0.002f, 0, 0});
+    Frames(1);
+    EXPECT_EQ(renderer.presentCount, 1);
+    sprite->transform()->SetPosition({0.012f, 0, 0});
+    Frames(1);
+    EXPECT_EQ(renderer.presentCount, 2);
+    EXPECT_EQ(DrawnTags(), (std::vector<int>{1})) << "the whole frame is drawn";
+    sprite->color = {2 / 255.0f, 1, 1, 1};
+    Frames(1);
+    EXPECT_EQ(renderer.presentCount, 3);
+    renderer.keepsLastFrame = false;  // uncovered, resized
+    Frames(2);
+    EXPECT_EQ(renderer.presentCount, 5);
+    EXPECT_EQ(renderSystem.unchangedFrames(), 3);
+}
+
 TEST_F(RenderSystemTest, CanvasDrawsAfterTheWorldWhateverItsOrder) {
     engine::Canvas* canvas = MakeCanvas();
     canvas->sortingOrder = -100;
