@@ -94,7 +94,8 @@ void Skeleton::CollectDrawItems(const Affine2D& toWorld, std::vector<SkeletonDra
         const SpriteAttachment* attachment = GetAttachment(i, slot.attachment);
         if (!attachment) continue;
         const Bone& bone = bones_[slot.data->bone];
-        out.push_back({attachment->sprite, toWorld * bone.world * attachment->LocalMatrix(), slot.color});
+        out.push_back({slot.data->name, attachment->sprite, toWorld * bone.world * attachment->LocalMatrix(),
+                       slot.color});
     }
 }
 

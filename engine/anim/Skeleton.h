@@ -30,6 +30,7 @@ struct Slot {
 /// centred on the origin (corners at +-0.5, +y up) onto the screen space of the caller, and the
 /// tint. `sprite` points into the skin and stays valid until the skeleton's skin or data change.
 struct SkeletonDrawItem {
+    std::string_view slot;
     std::string_view sprite;
     Affine2D world;
     Color color;

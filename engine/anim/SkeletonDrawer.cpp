@@ -18,10 +18,11 @@ const Sprite* SkeletonDrawer::Find(std::string_view name) {
 }
 
 void SkeletonDrawer::Draw(const SkeletonComponent& skeleton, const Affine2D& toScreen, Color tint,
-                          SizeInt screen, Renderer& renderer) {
+                          SizeInt screen, Renderer& renderer, std::span<const std::string> slots) {
     items_.clear();
     skeleton.CollectDrawItems(items_);
     for (const SkeletonDrawItem& item : items_) {
+        if (!slots.empty() && std::find(slots.begin(), slots.end(), item.slot) == slots.end()) continue;
         const Sprite* sprite = Find(item.sprite);
         if (!sprite || !sprite->texture) continue;
         Color32 color = Color32::From(Multiply(item.color, tint));

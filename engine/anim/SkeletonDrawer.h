@@ -28,8 +28,9 @@ public:
 
     /// Draws `skeleton` as posed now. `toScreen` maps the space its draw items are placed in
     /// (world or canvas) to screen pixels; `tint` multiplies every slot's colour.
+    /// With `slots`, only the slots named there are drawn.
     void Draw(const SkeletonComponent& skeleton, const Affine2D& toScreen, Color tint, SizeInt screen,
-              Renderer& renderer);
+              Renderer& renderer, std::span<const std::string> slots = {});
 
 private:
     const Sprite* Find(std::string_view name);

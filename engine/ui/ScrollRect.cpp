@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/Canvas.h"
 #include "engine/serial/FieldVisitor.h"
+#include "engine/ui/Canvas.h"
 
 namespace engine {
 namespace {
@@ -29,6 +29,7 @@ ScrollRect::ScrollRect(const ScrollRect& other)
     : Behaviour(other),
       horizontal(other.horizontal),
       vertical(other.vertical),
+      wheelStep(other.wheelStep),
       contentPath(other.contentPath),
       viewportPath(other.viewportPath),
       horizontalScrollbarPath(other.horizontalScrollbarPath),
@@ -185,6 +186,22 @@ void ScrollRect::OnDrag(const PointerEventData& event) {
     UpdateScrollbars();
 }
 
+void ScrollRect::OnScroll(const PointerEventData& event) {
+    if (wheelStep <= 0) {
+        // Someone above takes the wheel (a zoom): hand it on.
+        for (GameObject* up = gameObject()->parent(); up; up = up->parent()) {
+            for (size_t i = 0; i < up->componentCount(); ++i) {
+                if (auto* handler = dynamic_cast<IScrollHandler*>(up->GetComponentAt(i)))
+                    return handler->OnScroll(event);
+            }
+        }
+        return;
+    }
+    const float step = -event.scrollDelta * wheelStep;
+    MoveContent(vertical ? Vec2{0, step} : Vec2{horizontal ? -step : 0, 0});
+    UpdateScrollbars();
+}
+
 void ScrollRect::LateUpdate() {
     MoveContent({});
     UpdateScrollbars();
@@ -210,6 +227,7 @@ void ScrollRect::UpdateScrollbars() {
 void ScrollRect::VisitFields(FieldVisitor& v) {
     v.Field("horizontal", horizontal);
     v.Field("vertical", vertical);
+    v.Field("wheelStep", wheelStep);
     v.Field("contentPath", contentPath);
     v.Field("viewportPath", viewportPath);
     v.Field("horizontalScrollbarPath", horizontalScrollbarPath);

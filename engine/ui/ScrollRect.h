@@ -15,7 +15,7 @@ namespace engine {
 /// A scroll view: content larger than its viewport, dragged by the pointer within bounds
 /// (it never leaves a gap at an edge) and tied both ways to optional scroll bars. Give the
 /// viewport a RectMask to clip the content.
-class ScrollRect : public Behaviour, public IDragHandler {
+class ScrollRect : public Behaviour, public IDragHandler, public IScrollHandler {
 public:
     ScrollRect() = default;
     /// A copy carries the settings; it finds its own parts in Awake.
@@ -23,6 +23,9 @@ public:
 
     bool horizontal = true;
     bool vertical = true;
+    /// Canvas units a notch of the mouse wheel moves the content, along its one axis (the
+    /// vertical one when both scroll); 0 passes the wheel on to the element's parents.
+    float wheelStep = 120;
     /// Parts by child path, found in Awake. An empty or missing viewport is this element;
     /// empty scroll bar paths mean none.
     std::string contentPath = "Viewport/Content";
@@ -32,7 +35,7 @@ public:
     /// Raised with the normalized position when the content moves.
     Signal<Vec2> onValueChanged;
 
-    /// Template fields: "horizontal", "vertical" and the four paths.
+    /// Template fields: "horizontal", "vertical", "wheelStep" and the four paths.
     void VisitFields(FieldVisitor& v) override;
 
     RectTransform* content() const;
@@ -53,6 +56,8 @@ public:
 
     void OnBeginDrag(const PointerEventData& event) override;
     void OnDrag(const PointerEventData& event) override;
+    /// Turning the wheel away from the player shows what lies above (or left).
+    void OnScroll(const PointerEventData& event) override;
 
 protected:
     void Awake() override;

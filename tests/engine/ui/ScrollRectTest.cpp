@@ -96,6 +96,21 @@ TEST_F(ScrollRectTest, ContentStopsAtItsEnds) {
     EXPECT_NEAR(content->anchoredPosition.y, 0, 0.5f);
 }
 
+TEST_F(ScrollRectTest, TheWheelScrollsNotchByNotchAndStopsAtTheEnds) {
+    const auto turn = [this](float notches) {
+        events.Process({{220, 400}, false, false, false, notches});
+        Frames(1);
+    };
+    turn(-2);  // towards the player: further down the list
+    EXPECT_NEAR(content->anchoredPosition.y, 2 * scroll->wheelStep, 0.5f);
+    turn(1);
+    EXPECT_NEAR(content->anchoredPosition.y, scroll->wheelStep, 0.5f);
+    turn(-100);
+    EXPECT_NEAR(content->anchoredPosition.y, 1200, 0.5f);
+    turn(100);
+    EXPECT_NEAR(content->anchoredPosition.y, 0, 0.5f);
+}
+
 TEST_F(ScrollRectTest, TheScrollBarDrivesTheContent) {
     scrollbar->SetValue(0.25f);
     EXPECT_NEAR(content->anchoredPosition.y, 900, 0.5f);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -9,6 +10,8 @@
 #include "engine/EngineComponents.h"
 #include "engine/EngineSystems.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonData.h"
+#include "engine/anim/SkeletonRenderer.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/platform/Input.h"
@@ -19,6 +22,7 @@
 #include "game/play/GameplayController.h"
 #include "game/play/PhysicsLayers.h"
 #include "game/play/PlayerController.h"
+#include "game/play/StreetLayout.h"
 #include "game/play/objects/RealBirdObject.h"
 #include "game/ui/BasePanel.h"
 #include "game/ui/UIController.h"
@@ -116,6 +120,27 @@ protected:
 void ExpectNear(Vec3 actual, Vec2 expected, float tolerance, const char* what) {
     EXPECT_NEAR(actual.x, expected.x, tolerance) << what;
     EXPECT_NEAR(actual.y, expected.y, tolerance) << what;
+}
+
+TEST_F(EnermyTest, TheBodyRisesFromBehindTheHousesAndThePawsRestInFrontOfThem) {
+    std::vector<engine::SkeletonRenderer*> layers;
+    enemy->gameObject()->GetComponentsInChildren(layers);
+    ASSERT_EQ(layers.size(), 2u);
+    engine::SkeletonRenderer* body =
+        layers[0]->sortingOrder < layers[1]->sortingOrder ? layers[0] : layers[1];
+    engine::SkeletonRenderer* paws = body == layers[0] ? layers[1] : layers[0];
+    EXPECT_GT(body->sortingOrder, game::StreetLayout::TALL_BUILDINGS_ORDER);
+    EXPECT_LT(body->sortingOrder, game::StreetLayout::HOUSES_ORDER);
+    EXPECT_GT(paws->sortingOrder, game::StreetLayout::HOUSES_ORDER);
+    EXPECT_LT(paws->sortingOrder, game::StreetLayout::ROAD_ORDER);
+    // Every slot of the skeleton is drawn by one of the two, and by one only.
+    for (const engine::SlotData& slot : enemy->anim->skeleton().data()->slots) {
+        const auto count = [&](const engine::SkeletonRenderer* layer) {
+            return std::count(layer->slots.begin(), layer->slots.end(), slot.name);
+        };
+        EXPECT_EQ(count(body) + count(paws), 1) << slot.name;
+    }
+    EXPECT_EQ(paws->slots, (std::vector<std::string>{"paw_L", "paw_R"}));
 }
 
 TEST_F(EnermyTest, TimedScanWakesAtItsDistanceAndSeesNothingOfACatBehindCover) {
