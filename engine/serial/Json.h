@@ -20,12 +20,16 @@ struct JsonReadOptions {
     /// with a lone surrogate escape, which other readers find malformed. Malformed JSON and a top
     /// level of the wrong kind still fail.
     std::vector<std::string>* skipped = nullptr;
+    /// True: a JSON null is an error naming its key instead of leaving the field as it was
+    /// (content, where whatever is written is meant and a null is a fault, not "the default").
+    bool refuseNull = false;
 };
 
 /// Reading rules, for every record, vector and value:
 /// - a field's key is its name, matched without regard to ASCII letter case (an exact match
 ///   wins over one that differs in case);
-/// - a missing key, or a JSON null, leaves the field as it was (its declared default);
+/// - a missing key, or a JSON null, leaves the field as it was (its declared default; a null is an
+///   error with `refuseNull`);
 /// - enums and integers are JSON numbers: a number with a fraction, or outside the field's
 ///   range, is an error; floats and doubles accept any JSON number in range;
 /// - a value of the wrong JSON type is an error naming the key path (`collections[3].status`);

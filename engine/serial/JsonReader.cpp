@@ -58,13 +58,21 @@ template <typename Read>
 void JsonReader::WithValue(std::string_view key, Read&& read) {
     if (session.failed) return;
     if (!byKey) {
-        if (!node.is_null()) read(node, where);
+        if (!node.is_null()) {
+            read(node, where);
+        } else if (session.options.refuseNull) {
+            Fail(where, "null where a value is required");
+        }
         return;
     }
     const Json* member = FindMember(key);
-    if (!member || member->is_null()) return;
+    if (!member) return;
     const Location location{&where, key};
-    read(*member, location);
+    if (!member->is_null()) {
+        read(*member, location);
+    } else if (session.options.refuseNull) {
+        Fail(location, "null where a value is required");
+    }
 }
 
 // Keys usually come in the order the fields are visited, so the search starts after the last

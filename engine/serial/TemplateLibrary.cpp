@@ -66,7 +66,13 @@ struct ObjectNode {
     }
 };
 
-const JsonReadOptions STRICT{true};
+const JsonReadOptions STRICT{.strict = true, .refuseNull = true};
+
+/// What one file may build: far past any template of the game (a handful of components, a few dozen
+/// children, about fifty objects), and far short of what stalls the physics or the frame.
+constexpr size_t MAX_COMPONENTS = 64;
+constexpr size_t MAX_CHILDREN = 1000;
+constexpr size_t MAX_OBJECTS = 10000;
 
 /// True when the entry sets nothing beside the template it names.
 bool NamesOnlyItsTemplate(const ObjectNode& node) {
@@ -89,6 +95,7 @@ private:
     bool Place(const ObjectNode& node, const std::string& where, GameObject& parent, std::string* error);
 
     TemplateLibrary* library_;
+    size_t objects_ = 0;
 };
 
 bool TemplateBuilder::Place(const ObjectNode& node, const std::string& where, GameObject& parent,
@@ -107,6 +114,18 @@ bool TemplateBuilder::Place(const ObjectNode& node, const std::string& where, Ga
 }
 
 bool TemplateBuilder::Build(ObjectNode& node, const std::string& where, GameObject& object, std::string* error) {
+    auto tooMany = [&](size_t count, const char* what, size_t most) {
+        if (error) {
+            *error =
+                where + ": " + std::to_string(count) + " " + what + ", more than " + std::to_string(most);
+        }
+        return false;
+    };
+    if (node.components.size() > MAX_COMPONENTS)
+        return tooMany(node.components.size(), "components", MAX_COMPONENTS);
+    if (node.children.size() > MAX_CHILDREN) return tooMany(node.children.size(), "children", MAX_CHILDREN);
+    objects_ += node.children.size();
+    if (objects_ > MAX_OBJECTS) return tooMany(objects_, "objects in the file", MAX_OBJECTS);
     object.transform()->SetLocalPosition(node.position);
     object.transform()->SetLocalRotation(node.rotation);
     object.transform()->SetLocalScale(node.scale);

@@ -15,6 +15,9 @@ bool Fail(std::string* error, std::string_view table, std::string_view reason) {
     return false;
 }
 
+/// Whatever a table writes is meant: a null is a fault, not a default.
+const engine::JsonReadOptions CONTENT{.refuseNull = true};
+
 /// A table's text, read before the tables are parsed side by side.
 struct TableText {
     std::string_view table;
@@ -25,7 +28,21 @@ template <typename Record>
 bool ReadTable(const TableText& source, std::vector<Record>& out, std::string* error) {
     if (!source.text) return Fail(error, source.table, "not found");
     std::string reason;
-    if (!engine::ReadJson(*source.text, out, &reason)) return Fail(error, source.table, reason);
+    if (!engine::ReadJson(*source.text, out, &reason, CONTENT)) return Fail(error, source.table, reason);
+    return true;
+}
+
+/// Gold handed out or asked for never goes the wrong way: each `field` of the table is 0 or more.
+template <typename Record>
+bool CheckNotNegative(const std::vector<Record>& list, std::string_view table, const char* field,
+                      std::int32_t Record::*member, std::string* error) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const std::int32_t value = list[i].*member;
+        if (value >= 0) continue;
+        return Fail(
+            error, table,
+            "key \"[" + std::to_string(i) + "]." + field + "\": " + std::to_string(value) + " is below 0");
+    }
     return true;
 }
 
@@ -88,13 +105,20 @@ bool Catalogue::LoadTables(const ContentSource& source, std::string* error) {
     steps.push_back([&staged, &others](std::string* why) {
         std::vector<ItemData> items;
         if (!ReadTable(others[0], items, why)) return false;
+        if (!CheckNotNegative(items, ITEM_TABLE, "count", &ItemData::count, why)) return false;
         std::copy_if(items.begin(), items.end(), std::back_inserter(staged.itemDatas),
                      [](const ItemData& item) { return item.unlocktype != ItemUnlockType::Lock; });
         if (!ReadTable(others[1], staged.windRewardDatas, why)) return false;
+        if (!CheckNotNegative(staged.windRewardDatas, WIN_REWARD_TABLE, "gold", &WindRewardData::gold, why))
+            return false;
         if (!ReadTable(others[2], staged.eventsData, why)) return false;
+        if (!CheckNotNegative(staged.eventsData, EVENT_TABLE, "reward", &EventData::reward, why))
+            return false;
         if (!ReadTable(others[3], staged.bonusLv, why)) return false;
         if (!CheckLevels(staged.bonusLv, BONUS_LEVEL_TABLE, why)) return false;
-        return ReadTable(others[4], staged.achievements, why);
+        return ReadTable(others[4], staged.achievements, why) &&
+               CheckNotNegative(staged.achievements, ACHIEVEMENT_TABLE, "reward", &AchievementData::reward,
+                                why);
     });
     if (!RunSideBySide(steps, error)) return false;
     // The win reward of a level falls back to its region's last entry, so a region that has

@@ -89,6 +89,37 @@ TEST_F(TemplateLibraryTest, MistakesAreErrorsNamingTheFileAndThePlace) {
     }
 }
 
+TEST_F(TemplateLibraryTest, NullsAndMoreThanAnyTemplateHoldsAreRefusedNamingThePlace) {
+    const auto many = [](const std::string& entry, int count) {
+        std::string list;
+        for (int i = 0; i < count; ++i)
+            list += std::string(i ? "," : "") + entry;
+        return "[" + list + "]";
+    };
+    // Ten children of a thousand children each: 10010 objects.
+    const std::string tenThousandTen = many(R"({"name": "b", "children": )" + many("{}", 1000) + "}", 10);
+    struct Case {
+        std::string text;
+        std::string error;
+    };
+    const Case cases[] = {
+        {R"({"name": "a", "components": [{"type": "Spinner", "fields": {"speed": null}}]})",
+         R"(Objects/test.json: root.components[0] (Spinner): key "speed": null where a value is required)"},
+        {R"({"name": null})", R"(Objects/test.json: key "name": null where a value is required)"},
+        {R"({"name": "a", "components": )" + many(R"({"type": "Spinner"})", 100000) + "}",
+         "Objects/test.json: root: 100000 components, more than 64"},
+        {R"({"name": "a", "children": )" + many("{}", 1001) + "}",
+         "Objects/test.json: root: 1001 children, more than 1000"},
+        {R"({"name": "a", "children": )" + tenThousandTen + "}",
+         "Objects/test.json: root.children[9]: 10010 objects in the file, more than 10000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.error);
+        EXPECT_FALSE(Parse(c.text));
+        EXPECT_EQ(error, c.error);
+    }
+}
+
 TEST_F(TemplateLibraryTest, EngineComponentsAreKnownByName) {
     engine::RegisterEngineComponents();
     auto t = Parse(R"({"name": "bin", "components": [

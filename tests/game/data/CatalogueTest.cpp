@@ -76,7 +76,8 @@ TEST(Catalogue, BadContentIsReportedInOneLineAndLoadsNothing) {
          "UsaLevelData: level 3: totalDistance -5 is out of range [0, 10000]"},
         {"FranceLevelData", R"([{"level":1,"object":["20000_1"]}])",
          "FranceLevelData: level 1: a placement at 20000, out of range [0, 10000]"},
-        {"FranceLevelData", R"([{"level":1,"object":["5_1","5_2","5_1","5_1","5_1","5_1","5_1","5_1","5_1"]}])",
+        {"FranceLevelData",
+         R"([{"level":1,"object":["5_1","5_2","5_1","5_1","5_1","5_1","5_1","5_1","5_1"]}])",
          "FranceLevelData: level 1: more than 8 placements at 5"},
         {"JapanLevelData", R"([{"level":1,"enermyDataString":["-1_2_1"]}])",
          "JapanLevelData: level 1: a scan at -1, out of range [0, 10000]"},
@@ -84,6 +85,19 @@ TEST(Catalogue, BadContentIsReportedInOneLineAndLoadsNothing) {
          "JapanLevelData: level 1: a scan number 1e+09 out of range [-1000, 1000]"},
         {"BonusLv", R"([{"level":1,"totalDistance":1e7}])",
          "BonusLv: level 1: totalDistance 1e+07 is out of range [0, 10000]"},
+        // A null written where a value goes is a fault, not the default.
+        {"ItemData", R"([{"id":1,"name":"cat_1","type":null}])",
+         R"(ItemData: key "[0].type": null where a value is required)"},
+        {"UsaLevelData", R"([{"level":1},null])",
+         R"(UsaLevelData: key "[1]": null where a value is required)"},
+        // Gold that goes the wrong way: a reward that takes it, a price that pays it.
+        {"WinRewardData", R"([{"level":1,"gold":-2301,"map":0},{"level":1,"gold":100,"map":1}])",
+         R"(WinRewardData: key "[0].gold": -2301 is below 0)"},
+        {"ItemData", R"([{"id":1,"name":"cat_1","type":1,"unlocktype":3,"count":-100}])",
+         R"(ItemData: key "[0].count": -100 is below 0)"},
+        {"EventData", R"([{"id":1,"reward":-5}])", R"(EventData: key "[0].reward": -5 is below 0)"},
+        {"Achievement", R"([{"id":9,"eventType":-13,"value":5,"rewardType":1,"reward":-300}])",
+         R"(Achievement: key "[0].reward": -300 is below 0)"},
     };
     for (const Case& c : cases) {
         game::Catalogue catalogue = Loaded(SmallContent());
