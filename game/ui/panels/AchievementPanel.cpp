@@ -1,4 +1,3 @@
-#include "game/ui/RowList.h"
 #include "game/ui/panels/AchievementPanel.h"
 
 #include <string>
@@ -6,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "game/data/DataManager.h"
+#include "game/ui/RowList.h"
 #include "game/ui/UIController.h"
 #include "game/ui/panels/HomeScreenPanel.h"
 #include "game/ui/prefab/AchievementUI.h"

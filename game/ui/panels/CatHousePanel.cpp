@@ -1,4 +1,3 @@
-#include "game/ui/RowList.h"
 #include "game/ui/panels/CatHousePanel.h"
 
 #include <algorithm>
@@ -13,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/data/DataManager.h"
+#include "game/ui/RowList.h"
 #include "game/ui/UIController.h"
 #include "game/ui/cathouse/CatNpcController.h"
 #include "game/ui/cathouse/MovingSpaceController.h"

@@ -1,4 +1,3 @@
-#include "game/ui/RowList.h"
 #include "game/ui/panels/DailyRewardPopup.h"
 
 #include "engine/core/GameObject.h"
@@ -6,6 +5,7 @@
 #include "game/data/DataManager.h"
 #include "game/play/SoundController.h"
 #include "game/services/AdsController.h"
+#include "game/ui/RowList.h"
 #include "game/ui/UIController.h"
 #include "game/ui/panels/HomeScreenPanel.h"
 #include "game/ui/prefab/DailyReward.h"

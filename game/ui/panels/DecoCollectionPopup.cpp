@@ -1,4 +1,3 @@
-#include "game/ui/RowList.h"
 #include "game/ui/panels/DecoCollectionPopup.h"
 
 #include <algorithm>
@@ -12,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/DataManager.h"
+#include "game/ui/RowList.h"
 #include "game/ui/UIController.h"
 #include "game/ui/cathouse/DecoBtn.h"
 #include "game/ui/panels/AchievementPanel.h"

@@ -1,4 +1,3 @@
-#include "game/ui/RowList.h"
 #include "game/ui/panels/EventPanel.h"
 
 #include <algorithm>
@@ -9,6 +8,7 @@
 #include "engine/routine/Waits.h"
 #include "engine/ui/Text.h"
 #include "game/data/DataManager.h"
+#include "game/ui/RowList.h"
 #include "game/ui/UIController.h"
 #include "game/ui/panels/HomeScreenPanel.h"
 #include "game/ui/prefab/EventUI.h"

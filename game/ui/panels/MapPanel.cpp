@@ -1,4 +1,3 @@
-#include "game/ui/RowList.h"
 #include "game/ui/panels/MapPanel.h"
 
 #include <string>
@@ -7,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "game/data/ContentEnums.h"
 #include "game/ui/MapUI.h"
+#include "game/ui/RowList.h"
 #include "game/ui/UIController.h"
 #include "game/ui/panels/RateUsPopup.h"
 #include "game/ui/panels/SelectLevelPanel.h"

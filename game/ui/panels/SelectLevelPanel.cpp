@@ -1,4 +1,3 @@
-#include "game/ui/RowList.h"
 #include "game/ui/panels/SelectLevelPanel.h"
 
 #include <algorithm>
@@ -13,6 +12,7 @@
 #include "game/data/DataManager.h"
 #include "game/play/GameplayController.h"
 #include "game/ui/LevelBtn.h"
+#include "game/ui/RowList.h"
 
 namespace game {
 namespace {

@@ -1,4 +1,3 @@
-#include "game/ui/RowList.h"
 #include "game/ui/panels/SkinPanel.h"
 
 #include <algorithm>
@@ -20,6 +19,7 @@
 #include "game/play/GameplayController.h"
 #include "game/play/PetController.h"
 #include "game/play/StreetLayout.h"
+#include "game/ui/RowList.h"
 #include "game/ui/StreetCamera.h"
 #include "game/ui/ItemUI.h"
 #include "game/ui/PageSwiper.h"

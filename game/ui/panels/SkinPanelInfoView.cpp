@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "game/data/DataManager.h"
 #include "game/ui/ItemIcon.h"
+#include "game/ui/ItemPreview.h"
 #include "game/ui/ItemUI.h"
 #include "game/ui/UIController.h"
 #include "game/ui/panels/AchievementPanel.h"
@@ -70,9 +71,7 @@ void SkinPanel::ShowInfoItem(ItemUI* itemUI) {
 
 void SkinPanel::PreviewCat(const ItemData& item) {
     engine::SkeletonGraphic* cat = catSke.Get();
-    if (!cat || !cat->Initialize(true)) return;
-    cat->skeleton().SetSkin(item.name);
-    cat->skeleton().SetSlotsToSetupPose();
+    if (!cat || !PreviewCatSkin(*cat, item.name)) return;
     const DataManager* data = DataManager::Instance();
     auto effect = data->catVfxUIs.find(item.name);
     if (item.fx != VFXType::None && effect != data->catVfxUIs.end()) AttachVfx(*effect->second, *cat->gameObject());
@@ -81,11 +80,8 @@ void SkinPanel::PreviewCat(const ItemData& item) {
 void SkinPanel::PreviewPet(const ItemData& item) {
     engine::SkeletonGraphic* pet = petSke.Get();
     if (!pet) return;
+    PreviewPetSkin(*pet, item.name);
     const DataManager* data = DataManager::Instance();
-    if (auto skeleton = data->FindPetSke(item.name)) {
-        pet->SetSkeletonData(skeleton);
-        pet->state().SetAnimation(0, "main", true);
-    }
     auto effect = data->petVfxUIs.find(WithoutIconPrefix(item.name));
     if (effect != data->petVfxUIs.end()) AttachVfx(*effect->second, *pet->gameObject());
 }

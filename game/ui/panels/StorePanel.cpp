@@ -1,4 +1,3 @@
-#include "game/ui/RowList.h"
 #include "game/ui/panels/StorePanel.h"
 
 #include <algorithm>
@@ -21,7 +20,9 @@
 #include "game/play/Vibration.h"
 #include "game/services/AdsController.h"
 #include "game/services/Ultils.h"
+#include "game/ui/ItemPreview.h"
 #include "game/ui/NotifiBtn.h"
+#include "game/ui/RowList.h"
 #include "game/ui/StoreItem.h"
 #include "game/ui/StoreTabBtn.h"
 #include "game/ui/StoreTabGroup.h"
@@ -222,20 +223,13 @@ void StorePanel::ShowInfoItem(const ItemData& data) {
     }
     if (engine::SkeletonGraphic* cat = catSke.Get()) {
         cat->gameObject()->SetActive(data.type == ItemType::PlayerSkin);
-        if (data.type == ItemType::PlayerSkin && cat->Initialize(true)) {
-            cat->skeleton().SetSkin(data.name);
-            cat->skeleton().SetSlotsToSetupPose();
+        if (data.type == ItemType::PlayerSkin && PreviewCatSkin(*cat, data.name)) {
             cat->state().SetAnimation(0, "main", true);
         }
     }
     if (engine::SkeletonGraphic* pet = petSke.Get()) {
         pet->gameObject()->SetActive(data.type == ItemType::Pet);
-        if (data.type == ItemType::Pet) {
-            if (auto skeleton = manager->FindPetSke(data.name)) {
-                pet->SetSkeletonData(skeleton);
-                pet->state().SetAnimation(0, "main", true);
-            }
-        }
+        if (data.type == ItemType::Pet) PreviewPetSkin(*pet, data.name);
     }
 }
 
