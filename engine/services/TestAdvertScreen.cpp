@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
@@ -65,6 +66,11 @@ void TestAdvertScreen::Update() {
             Close();
             return;
         }
+    }
+    // A phone's back key leaves an advert as its close (or skip) button does.
+    if (Engine::Get().input().GetAction(KeyAction::Back)) {
+        Close();
+        return;
     }
     remaining_ -= Time::unscaledDeltaTime();
     if (remaining_ <= 0 && showing_.rewarded && !earned_) {

@@ -4,9 +4,11 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/EngineComponents.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/Input.h"
 #include "engine/platform/Resources.h"
 #include "engine/ui/Button.h"
 #include "support/EngineFixture.h"
@@ -65,6 +67,11 @@ protected:
         return shown;
     }
     void Press(const char* name) {
+        if (std::string_view(name) == "Back") {
+            engine::Engine::Get().input().Key("Escape", true);
+            engine::Engine::Get().input().Key("Escape", false);
+            return;
+        }
         // Each case's network made its own overlay; the newest is last.
         const engine::Scene& kept = engine::Engine::Get().scenes().dontDestroyOnLoadScene();
         engine::GameObject* button = kept.GetRoot(kept.rootCount() - 1)->FindDeep(name);
@@ -92,6 +99,8 @@ TEST_F(DesktopAdsNetworkTest, EachModeEndsTheAdvertItsWayAndOnlyARewardedOneWatc
         {"rewarded left open", Mode::Interactive, AdFormat::Rewarded, nullptr, 1, false},
         {"rewarded skipped by the player", Mode::Interactive, AdFormat::Rewarded, "skipBtn", 0, true},
         {"interstitial closed by the player", Mode::Interactive, AdFormat::Interstitial, "closeBtn", 0, true},
+        {"rewarded left by the back key", Mode::Interactive, AdFormat::Rewarded, "Back", 0, true},
+        {"interstitial left by the back key", Mode::Interactive, AdFormat::Interstitial, "Back", 0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

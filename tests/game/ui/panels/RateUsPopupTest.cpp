@@ -7,12 +7,13 @@
 #include <string_view>
 #include <vector>
 
+#include "PanelFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/services/Services.h"
 #include "engine/services/UrlOpener.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "game/data/DataManager.h"
-#include "PanelFixture.h"
 
 namespace {
 
@@ -38,8 +39,10 @@ protected:
 
 TEST_F(RateUsPopupTest, ThePromptComesAtTwoAndFiveLevelsThenEveryTenthUntilThePlayerRates) {
     LoadLevel(1);
-    for (int completed : {2, 5, 10, 20}) EXPECT_TRUE(Offered(completed)) << completed;
-    for (int completed : {1, 3, 4, 6, 9, 15}) EXPECT_FALSE(Offered(completed)) << completed;
+    for (int completed : {2, 5, 10, 20})
+        EXPECT_TRUE(Offered(completed)) << completed;
+    for (int completed : {1, 3, 4, 6, 9, 15})
+        EXPECT_FALSE(Offered(completed)) << completed;
     ASSERT_TRUE(Offered(10));
     EXPECT_FALSE(game::DataManager::Instance()->canShowRatePopup) << "one offer per finished level";
     Popup()->gameObject()->SetActive(false);
@@ -72,6 +75,22 @@ TEST_F(RateUsPopupTest, NoThanksComesInAfterASecondAndRatingOpensTheStorePageFor
     EXPECT_FALSE(Popup()->IsShowing());
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].rfind("market://details?id=", 0), 0u) << opened[0];
+}
+
+TEST_F(RateUsPopupTest, ATappedStarLightsTheStarsUpToItAndRates) {
+    LoadLevel(1);
+    auto opener = std::make_unique<OpenedUrls>();
+    const std::vector<std::string>& opened = opener->urls;
+    engine.services().urlOpener = std::move(opener);
+    Popup()->Show();
+    Popup()->stars[3]->Press();
+    for (int i = 0; i < game::RateUsPopup::STAR_COUNT; ++i) {
+        const engine::Color lit = Popup()->stars[i]->gameObject()->GetComponent<engine::Image>()->color;
+        EXPECT_EQ(lit == engine::Color::White(), i <= 3) << "star " << i;
+    }
+    Seconds(1);
+    EXPECT_TRUE(Record().hasRated);
+    EXPECT_EQ(opened.size(), 1u);
 }
 
 }  // namespace
