@@ -29,6 +29,10 @@ public:
             }
         }
     }
+    /// Selects the tab of `type` as a tap on it does; nothing when the bar has none.
+    void SelectTab(ItemType type) const {
+        if (auto found = tabs.find(type); found != tabs.end()) found->second->OnPointerClick({});
+    }
 
 protected:
     void Awake() override {

@@ -16,7 +16,6 @@
 #include "game/ui/cathouse/DecoBtn.h"
 #include "game/ui/panels/AchievementPanel.h"
 #include "game/ui/panels/CatHousePanel.h"
-#include "game/ui/panels/HomeTabBtn.h"
 #include "game/ui/panels/HomeTabGroup.h"
 
 namespace game {
@@ -157,8 +156,7 @@ void DecoCollectionPopup::OnBtnCollectionFromAchievementClicked() {
 }
 
 void DecoCollectionPopup::OnBtnBuyFromShopClicked() {
-    HomeTabGroup* tabs = UIController::Instance()->homeTabGroup.Get();
-    if (HomeTabBtn* store = tabs ? tabs->GetTab(HomeTabType::Store) : nullptr) store->OnPointerClick({});
+    if (HomeTabGroup* tabs = UIController::Instance()->homeTabGroup.Get()) tabs->SelectTab(HomeTabType::Store);
 }
 
 }  // namespace game

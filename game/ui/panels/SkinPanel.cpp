@@ -110,10 +110,7 @@ void SkinPanel::Init() {
     }
     SetNotifiTabBtn();
     // Every opening starts on the cat skins.
-    if (SkinTabGroup* tabs = tabGroup.Get()) {
-        auto cats = tabs->tabs.find(ItemType::PlayerSkin);
-        if (cats != tabs->tabs.end()) cats->second->OnPointerClick({});
-    }
+    if (SkinTabGroup* tabs = tabGroup.Get()) tabs->SelectTab(ItemType::PlayerSkin);
 }
 
 void SkinPanel::BuildGrid() {

@@ -45,8 +45,7 @@ float Progress(std::int32_t done, std::int32_t needed) {
 }
 
 void ClickHomeTab(HomeTabType type) {
-    HomeTabGroup* tabs = UIController::Instance()->homeTabGroup.Get();
-    if (HomeTabBtn* tab = tabs ? tabs->GetTab(type) : nullptr) tab->OnPointerClick({});
+    if (HomeTabGroup* tabs = UIController::Instance()->homeTabGroup.Get()) tabs->SelectTab(type);
 }
 
 }  // namespace

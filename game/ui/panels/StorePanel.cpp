@@ -205,7 +205,7 @@ void StorePanel::GenenrateItem() {
     // A row of no tab closes the list, so the last row of items can scroll clear of the edge.
     AddRow(*rowTemplate, *groupItemParent, "endRow");
     for (const auto& [type, tab] : tabs->tabs) tab->ResetBtn();
-    if (auto first = tabs->tabs.find(ItemType::PlayerSkin); first != tabs->tabs.end()) first->second->OnPointerClick({});
+    tabs->SelectTab(ItemType::PlayerSkin);
 }
 
 void StorePanel::ShowInfoItem(const ItemData& data) {
