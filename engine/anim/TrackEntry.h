@@ -3,14 +3,14 @@
 #include <memory>
 #include <string>
 
-#include "engine/anim/AnimationCallbacks.h"
 #include "engine/anim/SkeletonData.h"
+#include "engine/core/Signal.h"
 
 namespace engine {
 
 class TrackEntry;
-using TrackCallbacks = AnimationCallbacks<TrackEntry&>;
-using TrackEventCallbacks = AnimationCallbacks<TrackEntry&, const AnimationEvent&>;
+using TrackCallbacks = Signal<TrackEntry&>;
+using TrackEventCallbacks = Signal<TrackEntry&, const AnimationEvent&>;
 
 /// One animation played on one track of an AnimationState. Returned by SetAnimation and
 /// AddAnimation; the pointer stays valid while the entry is playing or queued, and until the

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/Selectable.h"
-#include "engine/ui/Signal.h"
+#include "engine/core/Signal.h"
 
 namespace engine {
 

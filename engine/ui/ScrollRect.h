@@ -8,7 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/Scrollbar.h"
-#include "engine/ui/Signal.h"
+#include "engine/core/Signal.h"
 
 namespace engine {
 

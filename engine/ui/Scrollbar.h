@@ -5,7 +5,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/Signal.h"
+#include "engine/core/Signal.h"
 
 namespace engine {
 

@@ -122,7 +122,7 @@ void DataModel::SetGold(std::int32_t value) {
         TrackingAchievement(AchievementType::SpendCoin, change);
         TrackGameEvent(EventType::UseCoin, change);
     }
-    onGoldChange.Raise();
+    onGoldChange.Invoke();
 }
 
 void DataModel::AddGold(std::int32_t amount) {

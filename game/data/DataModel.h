@@ -6,7 +6,7 @@
 #include "game/data/ContentEnums.h"
 #include "game/data/ItemData.h"
 #include "game/data/Level.h"
-#include "game/data/OnGoldChange.h"
+#include "engine/core/Signal.h"
 #include "game/data/PlayerData.h"
 #include "game/data/SaveDataItem.h"
 
@@ -40,7 +40,7 @@ public:
     /// Takes `record` whole as the live record, as reading a stored one does; raises nothing.
     void SetRecord(PlayerData record);
     /// Raised after every change of gold.
-    OnGoldChange onGoldChange;
+    engine::Signal<> onGoldChange;
     /// The gold before the last change (the gold counter counts up from it).
     std::int32_t GoldBefore = 0;
     /// Set when a level is won; the rating prompt is offered only while it is set.

@@ -67,9 +67,9 @@ void PlayerController::Awake() {
     startPosY = transform()->localPosition().y;
     startSpeed = speedMove;
     if (engine::SkeletonAnimation* a = anim.Get(); a && a->Initialize()) {
-        a->state().onComplete.Add(
+        a->state().onComplete.AddListener(
             [this](engine::TrackEntry& entry) { OnAnimationComplete(entry.animationName()); });
-        a->state().onEvent.Add(
+        a->state().onEvent.AddListener(
             [this](engine::TrackEntry&, const engine::AnimationEvent& e) { OnAnimationEvent(e.name); });
     }
 }

@@ -8,7 +8,7 @@
 #include "engine/core/BindChild.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "engine/ui/Signal.h"
+#include "engine/core/Signal.h"
 #include "game/ui/FxShow.h"
 
 namespace engine {

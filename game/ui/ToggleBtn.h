@@ -4,7 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "engine/ui/Signal.h"
+#include "engine/core/Signal.h"
 
 namespace engine {
 class Button;

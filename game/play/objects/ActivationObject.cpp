@@ -36,7 +36,7 @@ void ActivationObject::Awake() {
     audioSource = gameObject()->GetComponentInChildren<engine::AudioSource>(true);
     if (engine::Collider2D* cover = col.Get()) cover->SetEnabled(false);
     if (engine::SkeletonAnimation* a = anim.Get(); a && a->Initialize()) {
-        a->state().onEvent.Add([](engine::TrackEntry&, const engine::AnimationEvent& e) {
+        a->state().onEvent.AddListener([](engine::TrackEntry&, const engine::AnimationEvent& e) {
             if (e.name == "on_ground") Vibration::Vibrate(Vibration::DROP_MS);
         });
     }

@@ -23,7 +23,7 @@ void AutoActivationObject::Awake() {
     audioSource = gameObject()->GetComponentInChildren<engine::AudioSource>(true);
     OnInit();
     if (engine::SkeletonAnimation* a = anim.Get(); a && a->Initialize()) {
-        a->state().onEvent.Add([](engine::TrackEntry&, const engine::AnimationEvent& e) {
+        a->state().onEvent.AddListener([](engine::TrackEntry&, const engine::AnimationEvent& e) {
             if (e.name == "on_ground") Vibration::Vibrate(Vibration::DROP_MS);
         });
     }

@@ -30,7 +30,7 @@ void CoinObject::Awake() {
     col = gameObject()->GetComponent<engine::Collider2D>();
     if (engine::SkeletonAnimation* a = anim.Get()) {
         a->Initialize();
-        a->state().onComplete.Add([this](engine::TrackEntry& entry) {
+        a->state().onComplete.AddListener([this](engine::TrackEntry& entry) {
             if (entry.animationName() == TAKE) gameObject()->SetActive(false);
         });
     }

@@ -19,7 +19,7 @@ void RealBirdObject::OnEnable() {
     if (skeleton && skeleton->Initialize()) {
         if (!subscribed) {
             subscribed = true;
-            skeleton->state().onComplete.Add(
+            skeleton->state().onComplete.AddListener(
                 [this](engine::TrackEntry& entry) { OnAnimationComplete(entry); });
         }
         skeleton->state().ClearTracks();

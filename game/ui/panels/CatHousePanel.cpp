@@ -55,7 +55,7 @@ void CatHousePanel::Awake() {
 void CatHousePanel::Show() {
     BasePanel::Show();
     OnGoldChange();
-    if (!goldListener) goldListener = DataManager::Instance()->onGoldChange.Add([this] { OnGoldChange(); });
+    if (!goldListener) goldListener = DataManager::Instance()->onGoldChange.AddListener(this, [this] { OnGoldChange(); });
     PlaceCats();
     ShowDecos();
     // The screen may have changed shape since the room was made.
@@ -69,11 +69,9 @@ void CatHousePanel::Hide() {
     if (DecoCollectionPopup* catalogue = UIController::Instance()->decoCollectionPopup.Get()) catalogue->Hide();
 }
 
-void CatHousePanel::OnDestroy() { StopListeningToGold(); }
-
 void CatHousePanel::StopListeningToGold() {
-    // The manager outlives the scene: it must not call into a house that is closed or gone.
-    if (DataManager* data = DataManager::Existing(); data && goldListener) data->onGoldChange.Remove(goldListener);
+    // A closed house does not follow the gold; a house gone with its scene is dropped by itself.
+    if (DataManager* data = DataManager::Existing(); data && goldListener) data->onGoldChange.RemoveListener(goldListener);
     goldListener = 0;
 }
 

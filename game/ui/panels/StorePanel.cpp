@@ -87,13 +87,13 @@ void StorePanel::Awake() {
     Bind("tabGroup", tabGroup);
     if (NotifiBtn* ads = watchAdsBtn.Get()) ads->onClick.AddListener([this] { OnBtnWatchAdsClicked(); });
     if (engine::SkeletonGraphic* keeper = anim.Get(); keeper && keeper->Initialize()) {
-        keeper->state().onComplete.Add([keeper](engine::TrackEntry& entry) {
+        keeper->state().onComplete.AddListener([keeper](engine::TrackEntry& entry) {
             if (entry.animationName() == "start" || entry.animationName() == "trade") Play(keeper, "idle", true);
         });
     }
     if (engine::SkeletonGraphic* cat = character.Get(); cat && cat->Initialize()) {
         startPos = cat->gameObject()->rectTransform()->anchoredPosition;
-        cat->state().onEvent.Add([](engine::TrackEntry&, const engine::AnimationEvent& event) {
+        cat->state().onEvent.AddListener([](engine::TrackEntry&, const engine::AnimationEvent& event) {
             if (event.name != "on_ground") return;
             Vibration::Vibrate(FOOTSTEP_VIBRATE_MS);
             SoundController::Instance()->PlayOneShotClipByName(SoundController::RUN);
@@ -106,7 +106,7 @@ void StorePanel::Show() {
     BasePanel::Show();
     if (HomeTabBtn* tab = StoreTab()) tab->SetNotifi(false);
     OnGoldChange();
-    if (!goldListener) goldListener = DataManager::Instance()->onGoldChange.Add([this] { OnGoldChange(); });
+    if (!goldListener) goldListener = DataManager::Instance()->onGoldChange.AddListener(this, [this] { OnGoldChange(); });
     StopRoutine(countdown);
     countdown = StartRoutine(CdBtnWatchAds());
     PlayEntrance();
@@ -143,11 +143,9 @@ void StorePanel::Hide() {
     if (NotifiBtn* ads = watchAdsBtn.Get()) engine::Tweens::Kill(ads->transform());
 }
 
-void StorePanel::OnDestroy() { StopListeningToGold(); }
-
 void StorePanel::StopListeningToGold() {
-    // The manager outlives the scene: it must not call into a store that is closed or gone.
-    if (DataManager* data = DataManager::Existing(); data && goldListener) data->onGoldChange.Remove(goldListener);
+    // A closed store does not follow the gold; a store gone with its scene is dropped by itself.
+    if (DataManager* data = DataManager::Existing(); data && goldListener) data->onGoldChange.RemoveListener(goldListener);
     goldListener = 0;
 }
 

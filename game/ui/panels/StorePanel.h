@@ -80,7 +80,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     /// The advert button's countdown, from the stored time of the last reward.

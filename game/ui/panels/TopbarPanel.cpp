@@ -36,8 +36,9 @@ void TopbarPanel::Awake() {
 
 void TopbarPanel::Start() {
     OnGoldChange();
-    goldListener = DataManager::Instance()->onGoldChange.Add([this] { OnGoldChange(); });
-    scoreListener = GameplayController::Instance()->OnScoreChange.AddListener([this] { OnScoreChange(); });
+    // Both outlive the panel, which is gone with its scene: the listeners go with it.
+    DataManager::Instance()->onGoldChange.AddListener(this, [this] { OnGoldChange(); });
+    GameplayController::Instance()->OnScoreChange.AddListener(this, [this] { OnScoreChange(); });
     OnScoreChange();
     engine::Ref<TopbarPanel> self = this;
     engine::Tweens::DelayedCall(
@@ -46,14 +47,6 @@ void TopbarPanel::Start() {
             if (TopbarPanel* topbar = self.Get()) topbar->OnLevelChange();
         },
         true);
-}
-
-void TopbarPanel::OnDestroy() {
-    // The manager outlives every scene; it must not call into a panel that is gone.
-    if (DataManager* data = DataManager::Existing(); data && goldListener) data->onGoldChange.Remove(goldListener);
-    if (GameplayController* run = GameplayController::Find(); run && scoreListener) {
-        run->OnScoreChange.RemoveListener(scoreListener);
-    }
 }
 
 void TopbarPanel::OnGoldChange() {

@@ -54,13 +54,6 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
-
-private:
-    /// The listener on DataManager's gold notification; 0 when not listening.
-    std::uint64_t goldListener = 0;
-    /// The listener on the run's score; 0 when not listening.
-    std::uint64_t scoreListener = 0;
 };
 
 }  // namespace game

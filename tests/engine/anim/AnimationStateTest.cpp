@@ -15,10 +15,10 @@ using Notes = std::vector<std::string>;
 class AnimationStateTest : public ::testing::Test {
 protected:
     AnimationStateTest() {
-        state.onStart.Add([this](TrackEntry& e) { notes.push_back("start:" + e.animationName()); });
-        state.onComplete.Add([this](TrackEntry& e) { notes.push_back("complete:" + e.animationName()); });
-        state.onEnd.Add([this](TrackEntry& e) { notes.push_back("end:" + e.animationName()); });
-        state.onEvent.Add([this](TrackEntry& e, const AnimationEvent& ev) {
+        state.onStart.AddListener([this](TrackEntry& e) { notes.push_back("start:" + e.animationName()); });
+        state.onComplete.AddListener([this](TrackEntry& e) { notes.push_back("complete:" + e.animationName()); });
+        state.onEnd.AddListener([this](TrackEntry& e) { notes.push_back("end:" + e.animationName()); });
+        state.onEvent.AddListener([this](TrackEntry& e, const AnimationEvent& ev) {
             notes.push_back("event:" + e.animationName() + ":" + ev.name);
         });
     }
@@ -41,7 +41,7 @@ protected:
 TEST_F(AnimationStateTest, LoopOfOneSecondCompletesEverySecond) {
     state.SetAnimation(0, "move", true);
     std::vector<int> completedAtFrame;
-    state.onComplete.Add([&](TrackEntry&) {
+    state.onComplete.AddListener([&](TrackEntry&) {
         completedAtFrame.push_back(static_cast<int>(state.GetCurrent(0)->trackTime() * 4));
     });
     Run(12, 0.25f);
@@ -99,8 +99,8 @@ TEST_F(AnimationStateTest, EventsFireOncePerPassWhateverTheFrameLength) {
 TEST_F(AnimationStateTest, ListenerMayStartAnotherAnimationOnComplete) {
     TrackEntry* move = state.SetAnimation(0, "move", false);
     Notes order;
-    move->onComplete.Add([&](TrackEntry&) { order.push_back("entry"); });
-    state.onComplete.Add([&](TrackEntry& e) {
+    move->onComplete.AddListener([&](TrackEntry&) { order.push_back("entry"); });
+    state.onComplete.AddListener([&](TrackEntry& e) {
         order.push_back("state");
         if (e.animationName() == "move") state.SetAnimation(0, "wave", true);
     });
@@ -117,7 +117,7 @@ TEST_F(AnimationStateTest, ListenerMayStartAnotherAnimationOnComplete) {
 }
 
 TEST_F(AnimationStateTest, ReplacingALoopFromItsCompleteDropsTheRestOfItsStep) {
-    state.onComplete.Add([&](TrackEntry& e) {
+    state.onComplete.AddListener([&](TrackEntry& e) {
         if (e.animationName() == "move") state.SetAnimation(0, "lift", true);
     });
     state.SetAnimation(0, "move", true);

@@ -87,9 +87,9 @@ TEST_F(SkeletonComponentTest, MissingAssetIsReportedOnceAndItsCopiesStayEmpty) {
 TEST_F(SkeletonComponentTest, SwappingDataInsideACallbackKeepsTheComponentAndItsListeners) {
     SkeletonAnimation* skeleton = Make("pet", rig);
     std::vector<std::string> notes;
-    skeleton->state().onStart.Add([&](TrackEntry& e) { notes.push_back("start:" + e.animationName()); });
-    skeleton->state().onEnd.Add([&](TrackEntry& e) { notes.push_back("end:" + e.animationName()); });
-    skeleton->state().onComplete.Add([&](TrackEntry& e) {
+    skeleton->state().onStart.AddListener([&](TrackEntry& e) { notes.push_back("start:" + e.animationName()); });
+    skeleton->state().onEnd.AddListener([&](TrackEntry& e) { notes.push_back("end:" + e.animationName()); });
+    skeleton->state().onComplete.AddListener([&](TrackEntry& e) {
         if (e.animationName() != "move") return;
         skeleton->initialAnimation = "main";
         skeleton->SetSkeletonData(pet);
@@ -110,7 +110,7 @@ TEST_F(SkeletonComponentTest, SwappingDataInsideACallbackKeepsTheComponentAndIts
 TEST_F(SkeletonComponentTest, ListenerMayDeactivateItsOwnSkeleton) {
     SkeletonAnimation* bird = Make("bird", rig, "wave");
     SkeletonAnimation* next = Make("next", rig);
-    bird->state().onComplete.Add([&](TrackEntry&) { bird->gameObject()->SetActive(false); });
+    bird->state().onComplete.AddListener([&](TrackEntry&) { bird->gameObject()->SetActive(false); });
     Frames(40);
     EXPECT_EQ(animation.components(), (std::vector<SkeletonComponent*>{next}));
     EXPECT_NEAR(TrackTime(bird), 0.5, 0.02) << "stopped when it went inactive";
