@@ -45,7 +45,8 @@ public:
     /// The listeners that can still be called.
     std::size_t listenerCount() const {
         std::size_t live = 0;
-        for (const Entry& e : listeners_) live += Live(e) ? 1 : 0;
+        for (const Entry& e : listeners_)
+            live += Live(e) ? 1 : 0;
         return live;
     }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/ui/Selectable.h"
 #include "engine/core/Signal.h"
+#include "engine/ui/Selectable.h"
 
 namespace engine {
 

@@ -6,9 +6,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Signal.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/Scrollbar.h"
-#include "engine/core/Signal.h"
 
 namespace engine {
 

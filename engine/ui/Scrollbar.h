@@ -4,8 +4,8 @@
 
 #include "engine/core/RectTransform.h"
 #include "engine/core/Ref.h"
-#include "engine/ui/Selectable.h"
 #include "engine/core/Signal.h"
+#include "engine/ui/Selectable.h"
 
 namespace engine {
 

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "engine/core/Signal.h"
 #include "engine/platform/Clock.h"
 #include "game/data/AchievementData.h"
 #include "game/data/Catalogue.h"
 #include "game/data/ContentEnums.h"
 #include "game/data/ItemData.h"
 #include "game/data/Level.h"
-#include "engine/core/Signal.h"
 #include "game/data/PlayerData.h"
 #include "game/data/SaveDataItem.h"
 

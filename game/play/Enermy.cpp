@@ -93,7 +93,8 @@ void Enermy::Awake() {
         gameObject()->GetComponentInChildren<engine::SkeletonAnimation>(true);
     anim = skeleton;
     if (skeleton && skeleton->Initialize()) {
-        skeleton->state().onComplete.AddListener([this](engine::TrackEntry& entry) { OnAnimationComplete(entry); });
+        skeleton->state().onComplete.AddListener(
+            [this](engine::TrackEntry& entry) { OnAnimationComplete(entry); });
     }
 }
 

@@ -7,8 +7,8 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "engine/routine/Routine.h"
 #include "engine/core/Signal.h"
+#include "engine/routine/Routine.h"
 #include "game/data/ItemData.h"
 #include "game/data/Level.h"
 #include "game/foundation/Singleton.h"

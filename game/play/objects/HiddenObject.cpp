@@ -19,7 +19,8 @@ void HiddenObject::OnEnable() {
     engine::SkeletonGraphic* skeleton = anim.Get();
     if (subscribed || !skeleton || !skeleton->Initialize()) return;
     subscribed = true;
-    skeleton->state().onComplete.AddListener([this](engine::TrackEntry& entry) { OnAnimationComplete(entry); });
+    skeleton->state().onComplete.AddListener(
+        [this](engine::TrackEntry& entry) { OnAnimationComplete(entry); });
 }
 
 void HiddenObject::SetData(float at, std::int32_t markerId, float show) {

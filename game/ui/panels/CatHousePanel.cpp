@@ -55,7 +55,8 @@ void CatHousePanel::Awake() {
 void CatHousePanel::Show() {
     BasePanel::Show();
     OnGoldChange();
-    if (!goldListener) goldListener = DataManager::Instance()->onGoldChange.AddListener(this, [this] { OnGoldChange(); });
+    if (!goldListener)
+        goldListener = DataManager::Instance()->onGoldChange.AddListener(this, [this] { OnGoldChange(); });
     PlaceCats();
     ShowDecos();
     // The screen may have changed shape since the room was made.
@@ -71,7 +72,8 @@ void CatHousePanel::Hide() {
 
 void CatHousePanel::StopListeningToGold() {
     // A closed house does not follow the gold; a house gone with its scene is dropped by itself.
-    if (DataManager* data = DataManager::Existing(); data && goldListener) data->onGoldChange.RemoveListener(goldListener);
+    if (DataManager* data = DataManager::Existing(); data && goldListener)
+        data->onGoldChange.RemoveListener(goldListener);
     goldListener = 0;
 }
 

@@ -77,8 +77,9 @@ void SkinPanel::Awake() {
     if (engine::Button* close = closeBtn.Get()) ListenClick(*close, [this] { OnBtnCloseClicked(); }, ButtonSound::Tap);
     if (engine::Button* action = actionBtn.Get()) ListenClick(*action, [this] { OnBtnActionClicked(); }, ButtonSound::Tap);
     if (engine::SkeletonGraphic* cat = catSke.Get(); cat && cat->Initialize()) {
-        cat->state().onEvent.AddListener(
-            [this](engine::TrackEntry&, const engine::AnimationEvent& event) { AnimationState_Event(event); });
+        cat->state().onEvent.AddListener([this](engine::TrackEntry&, const engine::AnimationEvent& event) {
+            AnimationState_Event(event);
+        });
     }
 }
 

@@ -88,7 +88,8 @@ void StorePanel::Awake() {
     if (NotifiBtn* ads = watchAdsBtn.Get()) ads->onClick.AddListener([this] { OnBtnWatchAdsClicked(); });
     if (engine::SkeletonGraphic* keeper = anim.Get(); keeper && keeper->Initialize()) {
         keeper->state().onComplete.AddListener([keeper](engine::TrackEntry& entry) {
-            if (entry.animationName() == "start" || entry.animationName() == "trade") Play(keeper, "idle", true);
+            if (entry.animationName() == "start" || entry.animationName() == "trade")
+                Play(keeper, "idle", true);
         });
     }
     if (engine::SkeletonGraphic* cat = character.Get(); cat && cat->Initialize()) {
@@ -106,7 +107,8 @@ void StorePanel::Show() {
     BasePanel::Show();
     if (HomeTabBtn* tab = StoreTab()) tab->SetNotifi(false);
     OnGoldChange();
-    if (!goldListener) goldListener = DataManager::Instance()->onGoldChange.AddListener(this, [this] { OnGoldChange(); });
+    if (!goldListener)
+        goldListener = DataManager::Instance()->onGoldChange.AddListener(this, [this] { OnGoldChange(); });
     StopRoutine(countdown);
     countdown = StartRoutine(CdBtnWatchAds());
     PlayEntrance();
@@ -145,7 +147,8 @@ void StorePanel::Hide() {
 
 void StorePanel::StopListeningToGold() {
     // A closed store does not follow the gold; a store gone with its scene is dropped by itself.
-    if (DataManager* data = DataManager::Existing(); data && goldListener) data->onGoldChange.RemoveListener(goldListener);
+    if (DataManager* data = DataManager::Existing(); data && goldListener)
+        data->onGoldChange.RemoveListener(goldListener);
     goldListener = 0;
 }
 

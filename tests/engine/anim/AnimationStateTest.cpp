@@ -16,7 +16,8 @@ class AnimationStateTest : public ::testing::Test {
 protected:
     AnimationStateTest() {
         state.onStart.AddListener([this](TrackEntry& e) { notes.push_back("start:" + e.animationName()); });
-        state.onComplete.AddListener([this](TrackEntry& e) { notes.push_back("complete:" + e.animationName()); });
+        state.onComplete.AddListener(
+            [this](TrackEntry& e) { notes.push_back("complete:" + e.animationName()); });
         state.onEnd.AddListener([this](TrackEntry& e) { notes.push_back("end:" + e.animationName()); });
         state.onEvent.AddListener([this](TrackEntry& e, const AnimationEvent& ev) {
             notes.push_back("event:" + e.animationName() + ":" + ev.name);

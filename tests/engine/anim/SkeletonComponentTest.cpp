@@ -87,7 +87,8 @@ TEST_F(SkeletonComponentTest, MissingAssetIsReportedOnceAndItsCopiesStayEmpty) {
 TEST_F(SkeletonComponentTest, SwappingDataInsideACallbackKeepsTheComponentAndItsListeners) {
     SkeletonAnimation* skeleton = Make("pet", rig);
     std::vector<std::string> notes;
-    skeleton->state().onStart.AddListener([&](TrackEntry& e) { notes.push_back("start:" + e.animationName()); });
+    skeleton->state().onStart.AddListener(
+        [&](TrackEntry& e) { notes.push_back("start:" + e.animationName()); });
     skeleton->state().onEnd.AddListener([&](TrackEntry& e) { notes.push_back("end:" + e.animationName()); });
     skeleton->state().onComplete.AddListener([&](TrackEntry& e) {
         if (e.animationName() != "move") return;
