@@ -29,6 +29,7 @@ NEXT_SCAN_GAP = 5.0     # units past where one scan could catch the cat before t
 RIDE_LENGTH = 30.0
 SWEEP_STEP = 6.0        # cover every this many units while the watcher sweeps
 FIRST_PIECE = 10.0      # the street is clear this far from the start
+EXIT_CLEAR = 6.0        # nothing to jump and no scan this far past an exit portal
 
 REGIONS = {
     USA: {"jumps": (CONE, BOX, HYDRANT, PAPERS), "covers": (BIN, NEWSSTAND, MAILBOX), "cars": False,
@@ -175,9 +176,11 @@ class Street:
         leave = entry + 24
         self.layout.portal(entry, leave)
         self.portals += 1
-        self.last_jump = entry
-        self.next_trigger = max(self.next_trigger, leave + 2)
-        self.at = leave + 3
+        # The screen fades in from black past the exit: open street until the player sees it.
+        clear = leave + EXIT_CLEAR + 0.5
+        self.last_jump = clear - JUMP_GAP
+        self.next_trigger = max(self.next_trigger, clear)
+        self.at = clear
 
     def gift(self):
         self.at = up(self.at)

@@ -116,6 +116,7 @@ constexpr float SPAWN_AHEAD = 7.0f;      // objects come onto the street this fa
 constexpr float SEAT_PAST_COVER = 2.0f;  // farthest a hiding cat sits past its cover, units
 constexpr float ROLL_LEAD = 2.0f;        // a rolling obstacle meets the cat this much before its place
 constexpr float HIDE_HINT_OFFSET = 1.5f;  // the hiding hint shows this far past the first object
+constexpr float EXIT_CLEAR = 6.0f;       // open street after an exit portal, while the screen fades in
 
 constexpr const char* REGION_FILES[] = {"UsaLevelData", "FranceLevelData", "JapanLevelData"};
 
@@ -267,7 +268,7 @@ TEST_F(ShippedContent, LevelsPlaceOnlyListedObjectsAndEndAtTheFinish) {
     }
 }
 
-TEST_F(ShippedContent, ObstaclesLeaveRoomToJump) {
+TEST_F(ShippedContent, ObstaclesLeaveRoomToJumpAndToSeeThemComing) {
     for (auto& [name, level] : Levels()) {
         SCOPED_TRACE(name);
         const std::vector<Placement> placed = Placements(*level);
@@ -285,6 +286,15 @@ TEST_F(ShippedContent, ObstaclesLeaveRoomToJump) {
         for (float rocket : DistancesOf(placed, [](Kind k) { return k == Kind::Rocket; })) {
             EXPECT_FALSE(AnyWithin(jumps, rocket, rocket + RIDE_LENGTH))
                 << "an obstacle in the ride from " << rocket;
+        }
+        // Back from a bonus street the screen fades in from black: nothing to jump or hide from
+        // until the player can see the street again.
+        for (float exit : DistancesOf(placed, [](Kind k) { return k == Kind::PortalOut; })) {
+            EXPECT_FALSE(AnyWithin(jumps, exit, exit + EXIT_CLEAR)) << "an obstacle just past the exit at " << exit;
+            for (const Scan& scan : Scans(*level)) {
+                EXPECT_FALSE(scan.trigger >= exit && scan.trigger <= exit + EXIT_CLEAR)
+                    << "the watcher wakes just past the exit at " << exit;
+            }
         }
         // A rolling obstacle that came out while the cat waits out a scan would roll into it.
         const std::vector<float> cover = DistancesOf(placed, HidesTheCat);
