@@ -31,6 +31,8 @@ std::optional<Int> ParseInt(std::string_view text) {
 
 /// More processes than this would only crowd any machine the checker runs on.
 constexpr int MAX_JOBS = 1024;
+/// The longest delay the level bot's presses may be given, milliseconds.
+constexpr int MAX_BOT_DELAY_MS = 2000;
 
 using Setter = std::function<bool(Options&, std::string_view)>;
 
@@ -111,6 +113,20 @@ const std::map<std::string_view, OptionSpec>& Specs() {
                         o.jobs = *n;
                         return true;
                     }}},
+        {"--reaction", {true,
+                        [](Options& o, std::string_view v) {
+                            auto n = ParseInt<int>(v);
+                            if (!n || *n < 0 || *n > MAX_BOT_DELAY_MS) return false;
+                            o.reactionMs = *n;
+                            return true;
+                        }}},
+        {"--jitter", {true,
+                      [](Options& o, std::string_view v) {
+                          auto n = ParseInt<int>(v);
+                          if (!n || *n < 0 || *n > MAX_BOT_DELAY_MS) return false;
+                          o.jitterMs = *n;
+                          return true;
+                      }}},
         {"--replay", {true,
                       [](Options& o, std::string_view v) {
                           if (v.empty()) return false;
@@ -218,6 +234,8 @@ const char* Usage() {
            "               play those levels headless with a bot, a line each, and a last line\n"
            "               \"N passed, M failed\"; exits 0 only when every one was won\n"
            "  --jobs N     levels --check-levels plays at once (default: one per processor)\n"
+           "  --reaction MS   the bot of --check-levels presses and releases MS milliseconds late\n"
+           "  --jitter MS  and up to MS milliseconds later still, drawn from --seed\n"
            "  --replay FILE   play a run's replay file (from replays/ in the data folder) frame for\n"
            "               frame, headless or in a window, and compare how it ends with the run\n"
            "  --ads interactive|complete|skip|nofill   how test adverts end: closed by the player,\n"

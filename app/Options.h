@@ -28,6 +28,10 @@ struct Options {
     std::optional<std::string> demo;        ///< a demo scene to show instead of the game
     std::optional<std::string> checkLevels;  ///< the levels for the bot to play instead
     std::optional<int> jobs;  ///< processes playing levels at once (default: one per processor)
+    /// How late the level bot presses and releases, milliseconds: always `reactionMs`, and a
+    /// seeded draw of up to `jitterMs` more.
+    int reactionMs = 0;
+    int jitterMs = 0;
     std::optional<std::string> replay;       ///< a replay file to play instead
     std::vector<std::string> commandLine;    ///< the arguments as given, for the run's replay
     /// How test adverts end: "interactive", "complete", "skip" or "nofill"; unset, windowed

@@ -33,6 +33,8 @@ constexpr float LEFT_OF_CAT = -2.0f;
 constexpr float RIGHT_OF_CAT = 2.0f;
 /// Seconds of safety the bot keeps on every timing it plans.
 constexpr float MARGIN = 0.08f;
+/// The soonest a tap's release follows its press, seconds: within the next frame.
+constexpr double RELEASE_AFTER = 1e-6;
 /// Dry ground the bot wants between a seated cat and slippery ground ahead, world units.
 constexpr float SLIP_CLEARANCE = 0.1f;
 /// One jump of the cat, from its template.
@@ -130,14 +132,16 @@ float StreetEnd(const game::GameplayController& run) {
 
 }  // namespace
 
-LevelBot::LevelBot(engine::Engine& engine, Aim aim) : engine_(engine), aim_(aim) {}
+LevelBot::LevelBot(engine::Engine& engine, Aim aim) : LevelBot(engine, aim, Lateness{}) {}
+
+LevelBot::LevelBot(engine::Engine& engine, Aim aim, Lateness lateness)
+    : engine_(engine), aim_(aim), lateness_(lateness), draw_(lateness.seed) {}
 
 void LevelBot::Step() {
-    if (tapReleasePending_) {
-        tapReleasePending_ = false;
-        engine_.input().Release();
-        return;
-    }
+    clock_ += engine::Time::unscaledDeltaTime();
+    Flush();
+    // What the hand is still doing comes first: a tap's release, or a press on its way.
+    if (!pending_.empty()) return;
     if (auto* travel = engine::FindObjectOfType<game::GameplayTravelController>()) return StepBonus(*travel);
     game::GameplayController* run = game::GameplayController::Instance();
     game::PlayerController* cat = run->street.playerController.Get();
@@ -173,7 +177,10 @@ void LevelBot::Step() {
     const Street street = Look(ObjectsOnStreet(*run), span, cat->isMoving ? catSpeed_ : 0.0f);
 
     if (cat->IsOnVehicle()) return Release();
-    if (WantsToSit(*run, street, span)) return Hold(LEFT_OF_CAT);
+    if (WantsToSit(*run, street, span)) {
+        if (!holding_) NoteHideWindow(street, span);
+        return Hold(LEFT_OF_CAT);
+    }
     if (holding_) return Release();
     if (ShouldJump(*cat, street, span, body->bottom)) Tap(RIGHT_OF_CAT);
 }
@@ -267,7 +274,7 @@ bool LevelBot::WantsToSit(game::GameplayController& run, const Street& street, S
             return false;
         case Watch::Seeking:
         case Watch::Scanning:
-            return holding_ || Sheltered(street, cat, lead);
+            return holding_ || (Sheltered(street, cat, lead) && (!Late() || AtSeatMiddle(street, cat)));
         case Watch::Sweep:
             if (!Sheltered(street, cat, holding_ ? 0 : lead)) return false;
             return !SweepAllowsRunning(run, street, cat);
@@ -287,7 +294,7 @@ bool LevelBot::SweepAllowsRunning(game::GameplayController& run, const Street& s
 }
 
 bool LevelBot::ShouldJump(const game::PlayerController& player, const Street& street, Span cat,
-                          float catBottom) const {
+                          float catBottom) {
     const float lifted = player.transform()->localPosition().y - player.startPosY;
     const float ground = catBottom - lifted;
     const bool canTap = player.jumpCount < player.limitJumpCount;
@@ -303,6 +310,20 @@ bool LevelBot::ShouldJump(const game::PlayerController& player, const Street& st
         const float out = (hazard.span.right - cat.left) / speed + MARGIN / 2;
         const float height = hazard.top - ground + 0.05f;
         if (Clears(jump, flight, in, out, height)) continue;
+        if (Late()) {
+            // One more tap, at any frame from now until the obstacle arrives.
+            float first = -1, last = -1;
+            for (float t = 0; t <= in && flight.size() < static_cast<size_t>(player.limitJumpCount); t += frame) {
+                if (!Clears(jump, With(flight, t), in, out, height)) continue;
+                if (first < 0) first = t;
+                last = t;
+            }
+            if (first >= 0) {
+                if (!AtJumpMiddle(hazard, cat, first, last)) continue;
+                NoteJumpWindow(player, hazard, cat, ground);
+                return true;
+            }
+        }
         // Tap at the last frame that still clears it: it leaves the most jump for what follows.
         // A press now takes effect in the coming frame; the plan keeps a few frames in hand.
         const std::vector<float> plans[] = {With(flight, frame), With(With(flight, frame), frame + jump.up)};
@@ -311,10 +332,16 @@ bool LevelBot::ShouldJump(const game::PlayerController& player, const Street& st
             if (!Clears(jump, plan, in, out, height)) continue;
             std::vector<float> later = plan;
             for (size_t i = flight.size(); i < later.size(); ++i) later[i] += 3 * frame;
-            if (!Clears(jump, later, in, out, height)) return true;
+            if (!Clears(jump, later, in, out, height)) {
+                NoteJumpWindow(player, hazard, cat, ground);
+                return true;
+            }
             break;
         }
-        if (in < 2 * frame) return true;  // nothing clears it: a jump is the best left
+        if (in < 2 * frame) {  // nothing clears it: a jump is the best left
+            NoteJumpWindow(player, hazard, cat, ground);
+            return true;
+        }
     }
     return false;
 }
@@ -350,16 +377,30 @@ void LevelBot::AddObject(const game::Object& object, float pace, Street& street)
                             dynamic_cast<const game::AutoActivationObject*>(&object);
     // A rolling obstacle comes at its own speed on top of the street's.
     const float closing = pace + (obstacle ? obstacle->speedMove : 0.0f);
+    Shelter shelter{"cover", &object, std::nullopt};
+    if (dynamic_cast<const game::ActivationObject*>(&object)) {
+        shelter.kind = "switch";
+        // The seated cat has to be on the switch's button, not only under the cover it drops.
+        for (const engine::Collider2D* collider : colliders) {
+            std::optional<WorldBox> box = BoxOf(*collider);
+            if (box && collider->layer != game::PhysicsLayers::COVER) shelter.press = Span{box->left, box->right};
+        }
+    } else if (dynamic_cast<const game::AutoActivationObject*>(&object)) {
+        shelter.kind = "trap";
+    }
     for (const engine::Collider2D* collider : colliders) {
         std::optional<WorldBox> box = BoxOf(*collider);
         if (!box) continue;
         const Span span{box->left, box->right};
         if (collider->layer == game::PhysicsLayers::COVER) {
-            if (collider->isInWorld() || dropsCover) street.cover.push_back(span);
+            if (collider->isInWorld() || dropsCover) {
+                street.cover.push_back(span);
+                street.shelters.push_back(shelter);
+            }
             continue;
         }
         if (!collider->isInWorld()) continue;
-        if (obstacle) street.hazards.push_back({span, box->top, closing});
+        if (obstacle) street.hazards.push_back({span, box->top, closing, &object});
         if (slippery) street.slippery.push_back(span);
     }
 }
@@ -387,22 +428,107 @@ float LevelBot::DistanceToShelter(const Street& street, Span cat) {
 
 void LevelBot::Hold(float worldX) {
     if (holding_) return;
-    engine::Vec2 screen = engine::Camera::main()->WorldToScreenPoint({worldX, 0.5f});
-    engine_.input().Press(screen.x, screen.y);
+    pending_.push_back({Due(), true, worldX});
     holding_ = true;
+    Flush();
 }
 
 void LevelBot::Tap(float worldX) {
     if (holding_) return Release();
-    engine::Vec2 screen = engine::Camera::main()->WorldToScreenPoint({worldX, 0.5f});
-    engine_.input().Press(screen.x, screen.y);
-    tapReleasePending_ = true;
+    const double press = Due();
+    pending_.push_back({press, true, worldX});
+    // The release comes a frame later at the soonest: the game has to see the press.
+    pending_.push_back({std::max(Due(), press) + RELEASE_AFTER, false, worldX});
+    Flush();
 }
 
 void LevelBot::Release() {
     if (!holding_) return;
-    engine_.input().Release();
+    pending_.push_back({Due(), false, 0});
     holding_ = false;
+    Flush();
+}
+
+double LevelBot::Due() {
+    double due = clock_ + lateness_.reaction;
+    if (lateness_.jitter > 0) due += std::uniform_real_distribution<double>(0, lateness_.jitter)(draw_);
+    // The hand does things in the order they were decided.
+    return pending_.empty() ? due : std::max(due, pending_.back().due);
+}
+
+void LevelBot::Flush() {
+    while (!pending_.empty() && pending_.front().due <= clock_) {
+        const PointerAction action = pending_.front();
+        pending_.pop_front();
+        if (!action.press) {
+            engine_.input().Release();
+            continue;
+        }
+        engine::Vec2 screen = engine::Camera::main()->WorldToScreenPoint({action.worldX, 0.5f});
+        engine_.input().Press(screen.x, screen.y);
+    }
+}
+
+void LevelBot::NoteWindow(const game::Object* object, float seconds, const char* kind) {
+    if (!object || !measured_.insert({object, object->distance}).second) return;
+    if (seconds < narrowest_.seconds) narrowest_ = {seconds, kind};
+}
+
+void LevelBot::NoteJumpWindow(const game::PlayerController& player, const Hazard& hazard, Span cat, float ground) {
+    const float frame = engine::Time::fixedDeltaTime();
+    const JumpShape jump{player.forceJump, player.timeJumpUp, player.timeJumpDown};
+    const float speed = std::max(hazard.closingSpeed, 0.5f);
+    const float in = (hazard.span.left - cat.right) / speed;
+    const float out = (hazard.span.right - cat.left) / speed;
+    const float height = hazard.top - ground;
+    // Every moment a jump from the ground could start and still clear it, a tap or, for what
+    // one jump does not clear, a tap and a second one at the top.
+    int single = 0, twice = 0;
+    for (float t = in - jump.up - jump.down; t <= in; t += frame) {
+        if (Clears(jump, {t}, in, out, height)) ++single;
+        if (Clears(jump, {t, t + jump.up}, in, out, height)) ++twice;
+    }
+    NoteWindow(hazard.object, static_cast<float>(single > 0 ? single : twice) * frame, "jump");
+}
+
+std::pair<float, float> LevelBot::SeatRange(const Street& street, std::size_t i, float catWidth) {
+    // Under the cover, and on the button of a switch.
+    const Span& s = street.cover[i];
+    float from = s.left, to = s.right - catWidth;
+    if (const std::optional<Span>& press = street.shelters[i].press) {
+        from = std::max(from, press->left - catWidth);
+        to = std::min(to, press->right);
+    }
+    return {from, to};
+}
+
+bool LevelBot::AtSeatMiddle(const Street& street, Span cat) {
+    for (std::size_t i = 0; i < street.cover.size(); ++i) {
+        if (street.cover[i].left > cat.left || street.cover[i].right < cat.right) continue;
+        const auto [from, to] = SeatRange(street, i, cat.right - cat.left);
+        return to < from || cat.left >= (from + to) / 2;
+    }
+    return true;
+}
+
+bool LevelBot::AtJumpMiddle(const Hazard& hazard, Span cat, float first, float last) {
+    // The middle is kept as the gap to the obstacle at that moment: the street may stop and
+    // start again (a scan sat out) before the obstacle comes.
+    const float gap = hazard.span.left - cat.right;
+    if (hazard.closingSpeed < 0.5f) return false;
+    const auto key = std::make_pair(hazard.object, hazard.object ? hazard.object->distance : 0.0f);
+    const auto found = jumpAt_.try_emplace(key, gap - hazard.closingSpeed * (first + last) / 2).first;
+    return gap <= found->second + hazard.closingSpeed * engine::Time::fixedDeltaTime() / 2;
+}
+
+void LevelBot::NoteHideWindow(const Street& street, Span cat) {
+    for (std::size_t i = 0; i < street.cover.size(); ++i) {
+        if (street.cover[i].left > cat.left || street.cover[i].right < cat.right) continue;
+        const auto [from, to] = SeatRange(street, i, cat.right - cat.left);
+        NoteWindow(street.shelters[i].object, std::max(0.0f, to - from) / std::max(catSpeed_, 0.1f),
+                   street.shelters[i].kind);
+        return;
+    }
 }
 
 }  // namespace app

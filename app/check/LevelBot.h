@@ -1,6 +1,15 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <limits>
+#include <map>
+#include <optional>
+#include <random>
+#include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -39,13 +48,29 @@ namespace app {
 class LevelBot {
 public:
     enum class Aim { Win, Lose };
+    /// How late a bot that plays like a person acts: each press and release comes `reaction`
+    /// seconds after the bot decides on it, and a draw of up to `jitter` seconds later still.
+    struct Lateness {
+        float reaction = 0;
+        float jitter = 0;
+        std::uint32_t seed = 1;
+    };
+    /// The time the street gave for one action: the taps of a jump that clear an obstacle, or
+    /// the places to sit behind the cover that answers a scan, at the cat's pace.
+    struct Window {
+        float seconds = std::numeric_limits<float>::infinity();
+        std::string kind;  ///< "jump", "cover", "switch" or "trap"; empty while none was met
+    };
 
     explicit LevelBot(engine::Engine& engine, Aim aim = Aim::Win);
+    LevelBot(engine::Engine& engine, Aim aim, Lateness lateness);
 
     /// Looks at the street and presses or releases the pointer for the coming frame.
     void Step();
     /// From now on plays to lose.
     void LetGo() { aim_ = Aim::Lose; }
+    /// The narrowest window of the actions the bot has taken so far.
+    const Window& Narrowest() const { return narrowest_; }
 
 private:
     /// A stretch of the street in world x.
@@ -56,11 +81,24 @@ private:
         Span span;
         float top = 0;
         float closingSpeed = 0;  ///< world units per second towards the cat
+        const game::Object* object = nullptr;
+    };
+    /// What a seated cat must touch besides its cover: a switch's button.
+    struct Shelter {
+        const char* kind = "cover";
+        const game::Object* object = nullptr;
+        std::optional<Span> press;
     };
     struct Street {
         std::vector<Hazard> hazards;
-        std::vector<Span> cover;     ///< cover in place, and switches that drop it
-        std::vector<Span> slippery;  ///< ground that moves a seated cat
+        std::vector<Span> cover;         ///< cover in place, and switches that drop it
+        std::vector<Shelter> shelters;   ///< one for each span of `cover`
+        std::vector<Span> slippery;      ///< ground that moves a seated cat
+    };
+    struct PointerAction {
+        double due = 0;  ///< on the bot's clock
+        bool press = false;
+        float worldX = 0;
     };
 
     enum class Watch { Idle, Seeking, Scanning, Sweep };
@@ -79,7 +117,7 @@ private:
     void FollowScanList(game::GameplayController& run);
     bool WantsToSit(game::GameplayController& run, const Street& street, Span cat) const;
     bool SweepAllowsRunning(game::GameplayController& run, const Street& street, Span cat) const;
-    bool ShouldJump(const game::PlayerController& player, const Street& street, Span cat, float catBottom) const;
+    bool ShouldJump(const game::PlayerController& player, const Street& street, Span cat, float catBottom);
 
     /// The street of `objects` as it stands, for a cat at `cat` running at `pace` units a second.
     static Street Look(const std::vector<engine::Ref<game::Object>>& objects, Span cat, float pace);
@@ -90,13 +128,30 @@ private:
     void Hold(float worldX);
     void Tap(float worldX);
     void Release();
+    /// When a press or release decided now reaches the pointer, on the bot's clock.
+    double Due();
+    /// Hands the actions that are due to the pointer.
+    void Flush();
+    /// Notes the window of the jump over `hazard` (once an obstacle), as the cat stands now.
+    void NoteJumpWindow(const game::PlayerController& player, const Hazard& hazard, Span cat, float ground);
+    /// Notes the window of the cover the seated cat is behind (once a cover).
+    void NoteHideWindow(const Street& street, Span cat);
+    void NoteWindow(const game::Object* object, float seconds, const char* kind);
+    /// A late hand aims at the middle of each window, as a person does, not at its last moment.
+    bool Late() const { return lateness_.reaction > 0 || lateness_.jitter > 0; }
+    /// For a late hand: whether the middle of the jump window over `hazard` (a tap from `first`
+    /// to `last` seconds from now clears it) has come; the middle is fixed when first seen.
+    bool AtJumpMiddle(const Hazard& hazard, Span cat, float first, float last);
+    /// Where the cat's left edge may be when it sits behind cover `i` of `street` (from, to).
+    static std::pair<float, float> SeatRange(const Street& street, std::size_t i, float catWidth);
+    /// For a late hand: whether the cat has come to the middle of the places to sit.
+    static bool AtSeatMiddle(const Street& street, Span cat);
 
     engine::Engine& engine_;
     Aim aim_;
     Watch watch_ = Watch::Idle;
     std::size_t nextScan_ = 0;
     bool holding_ = false;
-    bool tapReleasePending_ = false;
     bool onBonusStreet_ = false;
     /// Where the endless street the bot follows began.
     float streetStart_ = 0;
@@ -108,6 +163,16 @@ private:
     const game::GameplayController* run_ = nullptr;
     std::size_t objectsSeen_ = 0;
     std::vector<engine::Ref<game::Object>> onStreet_;
+    Lateness lateness_;
+    std::mt19937 draw_;
+    /// Real seconds since the bot began, and the pointer actions still on their way.
+    double clock_ = 0;
+    std::deque<PointerAction> pending_;
+    Window narrowest_;
+    /// The objects whose window is noted, each with its place on the street.
+    std::set<std::pair<const game::Object*, float>> measured_;
+    /// For a late hand: the gap to each obstacle at which it means to tap.
+    std::map<std::pair<const game::Object*, float>, float> jumpAt_;
 };
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #include "app/check/LevelChecker.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -90,11 +91,19 @@ private:
     int count_ = 0;
 };
 
+/// ", narrowest window N ms (kind)" for what the bot met, or nothing.
+std::string NarrowestWindow(const LevelBot& bot) {
+    const LevelBot::Window& window = bot.Narrowest();
+    if (window.kind.empty()) return "";
+    return ", narrowest window " + std::to_string(static_cast<int>(std::lround(window.seconds * 1000))) + " ms (" +
+           window.kind + ")";
+}
+
 /// The run from the start button to its end, the bot at the pointer.
-Outcome PlayRun(engine::Engine& engine, double maxSeconds) {
+Outcome PlayRun(engine::Engine& engine, double maxSeconds, LevelBot::Lateness lateness) {
     game::GameplayController* run = game::GameplayController::Instance();
     run->StartRun();
-    LevelBot bot(engine);
+    LevelBot bot(engine, LevelBot::Aim::Win, lateness);
     BonusRunCounter bonus;
     const float total = run->curLevelData.totalDistance;
     const int portals = EntryPortals(run->curLevelData);
@@ -109,10 +118,10 @@ Outcome PlayRun(engine::Engine& engine, double maxSeconds) {
         engine.Frame(FRAME);
         bonus.Frame();
         const std::string at = Units(run->DistanceTraveled()) + " of " + Units(total);
-        if (run->hasFinish()) return {bonus.count() == portals, "won at " + at + bonusRuns()};
+        if (run->hasFinish()) return {bonus.count() == portals, "won at " + at + bonusRuns() + NarrowestWindow(bot)};
         if (run->hasLose()) {
             return {false, (run->loseByEnemy() ? "seen by the watcher at " : "ran into an obstacle at ") + at +
-                               bonusRuns()};
+                               bonusRuns() + NarrowestWindow(bot)};
         }
     }
     return {false, "still running after " + std::to_string(static_cast<int>(maxSeconds)) + " s, at " +
@@ -228,7 +237,10 @@ Outcome PlayLevelAlone(const Options& options, const LevelSelection::Part& part,
         return outcome;
     }
     if (played.level != level || played.map != region) return {false, "the street did not load"};
-    Outcome outcome = PlayRun(engine, played.totalDistance * SECONDS_PER_UNIT + SPARE_SECONDS);
+    const LevelBot::Lateness lateness{static_cast<float>(options.reactionMs) / 1000,
+                                      static_cast<float>(options.jitterMs) / 1000,
+                                      options.seed.value_or(DEFAULT_SEED)};
+    Outcome outcome = PlayRun(engine, played.totalDistance * SECONDS_PER_UNIT + SPARE_SECONDS, lateness);
     engine.scenes().UnloadAll();
     return outcome;
 }

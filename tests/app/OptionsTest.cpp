@@ -16,9 +16,11 @@ TEST(OptionsTest, ReadsEveryOptionAndItsValue) {
                                 "--data-dir", "/tmp/d", "--assets", "/tmp/a", "--mute", "--size", "720x1280",
                                 "--script", "s.txt", "--screenshot", "out.png", "--demo", "engine", "--ads", "nofill",
                                 "--ad-seconds", "2.5", "--ad-latency", "0", "--remote-config", "remote.json", "--jobs", "3",
-                                "--safe-area", "90,60"});
+                                "--safe-area", "90,60", "--reaction", "120", "--jitter", "40"});
     ASSERT_TRUE(r.options) << r.error;
     EXPECT_EQ(r.options->clock, "2026-12-31T23:59:30");
+    EXPECT_EQ(r.options->reactionMs, 120);
+    EXPECT_EQ(r.options->jitterMs, 40);
     EXPECT_EQ(r.options->dataDir, "/tmp/d");
     EXPECT_EQ(r.options->assetsDir, "/tmp/a");
     EXPECT_TRUE(r.options->mute);
@@ -69,6 +71,8 @@ TEST(OptionsTest, RefusesBadCommandLinesWithOneLineNamingTheOption) {
         {{"--safe-area", "500,460"}, "--safe-area leaves no screen of height 960"},
         {{"--jobs", "0"}, "bad value for --jobs: 0"},
         {{"--jobs", "many"}, "bad value for --jobs: many"},
+        {{"--reaction", "-5"}, "bad value for --reaction: -5"},
+        {{"--jitter", "2001"}, "bad value for --jitter: 2001"},
     };
     for (const Case& c : cases) {
         app::ParseResult r = Parse(c.args);
