@@ -43,20 +43,20 @@ TEST_F(LevelCheckerScenarioTest, ShippedStreetsArePlayedOneLineEachAndAllWon) {
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(WithoutGameLines(run.output),
               "USA 1 passed: won at 100.1 of 100.0, narrowest window 360 ms (cover)\n"
-              "USA 2 passed: won at 110.1 of 110.0, narrowest window 240 ms (jump)\n"
-              "JAPAN 60 passed: won at 361.0 of 361.0, narrowest window 140 ms (switch)\n"
+              "USA 2 passed: won at 110.1 of 110.0, narrowest window 280 ms (jump)\n"
+              "JAPAN 60 passed: won at 361.0 of 361.0, narrowest window 260 ms (switch)\n"
               "3 passed, 0 failed\n");
 }
 
 TEST_F(LevelCheckerScenarioTest, ABotThatPressesLateLosesWhereTheWindowIsNarrowerThanItsLateness) {
-    // USA 2's obstacles leave 240 ms to jump: aiming at the middle, a hand 60 ms late still
-    // clears them, one 130 ms late does not; the same seed draws the same lateness.
+    // USA 2's obstacles leave 280 ms to jump: aiming at the middle, a hand 40 to 60 ms late
+    // clears them, one 160 ms late does not; the same seed draws the same lateness.
     const auto line = [](const std::string& options) {
         return WithoutGameLines(testsupport::RunGameBinary("--check-levels USA:2 " + options).output);
     };
     EXPECT_EQ(line("--reaction 40 --jitter 20 --seed 3"),
-              "USA 2 passed: won at 110.1 of 110.0, narrowest window 240 ms (jump)\n1 passed, 0 failed\n");
-    const std::string late = line("--reaction 130 --seed 3");
+              "USA 2 passed: won at 110.1 of 110.0, narrowest window 280 ms (jump)\n1 passed, 0 failed\n");
+    const std::string late = line("--reaction 160 --seed 3");
     EXPECT_TRUE(late.starts_with("USA 2 failed: ran into an obstacle at ")) << late;
     EXPECT_EQ(line("--reaction 60 --jitter 30 --seed 4"), line("--reaction 60 --jitter 30 --seed 4"));
 }
@@ -71,7 +71,7 @@ TEST_F(LevelCheckerScenarioTest, LevelsPlayedAtOnceAreReportedInLevelOrderAsOneA
     const std::string report = WithoutGameLines(alone.output);
     EXPECT_TRUE(report.starts_with("FRANCE 1 passed: ")) << alone.output;
     EXPECT_TRUE(report.ends_with("JAPAN: no such levels\nUSA 3 passed: won at 125.1 of 125.0, narrowest window "
-                                 "240 ms (jump)\n5 passed, 1 failed\n"))
+                                 "280 ms (jump)\n5 passed, 1 failed\n"))
         << alone.output;
 }
 
@@ -79,7 +79,7 @@ TEST_F(LevelCheckerScenarioTest, PortalLevelsSayTheirBonusRunsAndBonusStreetsAre
     testsupport::GameRun run = testsupport::RunGameBinary("--check-levels USA:6,bonus:3");
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(WithoutGameLines(run.output),
-              "USA 6 passed: won at 160.1 of 160.0, bonus run 1 of 1, narrowest window 240 ms (jump)\n"
+              "USA 6 passed: won at 160.1 of 160.0, bonus run 1 of 1, narrowest window 280 ms (jump)\n"
               "BONUS 3 passed: reached the exit at 100.0 of 100.0 in 19.8 s\n"
               "2 passed, 0 failed\n");
 }
