@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/fx/UIParticleSystem.h"
 #include "engine/routine/Waits.h"
 #include "engine/ui/Image.h"
@@ -45,17 +46,29 @@ void UnlockItemPopup::Open(const ItemData& data, engine::Ref<ItemUI> tile, std::
     StartRoutine(Opening(data, tile, std::move(callBack)));
 }
 
-engine::Routine UnlockItemPopup::Opening(ItemData data, engine::Ref<ItemUI> tile, std::function<void()> callBack) {
+void UnlockItemPopup::OnPointerClick(const engine::PointerEventData&) {
+    tapped = true;
+}
+
+engine::WaitUntil<std::function<bool()>> UnlockItemPopup::TimeOrTap(float seconds) {
+    tapped = false;
+    waitEnd = engine::Time::time() + seconds;
+    return engine::WaitUntil<std::function<bool()>>{
+        [this] { return tapped || engine::Time::time() >= waitEnd; }};
+}
+
+engine::Routine UnlockItemPopup::Opening(ItemData data, engine::Ref<ItemUI> tile,
+                                         std::function<void()> callBack) {
     if (engine::GameObject* icon = iconGo.Get()) icon->SetActive(false);
     if (engine::GameObject* closed = box.Get()) closed->SetActive(true);
     if (engine::UIParticleSystem* burst = vfxOpenGift.Get()) burst->Play();
-    co_await engine::WaitForSeconds{OPEN_TIME};
+    co_await TimeOrTap(OPEN_TIME);
     SoundController::Instance()->PlayOneShotClipByName(SoundController::GET_ITEM);
     if (engine::GameObject* closed = box.Get()) closed->SetActive(false);
     if (engine::GameObject* icon = iconGo.Get()) icon->SetActive(true);
     ShowItemIcon(itemIcon.Get(), data.name);
     if (engine::Text* name = nameItemTxt.Get()) name->text = data.displayname;
-    co_await engine::WaitForSeconds{SHOW_TIME};
+    co_await TimeOrTap(SHOW_TIME);
     if (ItemUI* cell = tile.Get()) {
         // The tile still shows the item as waiting: it learns the claim, then is tapped.
         cell->SetData(cell->data);
