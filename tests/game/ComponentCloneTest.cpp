@@ -59,7 +59,9 @@ TEST(ComponentCloneTest, ACopyOfEveryRegisteredTypeKeepsEveryField) {
         EveryFieldChanged change;
         change.Field({}, *original);
         const std::string changed = engine::WriteJson(*original);
-        if (fresh != "{}") EXPECT_NE(changed, fresh) << "the fields were given other values";
+        if (fresh != "{}") {
+            EXPECT_NE(changed, fresh) << "the fields were given other values";
+        }
         std::unique_ptr<engine::Component> copy = engine::ComponentTypes::Clone(*original);
         ASSERT_NE(copy, nullptr);
         EXPECT_EQ(engine::WriteJson(*copy), changed);

@@ -131,8 +131,9 @@ TEST_F(ReplayScenarioTest, SessionsThroughEveryScreenReplayToTheSameEnd) {
         ASSERT_EQ(run.status, 0) << run.output;
         const nlohmann::json ended = testsupport::PrintedRecord(run.output);
         ASSERT_FALSE(ended.is_null()) << run.output;
-        if (std::string(c.tour) == "meta")
+        if (std::string(c.tour) == "meta") {
             EXPECT_EQ(ended["gold"], 20000 - testsupport::ShippedPrice("deco_5"));
+        }
 
         const std::filesystem::path file = LastReplay();
         const std::string recorded = ReadAll(file);
