@@ -3,6 +3,7 @@
 #include "engine/core/ComponentTypes.h"
 #include "game/data/DataManager.h"
 #include "game/foundation/SmartPool.h"
+#include "game/play/CoversView.h"
 #include "game/play/Enermy.h"
 #include "game/play/FieldOfView.h"
 #include "game/play/GameplayController.h"
@@ -120,6 +121,7 @@ void NameGameComponents() {
     ComponentTypes::Register<HiddenObject>("HiddenObject");
     ComponentTypes::Register<GameplayTravelController>("GameplayTravelController");
     ComponentTypes::Register<PatternMoving>("PatternMoving");
+    ComponentTypes::Register<CoversView>("CoversView");
     ComponentTypes::Register<MeshCombiner>("MeshCombiner");
     ComponentTypes::Register<ActivationObject>("ActivationObject");
     ComponentTypes::Register<AutoActivationObject>("AutoActivationObject");

@@ -11,6 +11,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/serial/TemplateLibrary.h"
 #include "game/foundation/SmartPool.h"
+#include "game/play/CoversView.h"
 #include "game/play/GameplayController.h"
 #include "game/play/StreetLayout.h"
 
@@ -83,7 +84,9 @@ void BuildCamera() {
 /// layer with its road; the region furniture stands on the object layer near the start.
 void BuildStreet() {
     engine::GameObject* root = engine::GameObject::Create("gameplayController");
-    SpriteChild(root, "bg", StreetLayout::BACKDROP_ORDER, {StreetLayout::CAMERA_X, StreetLayout::CAMERA_Y});
+    SpriteChild(root, "bg", StreetLayout::BACKDROP_ORDER, {StreetLayout::CAMERA_X, StreetLayout::CAMERA_Y})
+        ->gameObject()
+        ->AddComponent<CoversView>();
     engine::GameObject* moon = Child(root, "moonTrf", {StreetLayout::MOON_X, StreetLayout::MOON_Y});
     auto* moonSprite = moon->AddComponent<engine::SpriteRenderer>();
     moonSprite->SetSprite(MOON_SPRITE);
