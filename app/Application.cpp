@@ -171,7 +171,7 @@ bool Application::SetUp(std::string& error) {
 bool Application::HasInterface() {
     engine::RegisterEngineComponents();
     game::RegisterGameComponents();
-    return game::RequireTemplates({game::START_UI_TEMPLATE, game::GAMEPLAY_UI_TEMPLATE});
+    return game::RequireGameTemplates();
 }
 
 int Application::SetUpFailed(const std::string& error) const {

@@ -35,9 +35,21 @@ std::optional<ImageSize> PngSize(const std::filesystem::path& file) {
                static_cast<uint32_t>(header[at + 2]) << 8 | header[at + 3];
     };
     const uint32_t width = word(16), height = word(20);
-    constexpr uint32_t MAX_SIDE = 1u << 15;
-    if (width == 0 || height == 0 || width > MAX_SIDE || height > MAX_SIDE) return std::nullopt;
+    // Past an int, a size is damage; the caller refuses what is past MAX_IMAGE_SIDE.
+    constexpr uint32_t LARGEST = 1u << 30;
+    if (width == 0 || height == 0 || width > LARGEST || height > LARGEST) return std::nullopt;
     return ImageSize{static_cast<int>(width), static_cast<int>(height)};
+}
+
+/// True, after one error line, for a picture too large to decode: a small file can declare
+/// gigabytes of pixels.
+bool TooLarge(const std::filesystem::path& file, const std::optional<ImageSize>& size) {
+    if (!size || (size->width <= Texture::MAX_IMAGE_SIDE && size->height <= Texture::MAX_IMAGE_SIDE))
+        return false;
+    Log::Error("cannot read image " + file.string() + ": " + std::to_string(size->width) + "x" +
+               std::to_string(size->height) + " pixels, more than " +
+               std::to_string(Texture::MAX_IMAGE_SIDE) + " on a side");
+    return true;
 }
 
 SDL_Surface* ToRgba(SDL_Surface* surface) {
@@ -79,13 +91,15 @@ std::shared_ptr<Texture> Texture::Adopt(SDL_Surface* surface) {
 }
 
 std::shared_ptr<Texture> Texture::Load(const std::filesystem::path& file) {
+    if (TooLarge(file, PngSize(file))) return nullptr;
     SDL_Surface* loaded = Decode(file);
     return loaded ? std::make_shared<Texture>(Key{}, loaded) : nullptr;
 }
 
 std::shared_ptr<Texture> Texture::Open(const std::filesystem::path& file) {
-    if (std::optional<ImageSize> size = PngSize(file))
-        return std::make_shared<Texture>(Key{}, file, size->width, size->height);
+    const std::optional<ImageSize> size = PngSize(file);
+    if (TooLarge(file, size)) return nullptr;
+    if (size) return std::make_shared<Texture>(Key{}, file, size->width, size->height);
     return Load(file);
 }
 

@@ -21,8 +21,12 @@ class Texture : public std::enable_shared_from_this<Texture> {
     struct Key {};
 
 public:
+    /// A PNG wider or taller than this is refused before it is decoded: the game's largest
+    /// pictures are a few thousand pixels, and a file of kilobytes can declare gigabytes.
+    static constexpr int MAX_IMAGE_SIDE = 8192;
+
     /// Reads an image file (PNG or any format SDL_image knows). nullptr, with one error
-    /// line naming the file, when it cannot be read.
+    /// line naming the file, when it cannot be read or is too large.
     static std::shared_ptr<Texture> Load(const std::filesystem::path& file);
     /// Like Load, but for a PNG reads only its size: the pixels are decoded from the file,
     /// which must stay where it is, when they are first asked for.

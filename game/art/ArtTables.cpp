@@ -15,6 +15,7 @@
 #include "engine/serial/TemplateLibrary.h"
 #include "game/data/ContentEnums.h"
 #include "game/data/ResourceKey.h"
+#include "game/foundation/BrokenContent.h"
 #include "game/play/objects/Object.h"
 
 namespace game {
@@ -84,13 +85,12 @@ void ArtTables::LoadObjects() {
     for (const std::string& name : engine::Engine::Get().resources().ListFolder(FOLDER)) {
         std::string path = std::string(FOLDER) + "/" + name;
         std::string error;
+        // A street placed without its finish, covers or coins plays on broken: every object of
+        // the folder is one a level may place, so one that does not read stops the game.
         const engine::GameObject* t = templates.Load(path, &error);
-        if (!t) {
-            engine::Log::Error(error);
-            continue;
-        }
+        if (!t) return StopForBrokenContent(error);
         const Object* object = t->GetComponent<Object>();
-        if (!object) continue;
+        if (!object) return StopForBrokenContent(path + ".json: the root has no Object");
         auto [at, added] = files.emplace(object->id, path);
         if (!added) {
             engine::Log::Error(path + ": object id " + std::to_string(object->id) + " is already used by " +

@@ -6,10 +6,19 @@
 
 namespace game {
 
+bool RequireGameTemplates() {
+    return RequireTemplates({START_UI_TEMPLATE,
+                             GAMEPLAY_UI_TEMPLATE,
+                             {"Characters/Cat", "PlayerController"},
+                             {"Characters/enermy", "Enermy"},
+                             {"Characters/Pet", "PetController"},
+                             {"UI/Gold", "Image"}});
+}
+
 void BuildStartUi() {
-    // The screens the game cannot show without are read before anything starts, so broken ones
-    // stop the app at once instead of leaving it running with no screen.
-    if (!RequireTemplates({START_UI_TEMPLATE, GAMEPLAY_UI_TEMPLATE})) return;
+    // What the game cannot show or play without is read before anything starts, so broken
+    // content stops the app at once instead of leaving it running with no screen or no end.
+    if (!RequireGameTemplates()) return;
     InstantiateTemplate(START_UI_TEMPLATE);
 }
 

@@ -111,15 +111,29 @@ TEST_F(CommandLineTest, BadInputExitsNonZeroWithOneLine) {
     }
 }
 
-TEST_F(CommandLineTest, BrokenInterfaceTemplatesStopTheGameAtOnceNamingTheFile) {
+TEST_F(CommandLineTest, BrokenTemplatesTheGameCannotRunWithoutStopItAtOnceNamingTheFile) {
     const std::filesystem::path assets = folder.Path() / "assets";
     std::filesystem::copy(TIPTOE_ASSETS_DIR, assets, std::filesystem::copy_options::recursive);
     struct Case {
         const char* file;
         const char* text;  // nullptr: the file is missing
+        const char* line;  ///< how the error line starts: a template inside another is named after its holder
     };
-    for (const Case& c : {Case{"UI/Canvas.json", nullptr}, Case{"UI/Canvas.json", "{\"name\": "},
-                          Case{"UI/LoadingScence.json", "null"}, Case{"UI/HiddenObject.json", nullptr}}) {
+    const Case cases[] = {
+        {"UI/Canvas.json", nullptr, "UI/Canvas.json: "},
+        {"UI/Canvas.json", "{\"name\": ", "UI/Canvas.json: "},
+        {"UI/LoadingScence.json", "null", "UI/LoadingScence.json: "},
+        {"UI/HiddenObject.json", nullptr, "UI/"},
+        // What a run is built from: a cat that cannot finish would run for ever, no coins no win's end.
+        {"Characters/Cat.json", "{\"name\": \"playerController\"}",
+         "Characters/Cat.json: the root has no PlayerController"},
+        {"Characters/enermy.json", "", "Characters/enermy.json: "},
+        {"UI/Gold.json", nullptr, "UI/Gold.json: "},
+        {"Objects/0_finish.json", "{\"name\": \"finish\", \"components\": [{\"type\": \"FinishOb\"}]}",
+         "Objects/0_finish.json: "},
+        {"Objects/10_coin.json", "{\"name\": \"coin\"}", "Objects/10_coin.json: the root has no Object"},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.file) + (c.text ? c.text : " missing"));
         const std::filesystem::path target = assets / c.file;
         const std::string original = [&] {
@@ -133,9 +147,10 @@ TEST_F(CommandLineTest, BrokenInterfaceTemplatesStopTheGameAtOnceNamingTheFile) 
         }
         RunResult r = RunGame(Common() + " --frames 300 --assets " + assets.string());
         EXPECT_EQ(r.status, 4);
-        EXPECT_EQ(LinesWith(r.output, "[error] "), 1) << r.output;
-        // A template inside another is named after the one that holds it.
-        EXPECT_EQ(LinesWith(r.output, "[error] UI/"), 1) << r.output;
+        // One line says what is wrong; a service the game had started may still say it stopped.
+        EXPECT_EQ(LinesWith(r.output, "[error] ") - LinesWith(r.output, "[error] Fetch failed!"), 1)
+            << r.output;
+        EXPECT_EQ(LinesWith(r.output, "[error] " + std::string(c.line)), 1) << r.output;
         EXPECT_EQ(LinesWith(r.output, std::string(c.file) + ": "), 1) << r.output;
         std::ofstream(target) << original;
     }

@@ -79,4 +79,32 @@ TEST(TextureTest, WhatIsNoPngIsReadWholeAndWhatIsNoImageIsRefused) {
     EXPECT_EQ(log.Lines().size(), 1u);
 }
 
+// A PNG of a few hundred bytes may declare 40000 x 40000 pixels: 6.4 GB once decoded.
+TEST(TextureTest, APngThatDeclaresMorePixelsThanAnyPictureIsRefusedBeforeItIsDecoded) {
+    tiptoe_test::TempFolder folder;
+    std::ifstream in(CAT, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    struct Case {
+        std::uint32_t width, height;
+        bool refused;
+    };
+    const Case cases[] = {{40000, 40000, true}, {160, 40000, true}, {8193, 140, true}, {8192, 140, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        std::string big = bytes;
+        for (int i = 0; i < 4; ++i) {
+            big[16 + i] = static_cast<char>(c.width >> (24 - 8 * i));
+            big[20 + i] = static_cast<char>(c.height >> (24 - 8 * i));
+        }
+        const std::filesystem::path file = folder.Path() / "huge.png";
+        std::ofstream(file, std::ios::binary) << big;
+        engine::LogCapture log;
+        EXPECT_EQ(engine::Texture::Open(file) == nullptr, c.refused);
+        EXPECT_EQ(engine::Texture::Load(file) == nullptr, true) << "the header no longer matches its pixels";
+        ASSERT_FALSE(log.Errors().empty());
+        EXPECT_EQ(log.Errors()[0].find("more than 8192 on a side") != std::string::npos, c.refused)
+            << log.Errors()[0];
+    }
+}
+
 }  // namespace
