@@ -140,7 +140,8 @@ struct Launch {
 
 /// Runs the game binary with a script and waits for it.
 ProcessRun RunGame(const std::string& scriptText, const Launch& launch = {}) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "tiptoe-process-bench";
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("tiptoe-process-bench-" + std::to_string(getpid()));
     if (launch.freshInstall) std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder / "data");
     const std::string script = (folder / "script.txt").string();
@@ -357,7 +358,8 @@ double CpuSecondsPerMinute(const PrintedLine& from, const PrintedLine& to) {
 void BM_WindowTour(benchmark::State& state) {
     if (!HasDisplay(state)) return;
     const std::string size = std::to_string(state.range(0)) + "x" + std::to_string(state.range(1));
-    const std::filesystem::path times = std::filesystem::temp_directory_path() / "tiptoe-tour-frames.txt";
+    const std::filesystem::path times =
+        std::filesystem::temp_directory_path() / ("tiptoe-tour-frames-" + std::to_string(getpid()) + ".txt");
     std::vector<double> frames;
     double peak = 0, cpuPerMinute = 0;
     for (auto _ : state) {
@@ -400,7 +402,7 @@ constexpr Sitting SITTINGS[] = {
     {"store", "click homeTabGroup/shopBtn\n"},
     {"collection", "click homeTabGroup/skinBtn\n"},
     {"cat_house", "click catHouseBtn\n"},
-    {"level", "click homeScreenPanel/startBtn\nwait 3\n"},
+    {"level", "click homeScreenPanel/startBtn\n"},
 };
 constexpr double SITTING_SECONDS = 15;
 
@@ -411,7 +413,7 @@ void BM_WindowMinute(benchmark::State& state) {
     const Sitting& sitting = SITTINGS[state.range(0)];
     const bool level = std::string_view(sitting.name) == "level";
     const std::string script = std::string("wait-until homeScreenPanel/startBtn active 30\nwait 1\n") +
-                               sitting.open + "wait 2\necho sit\n" +
+                               sitting.open + (level ? "" : "wait 2\n") + "echo sit\n" +
                                (level ? "bot win 120" : "wait " + std::to_string(SITTING_SECONDS)) +
                                "\necho stood\nquit\n";
     double cpuPerMinute = 0;

@@ -1,5 +1,6 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <ctime>
@@ -60,7 +61,9 @@ double ThreadSeconds() {
 class GameInWindow final : public app::ScriptHost {
 public:
     GameInWindow(engine::SizeInt size, const std::string& recordJson)
-        : folder_(std::filesystem::temp_directory_path() / "tiptoe-window-frame-bench"), size_(size) {
+        : folder_(std::filesystem::temp_directory_path() /
+                  ("tiptoe-window-frame-bench-" + std::to_string(getpid()))),
+          size_(size) {
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
         std::ofstream(folder_ / "prefs.json") << "{\"PlayerData\":" << Quoted(recordJson) << "}";

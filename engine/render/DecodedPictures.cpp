@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <vector>
 
 #include "engine/render/Texture.h"
 
@@ -40,7 +39,23 @@ SDL_Surface* DecodedPictures::Get(const Texture& texture, int halvings) {
     }
     entry.bytes = static_cast<size_t>(pixels->pitch) * static_cast<size_t>(pixels->h);
     bytes_ += entry.bytes;
+    KeepWithinBudget(found->first);
     return pixels;
+}
+
+void DecodedPictures::KeepWithinBudget(uint64_t keep) {
+    // At once, not at the frame's end: a screen that opens reads all of its pictures in one
+    // frame, and they would all be held together.
+    while (bytes_ > budget_) {
+        auto oldest = entries_.end();
+        for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+            if (it->first != keep &&
+                (oldest == entries_.end() || it->second.lastFrame < oldest->second.lastFrame))
+                oldest = it;
+        }
+        if (oldest == entries_.end()) return;
+        Free(oldest);
+    }
 }
 
 void DecodedPictures::Free(Entries::iterator entry) {
@@ -60,22 +75,10 @@ void DecodedPictures::Drop(const Texture& texture) {
 }
 
 void DecodedPictures::EndFrame() {
-    std::vector<std::pair<uint64_t, uint64_t>> idle;  // last frame used, key
     for (auto it = entries_.begin(); it != entries_.end();) {
         auto next = std::next(it);
-        if (it->second.source.expired() || frame_ - it->second.lastFrame >= UNUSED_FRAMES) {
-            Free(it);
-        } else if (it->second.lastFrame < frame_) {
-            idle.emplace_back(it->second.lastFrame, it->first);
-        }
+        if (it->second.source.expired() || frame_ - it->second.lastFrame >= UNUSED_FRAMES) Free(it);
         it = next;
-    }
-    if (bytes_ > budget_) {
-        std::sort(idle.begin(), idle.end());
-        for (const auto& [lastFrame, key] : idle) {
-            if (bytes_ <= budget_) break;
-            Free(entries_.find(key));
-        }
     }
     ++frame_;
 }
