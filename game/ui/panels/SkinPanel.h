@@ -108,8 +108,6 @@ private:
     void PreviewPet(const ItemData& item);
     void ShowUnlockWay(const ItemData& item);
     void ClearVfx();
-    /// Places a copy of effect `effect` under `preview` as the info view's effect.
-    void AttachVfx(const engine::GameObject& effect, engine::GameObject& preview);
 };
 
 }  // namespace game

@@ -35,10 +35,6 @@ void SetShown(const engine::Ref<Part>& part, bool shown) {
     if (Part* p = part.Get()) p->gameObject()->SetActive(shown);
 }
 
-std::string WithoutIconPrefix(const std::string& name) {
-    return name.starts_with("icon_") ? name.substr(5) : name;
-}
-
 /// Progress as a bar fill: `done` of `needed`, full when nothing is needed.
 float Progress(std::int32_t done, std::int32_t needed) {
     return needed > 0 ? std::clamp(static_cast<float>(done) / static_cast<float>(needed), 0.0f, 1.0f) : 1.0f;
@@ -71,18 +67,14 @@ void SkinPanel::ShowInfoItem(ItemUI* itemUI) {
 void SkinPanel::PreviewCat(const ItemData& item) {
     engine::SkeletonGraphic* cat = catSke.Get();
     if (!cat || !PreviewCatSkin(*cat, item.name)) return;
-    const DataManager* data = DataManager::Instance();
-    auto effect = data->catVfxUIs.find(item.name);
-    if (item.fx != VFXType::None && effect != data->catVfxUIs.end()) AttachVfx(*effect->second, *cat->gameObject());
+    vfx = AttachPreviewEffect(item, *cat->gameObject());
 }
 
 void SkinPanel::PreviewPet(const ItemData& item) {
     engine::SkeletonGraphic* pet = petSke.Get();
     if (!pet) return;
     PreviewPetSkin(*pet, item.name);
-    const DataManager* data = DataManager::Instance();
-    auto effect = data->petVfxUIs.find(WithoutIconPrefix(item.name));
-    if (effect != data->petVfxUIs.end()) AttachVfx(*effect->second, *pet->gameObject());
+    vfx = AttachPreviewEffect(item, *pet->gameObject());
 }
 
 void SkinPanel::ShowUnlockWay(const ItemData& item) {
@@ -102,28 +94,29 @@ void SkinPanel::ShowUnlockWay(const ItemData& item) {
     };
     switch (item.unlocktype) {
         case ItemUnlockType::Level:
-            showProgress(Progress(data->LevelHasCompeted(), item.count), "Level " + std::to_string(item.count) + " clear");
+            showProgress(Progress(data->LevelHasCompeted(), item.count),
+                         "Level " + std::to_string(item.count) + " clear");
             break;
         case ItemUnlockType::DailyLogin:
             showProgress(Progress(data->Record().dayLoginCount, item.count), "Get from Daily login");
             break;
-        case ItemUnlockType::Shop: showAction("Buy from shop"); break;
-        case ItemUnlockType::GiftBox: showAction("Get from runway"); break;
-        case ItemUnlockType::Achiement: showAction("Get from achievement"); break;
-        default: break;
+        case ItemUnlockType::Shop:
+            showAction("Buy from shop");
+            break;
+        case ItemUnlockType::GiftBox:
+            showAction("Get from runway");
+            break;
+        case ItemUnlockType::Achiement:
+            showAction("Get from achievement");
+            break;
+        default:
+            break;
     }
 }
 
 void SkinPanel::ClearVfx() {
     if (engine::UIParticleSystem* effect = vfx.Get()) engine::Destroy(effect->gameObject());
     vfx.Reset();
-}
-
-void SkinPanel::AttachVfx(const engine::GameObject& effect, engine::GameObject& preview) {
-    engine::GameObject* copy = engine::Instantiate(effect, &preview);
-    copy->SetActive(true);
-    vfx = copy->GetComponentInChildren<engine::UIParticleSystem>(true);
-    if (engine::UIParticleSystem* particles = vfx.Get()) particles->Play();
 }
 
 void SkinPanel::AnimationState_Event(const engine::AnimationEvent& event) {
@@ -141,12 +134,18 @@ void SkinPanel::OnBtnCloseClicked() {
 
 void SkinPanel::OnBtnActionClicked() {
     switch (curTypeInfo) {
-        case ItemUnlockType::Shop: ClickHomeTab(HomeTabType::Store); break;
-        case ItemUnlockType::GiftBox: ClickHomeTab(HomeTabType::Gameplay); break;
-        case ItemUnlockType::Achiement:
-            if (AchievementPanel* achievements = UIController::Instance()->achievementPanel.Get()) achievements->Show();
+        case ItemUnlockType::Shop:
+            ClickHomeTab(HomeTabType::Store);
             break;
-        default: break;
+        case ItemUnlockType::GiftBox:
+            ClickHomeTab(HomeTabType::Gameplay);
+            break;
+        case ItemUnlockType::Achiement:
+            if (AchievementPanel* achievements = UIController::Instance()->achievementPanel.Get())
+                achievements->Show();
+            break;
+        default:
+            break;
     }
 }
 

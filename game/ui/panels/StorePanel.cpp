@@ -5,9 +5,10 @@
 
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/Engine.h"
-#include "engine/platform/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/fx/UIParticleSystem.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
 #include "engine/routine/Waits.h"
 #include "engine/serial/FieldVisitor.h"
@@ -39,7 +40,9 @@ constexpr float ENTRANCE_DISTANCE = 500;
 constexpr float ENTRANCE_TIME = 2;
 constexpr float CAT_SCALE = 0.8f;
 constexpr std::int64_t FOOTSTEP_VIBRATE_MS = 10;
-std::int64_t Now() { return engine::Engine::Get().clock().UnixSeconds(); }
+std::int64_t Now() {
+    return engine::Engine::Get().clock().UnixSeconds();
+}
 
 HomeTabBtn* StoreTab() {
     HomeTabGroup* tabs = UIController::Instance()->homeTabGroup.Get();
@@ -77,7 +80,8 @@ void StorePanel::Awake() {
     Bind("icon", icon);
     Bind("catSke", catSke);
     Bind("petSke", petSke);
-    BindButton("buyBtn", buyBtn, [this] { OnBtnBuyClicked(); }, ButtonSound::Silent);
+    BindButton(
+        "buyBtn", buyBtn, [this] { OnBtnBuyClicked(); }, ButtonSound::Silent);
     BindButton("closeInfoBtn", closeInfoBtn, [this] {
         if (engine::GameObject* popup = infoItemPopup.Get()) popup->SetActive(false);
     });
@@ -141,7 +145,8 @@ void StorePanel::Hide() {
     BasePanel::Hide();
     StopRoutine(countdown);
     StopListeningToGold();
-    if (engine::SkeletonGraphic* cat = character.Get()) engine::Tweens::Kill(cat->gameObject()->rectTransform());
+    if (engine::SkeletonGraphic* cat = character.Get())
+        engine::Tweens::Kill(cat->gameObject()->rectTransform());
     if (NotifiBtn* ads = watchAdsBtn.Get()) engine::Tweens::Kill(ads->transform());
 }
 
@@ -193,8 +198,11 @@ void StorePanel::GenenrateItem() {
             rowType = item->type;
             inRow = 0;
             auto tab = tabs->tabs.find(item->type);
-            if (tab != tabs->tabs.end()) tab->second->tabTarget.push_back(row);
-            else engine::Log::Error("storePanel: no tab for item type " + std::to_string(static_cast<int>(item->type)));
+            if (tab != tabs->tabs.end())
+                tab->second->tabTarget.push_back(row);
+            else
+                engine::Log::Error("storePanel: no tab for item type " +
+                                   std::to_string(static_cast<int>(item->type)));
         }
         engine::GameObject& cell = AddRow(*cellTemplate, *row->transform(), item->name);
         if (StoreItem* storeItem = cell.GetComponent<StoreItem>()) {
@@ -205,7 +213,8 @@ void StorePanel::GenenrateItem() {
     }
     // A row of no tab closes the list, so the last row of items can scroll clear of the edge.
     AddRow(*rowTemplate, *groupItemParent, "endRow");
-    for (const auto& [type, tab] : tabs->tabs) tab->ResetBtn();
+    for (const auto& [type, tab] : tabs->tabs)
+        tab->ResetBtn();
     tabs->SelectTab(ItemType::PlayerSkin);
 }
 
@@ -222,21 +231,28 @@ void StorePanel::ShowInfoItem(const ItemData& data) {
         if (!worn && found != manager->itemsImg.end()) picture->SetSprite(found->second);
         if (!worn && found == manager->itemsImg.end()) engine::Log::Error("do not exist icon " + data.name);
     }
+    if (engine::UIParticleSystem* effect = vfx.Get()) engine::Destroy(effect->gameObject());
+    vfx.Reset();
     if (engine::SkeletonGraphic* cat = catSke.Get()) {
         cat->gameObject()->SetActive(data.type == ItemType::PlayerSkin);
         if (data.type == ItemType::PlayerSkin && PreviewCatSkin(*cat, data.name)) {
             cat->state().SetAnimation(0, "main", true);
+            vfx = AttachPreviewEffect(data, *cat->gameObject());
         }
     }
     if (engine::SkeletonGraphic* pet = petSke.Get()) {
         pet->gameObject()->SetActive(data.type == ItemType::Pet);
-        if (data.type == ItemType::Pet) PreviewPetSkin(*pet, data.name);
+        if (data.type == ItemType::Pet) {
+            PreviewPetSkin(*pet, data.name);
+            vfx = AttachPreviewEffect(data, *pet->gameObject());
+        }
     }
 }
 
 void StorePanel::OnBtnBuyClicked() {
     if (!DataManager::Instance()->BuyItem(curItemData)) return;
-    if (UnlockItemPopup* popup = UIController::Instance()->unlockItemPopup.Get()) popup->Show(curItemData, {});
+    if (UnlockItemPopup* popup = UIController::Instance()->unlockItemPopup.Get())
+        popup->Show(curItemData, {});
     SetNotifiSkinTab(true);
     SoundController::Instance()->PlayOneShotClipByName(SoundController::BUY_ITEM);
     Play(anim.Get(), "trade", false);
@@ -256,8 +272,8 @@ void StorePanel::OnBtnWatchAdsClicked() {
 void StorePanel::OnAdvertWatched() {
     // Credited with the claim's time below, so a pause during the coins' flight keeps both.
     NotifiBtn* ads = watchAdsBtn.Get();
-    UIController::Instance()->ClaimGold(amountCoinWatchAds, ads ? ads->transform() : transform(), goldTxt.Get(),
-                                        goldPos);
+    UIController::Instance()->ClaimGold(amountCoinWatchAds, ads ? ads->transform() : transform(),
+                                        goldTxt.Get(), goldPos);
     if (HomeTabBtn* tab = StoreTab()) tab->SetNotifi(false);
     DataManager::Instance()->StartStoreAdvertCooldown(Now());
     StopRoutine(countdown);

@@ -6,11 +6,12 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
-#include "game/data/ItemData.h"
 #include "engine/ui/Button.h"
+#include "game/data/ItemData.h"
 #include "game/ui/BasePanel.h"
 
 namespace engine {
+class UIParticleSystem;
 class GameObject;
 class Image;
 class SkeletonGraphic;
@@ -49,6 +50,8 @@ public:
     engine::Ref<engine::Image> icon;
     engine::Ref<engine::SkeletonGraphic> catSke;
     engine::Ref<engine::SkeletonGraphic> petSke;
+    /// The effect of the item previewed, under its cat or pet; empty when it carries none.
+    engine::Ref<engine::UIParticleSystem> vfx;
     engine::Ref<engine::Button> buyBtn;
     engine::Ref<engine::Button> closeInfoBtn;
     ItemData curItemData;

@@ -4,14 +4,15 @@
 
 #include <vector>
 
+#include "PanelFixture.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/fx/UIParticleSystem.h"
 #include "engine/platform/Clock.h"
 #include "engine/ui/Text.h"
 #include "game/data/DataManager.h"
 #include "game/ui/NotifiBtn.h"
 #include "game/ui/StoreItem.h"
-#include "PanelFixture.h"
 
 namespace {
 
@@ -39,7 +40,8 @@ protected:
 
 TEST_F(StorePanelTest, ItemsComeByTypeInRowsOfFourFromTheCheapest) {
     std::vector<std::pair<game::ItemType, int>> listed;
-    for (auto& cell : Store()->itemList) listed.emplace_back(cell->data.type, cell->data.count);
+    for (auto& cell : Store()->itemList)
+        listed.emplace_back(cell->data.type, cell->data.count);
     ASSERT_FALSE(listed.empty());
     EXPECT_TRUE(std::is_sorted(listed.begin(), listed.end()));
     // Decorations: four shop items, one row; the list ends with a row of no tab.
@@ -47,6 +49,24 @@ TEST_F(StorePanelTest, ItemsComeByTypeInRowsOfFourFromTheCheapest) {
     EXPECT_EQ(deco->childCount(), 4u);
     EXPECT_FALSE(deco->activeSelf()) << "the cat tab is shown first";
     EXPECT_TRUE(Cell(104)->gameObject()->activeInHierarchy());
+}
+
+TEST_F(StorePanelTest, ThePreviewCarriesTheItemsEffectAndTheNextItemReplacesIt) {
+    // Stardust Shadow (106) sparkles; Biscuit the Puppy (505) has an effect of its own; Cocoa
+    // Bean (104) carries none.
+    game::StorePanel* store = Store();
+    store->ShowInfoItem(Cell(106)->data);
+    ASSERT_TRUE(store->vfx) << "the cat's effect is under its preview";
+    EXPECT_TRUE(store->vfx->isEmitting());
+    store->ShowInfoItem(Cell(505)->data);
+    ASSERT_TRUE(store->vfx) << "the pet's effect is under its preview";
+    EXPECT_TRUE(store->vfx->gameObject()->activeInHierarchy());
+    store->ShowInfoItem(Cell(104)->data);
+    Frames(1);
+    EXPECT_FALSE(store->vfx);
+    std::vector<engine::UIParticleSystem*> left;
+    store->infoItemPopup->GetComponentsInChildren(left, true);
+    EXPECT_TRUE(left.empty()) << "the earlier effects are gone";
 }
 
 TEST_F(StorePanelTest, BuyingAtExactlyThePlayersGoldLeavesNoneAndMarksTheItemSold) {
