@@ -1,8 +1,13 @@
-// The browser test: serves the built page, opens it in headless Chromium as a phone (a portrait
-// touch screen), waits for the home screen, taps PLAY, wins USA level 1 through taps and holds,
-// reloads the page and finds the record kept. At each step the page's screenshot is compared with
+// The browser test: serves the built page and plays it in headless Chromium as phones open it.
+// At 540x960 it waits for the home screen, taps PLAY, wins USA level 1 through taps and holds,
+// reloads the page and finds the record kept; at each step the page's screenshot is compared with
 // the desktop build's of the same step (the same run scripted headless), allowing for text and
-// edges rasterised differently and for animations a frame or two apart.
+// edges rasterised differently and for animations a frame or two apart. The comparisons decode
+// in a browser of their own, so the game's tab is never hidden by them. Then, at each phone
+// profile (touch, high-density, a notch, once in landscape; see phones.mjs), a first visit
+// closes the start-up advert by touch, opens a tab, wins a level, reloads at once, opens a second
+// tab, and comes back offline; the page that cannot start is checked too. Prints the bytes per
+// file, the time to the loading scene on a 9 Mbit/s network and the frames a second per phone.
 //
 // usage: node browser-test.mjs SITE_FOLDER NATIVE_BINARY OUT_FOLDER
 // Prints one line per step, the figures of the run, and exits 0 when every step passed.
@@ -157,7 +162,7 @@ async function compare(page, name) {
   fs.mkdirSync(path.dirname(browserShot), { recursive: true });
   await page.screenshot({ path: browserShot });
   const desktopShot = path.join(out, 'desktop', `${name}.png`);
-  const share = await differingShare(page.browser(), browserShot, desktopShot);
+  const share = await differingShare(browserShot, desktopShot);
   const line = `${name}: ${(share * 100).toFixed(2)}% of pixels differ from the desktop build's`;
   if (share > MAX_DIFFERING_SHARE) fail(`${line} (more than ${MAX_DIFFERING_SHARE * 100}%)`);
   else say(line);
@@ -166,8 +171,8 @@ async function compare(page, name) {
 // Decodes both PNGs in a page of their own and counts the pixels of the first that have no match
 // (within PIXEL_TOLERANCE) among the second's pixels up to SHIFT_TOLERANCE away: a street scrolled
 // by a frame's worth, or an edge rasterised a pixel over, is not a difference.
-async function differingShare(browser, a, b) {
-  const page = await browser.newPage();
+async function differingShare(a, b) {
+  const page = await comparer.newPage();
   try {
     const data = (file) => `data:image/png;base64,${fs.readFileSync(file).toString('base64')}`;
     return await page.evaluate(async (first, second, tolerance, reach) => {
@@ -209,21 +214,38 @@ async function differingShare(browser, a, b) {
   }
 }
 
-async function play(page, steps) {
+// A point given in fractions of the game's drawing area (the canvas), in the page's CSS pixels.
+async function onCanvas(page, x, y) {
+  const box = await page.evaluate(() => {
+    const r = document.getElementById('canvas').getBoundingClientRect();
+    return { left: r.left, top: r.top, width: r.width, height: r.height };
+  });
+  return { x: box.left + x * box.width, y: box.top + y * box.height };
+}
+
+// A touch in the middle of a UI object, found by its path.
+async function tapObject(page, objectPath) {
+  const { rect } = await probe(page, objectPath);
+  const at = await onCanvas(page, (rect[0] + rect[2]) / 2, (rect[1] + rect[3]) / 2);
+  await page.touchscreen.tap(at.x, at.y);
+}
+
+// Plays `steps`; false, after a failure line unless `quiet`, when a condition was not met.
+async function play(page, steps, quiet = false) {
   for (const step of steps) {
     if (step.until) {
       if (!(await waitUntilActive(page, step.until, step.active, step.seconds))) {
-        fail(`${step.until} did not become ${step.active ? 'active' : 'inactive'} within ${step.seconds} s`);
+        if (!quiet) fail(`${step.until} did not become ${step.active ? 'active' : 'inactive'} within ${step.seconds} s`);
         return false;
       }
     }
     if (step.wait) await waitGameSeconds(page, step.wait);
     if (step.screenshot) await compare(page, step.screenshot);
-    if (step.tap) {
-      const { rect } = await probe(page, step.tap);
-      await page.touchscreen.tap(((rect[0] + rect[2]) / 2) * WIDTH, ((rect[1] + rect[3]) / 2) * HEIGHT);
+    if (step.tap) await tapObject(page, step.tap);
+    if (step.press) {
+      const at = await onCanvas(page, step.press.x, step.press.y);
+      await page.touchscreen.touchStart(at.x, at.y);
     }
-    if (step.press) await page.touchscreen.touchStart(step.press.x * WIDTH, step.press.y * HEIGHT);
     if (step.release) await page.touchscreen.touchEnd();
     if (step.background) await goToTheBackground(page);
   }
@@ -264,46 +286,326 @@ async function framesPerSecond(page, during) {
   return frames / ((Date.now() - start) / 1000);
 }
 
+// --- the phones ---
+
+// How phones open the page: the viewport in CSS pixels, the screen's density, and the insets its
+// notch and home bar keep.
+const PHONES = [
+  { name: 'phone-390x844', width: 390, height: 844, scale: 3, insets: { top: 47, bottom: 34 } },
+  { name: 'phone-412x915', width: 412, height: 915, scale: 2.625, insets: { top: 24, bottom: 0 } },
+  { name: 'phone-844x390', width: 844, height: 390, scale: 3, insets: { top: 0, bottom: 21 }, landscape: true },
+];
+// A player's first visit: the start-up advert closed by touch, a tab and back, then a win.
+// The remote config paces interstitials every 45 s, so the loading screen shows one.
+const PHONE_OPTIONS = ['--seed', '7', '--clock', '2026-12-24T10:00:00', '--ads', 'interactive', '--ad-seconds', '3',
+  '--remote-config', '/remote.json'];
+const REMOTE_CONFIG = JSON.stringify({ AdsConfig: JSON.stringify({ level: 0, time: 45 }) });
+
+// Puts the remote config's file in the page's file system before the program starts, by way of
+// the page's Module object as it is first assigned.
+function withRemoteConfig(text) {
+  let module;
+  Object.defineProperty(window, 'Module', {
+    configurable: true,
+    get: () => module,
+    set: (value) => {
+      if (value && !value.tiptoeTestConfig) {
+        value.tiptoeTestConfig = true;
+        value.preRun = [].concat(value.preRun || [], () => FS.writeFile('/remote.json', text));
+      }
+      module = value;
+    },
+  });
+}
+const PHONE_VISIT = [
+  { until: 'testAdvert/closeBtn', active: true, seconds: 20 },
+  { tap: 'testAdvert/closeBtn' },
+  { until: 'homeScreenPanel', active: true, seconds: 10 },
+  { wait: 1 },
+  { tap: 'homeTabGroup/mapBtn' },
+  { until: 'mapPanel', active: true, seconds: 5 },
+  { wait: 1 },
+  { tap: 'homeTabGroup/gameplayBtn' },
+  { until: 'homeScreenPanel/startBtn', active: true, seconds: 10 },
+  { wait: 1 },
+];
+// USA level 1 from PLAY to the win panel. The page's frames are as long as the machine makes
+// them, and a slow one can spoil a hold timed to a few frames: a lost run is played again.
+const PHONE_RUN = [
+  { tap: 'homeScreenPanel/startBtn' },
+  { until: 'tutPanel', active: true, seconds: 5 },
+  ...sitOutAScan(),
+  { wait: 5.95 },
+  ...sitOutAScan(),
+  { wait: 5.96 },
+  ...sitOutAScan(),
+  { until: 'winPanel', active: true, seconds: 15 },
+];
+const RUN_TRIES = 3;
+
+async function winUsaOne(page) {
+  for (let attempt = 1; attempt <= RUN_TRIES; attempt++) {
+    if (await play(page, PHONE_RUN, true)) return attempt;
+    await page.touchscreen.touchEnd().catch(() => {});
+    // Lost: the fail popup's close leads back to the home screen.
+    if (await firstActive(page, ['failPopup/closeBtn'], 15)) await tapObject(page, 'failPopup/closeBtn');
+    if (!(await firstActive(page, ['homeScreenPanel/startBtn'], 20))) break;
+  }
+  return 0;
+}
+
+
+const addressOf = (options, extra = '') => `${url}?${options.map((o) => `arg=${encodeURIComponent(o)}`).join('&')}${extra}`;
+
+async function usaLevelOf(page) {
+  const record = await page.evaluate(
+    (file) => (FS.analyzePath(file).exists ? FS.readFile(file, { encoding: 'utf8' }) : ''), RECORD_FILE);
+  try {
+    return JSON.parse(JSON.parse(record).PlayerData).usaLevel;
+  } catch {
+    return undefined;
+  }
+}
+
+// The first of `paths` to be active within `seconds` of real time (game time stands still
+// while an advert shows), or undefined.
+async function firstActive(page, paths, seconds) {
+  try {
+    const found = await page.waitForFunction((list) => {
+      if (!window.Module?.calledRun) return false;
+      return list.find((p) => JSON.parse(Module.ccall('tiptoe_probe', 'string', ['string'], [p])).active) || false;
+    }, { polling: 100, timeout: seconds * 1000 }, paths);
+    return await found.jsonValue();
+  } catch {
+    return undefined;
+  }
+}
+
+// From a page's start to its home screen's PLAY, closing the start-up advert by touch if one
+// comes; whether PLAY showed.
+async function reachHome(page) {
+  if ((await firstActive(page, ['testAdvert/closeBtn', 'homeScreenPanel/startBtn'], 60)) === 'testAdvert/closeBtn') {
+    await tapObject(page, 'testAdvert/closeBtn');
+  }
+  return (await firstActive(page, ['homeScreenPanel/startBtn'], 20)) !== undefined;
+}
+
+async function phonePage(context, phone) {
+  const page = await context.newPage();
+  await page.setViewport({ width: phone.width, height: phone.height, deviceScaleFactor: phone.scale, isMobile: true,
+    hasTouch: true, isLandscape: !!phone.landscape });
+  const cdp = await page.createCDPSession();
+  try {
+    await cdp.send('Emulation.setSafeAreaInsetsOverride', { insets: phone.insets });
+  } catch {
+    // An older Chromium cannot emulate a notch; the page then has no insets.
+  }
+  page.on('pageerror', (error) => fail(`${phone.name}: the page threw: ${error.message}`));
+  page.on('console', (message) => pageLog.push(message.text()));
+  await page.evaluateOnNewDocument(withRemoteConfig, REMOTE_CONFIG);
+  return page;
+}
+
+// The page's own cards (loading, a problem, another tab, goodbye): which one shows, and its text.
+const shownCard = (page) =>
+  page.evaluate(() => {
+    const card = [...document.querySelectorAll('.card')].find((c) => !c.hidden);
+    return card ? { id: card.id, text: card.innerText.replace(/\s+/g, ' ').trim() } : null;
+  });
+
+async function waitForCard(page, id, seconds) {
+  try {
+    await page.waitForFunction((want) => document.getElementById(want) && !document.getElementById(want).hidden,
+      { timeout: seconds * 1000 }, id);
+    return true;
+  } catch {
+    return false;
+  }
+}
+
+async function shoot(page, name) {
+  const file = path.join(out, 'phones', `${name}.png`);
+  fs.mkdirSync(path.dirname(file), { recursive: true });
+  await page.screenshot({ path: file });
+}
+
+async function playPhone(phone) {
+  const context = await browser.createBrowserContext();
+  let page;
+  try {
+    page = await phonePage(context, phone);
+    await page.goto(addressOf(PHONE_OPTIONS));
+    let tries = 0;
+    const fps = await framesPerSecond(page, async () => {
+      if (await play(page, PHONE_VISIT)) tries = await winUsaOne(page);
+    });
+    if (!tries) {
+      fail(`${phone.name}: USA level 1 was not won in ${RUN_TRIES} runs`);
+      await shoot(page, `${phone.name}-lost`);
+      return;
+    }
+    const canvas = await page.evaluate(() => {
+      const c = document.getElementById('canvas');
+      const r = c.getBoundingClientRect();
+      return { width: c.width, height: c.height, cssWidth: r.width, cssHeight: r.height };
+    });
+    const filled = phone.landscape ? canvas.cssHeight === phone.height && canvas.cssWidth < phone.width / 2
+      : canvas.cssWidth === phone.width && canvas.cssHeight === phone.height;
+    if (filled) say(`${phone.name}: the canvas covers ${canvas.cssWidth}x${canvas.cssHeight} CSS pixels at ${canvas.width}x${canvas.height}`);
+    else fail(`${phone.name}: the canvas covers ${canvas.cssWidth}x${canvas.cssHeight} of ${phone.width}x${phone.height}`);
+    say(`${phone.name}: the advert closed, a tab opened and USA level 1 won by touch, in run ${tries} ` +
+      `(${fps.toFixed(0)} frames a second)`);
+    await shoot(page, `${phone.name}-win`);
+
+    // At once after the win: a reload keeps it.
+    await page.reload();
+    await reachHome(page);
+    const level = await usaLevelOf(page);
+    if (level === 2) say(`${phone.name}: a reload right after the win keeps it (next USA level 2)`);
+    else fail(`${phone.name}: after a reload right after the win the next USA level is ${level}`);
+    await shoot(page, `${phone.name}-home`);
+    if (phone.landscape) return;
+
+    // A second tab: it does not play, and never writes over the first one's record.
+    const second = await phonePage(context, phone);
+    await second.goto(addressOf(PHONE_OPTIONS));
+    if (await waitForCard(second, 'elsewhere', 30)) {
+      say(`${phone.name}: a second tab says "${(await shownCard(second)).text}"`);
+      await shoot(second, `${phone.name}-second-tab`);
+    } else {
+      fail(`${phone.name}: a second tab shows ${JSON.stringify(await shownCard(second))}`);
+    }
+    await second.close();
+
+    // Offline, a second visit reaches the home screen from the kept files.
+    await page.setOfflineMode(true);
+    await page.reload();
+    if (await reachHome(page)) say(`${phone.name}: offline, a second visit reaches the home screen`);
+    else fail(`${phone.name}: offline, a second visit does not reach the home screen`);
+    await page.setOfflineMode(false);
+  } catch (error) {
+    if (page) await shoot(page, `${phone.name}-failed`).catch(() => {});
+    throw error;
+  } finally {
+    await context.close();
+  }
+}
+
+// A browser without WebAssembly, and downloads that fail: each a message and a retry button.
+async function cannotStart() {
+  const cases = [
+    { name: 'no WebAssembly', before: () => delete window.WebAssembly },
+    { name: 'index.data missing', missing: 'index.data' },
+    { name: 'index.wasm missing', missing: 'index.wasm' },
+  ];
+  for (const c of cases) {
+    const context = await browser.createBrowserContext();
+    try {
+      const page = await context.newPage();
+      const pageErrors = [];
+      page.on('pageerror', (error) => pageErrors.push(error.message));
+      // The page's own requests, not its offline copy's, are the ones that fail.
+      await page.setBypassServiceWorker(true);
+      if (c.before) await page.evaluateOnNewDocument(c.before);
+      if (c.missing) {
+        await page.setRequestInterception(true);
+        page.on('request', (request) => {
+          if (request.url().split('?')[0].endsWith(c.missing)) request.respond({ status: 404, body: 'not found' });
+          else request.continue();
+        });
+      }
+      await page.goto(addressOf(OPTIONS));
+      const shown = (await waitForCard(page, 'problem', 30)) ? await shownCard(page) : await shownCard(page);
+      const retry = await page.$('#problem:not([hidden]) #retry');
+      if (shown?.id === 'problem' && retry) say(`${c.name}: "${shown.text}"`);
+      else fail(`${c.name}: the page shows ${JSON.stringify(shown)} (${pageErrors.join('; ')})`);
+      await shoot(page, `cannot-start-${c.missing ?? 'no-wasm'}`);
+    } finally {
+      await context.close();
+    }
+  }
+}
+
+// The time to the loading scene (the game's first frame) on a phone network of 9 Mbit/s.
+async function slowNetwork() {
+  const context = await browser.createBrowserContext();
+  try {
+    const page = await context.newPage();
+    const cdp = await page.createCDPSession();
+    await cdp.send('Network.enable');
+    await cdp.send('Network.emulateNetworkConditions',
+      { offline: false, latency: 40, downloadThroughput: (9e6 / 8), uploadThroughput: (2e6 / 8) });
+    const opened = Date.now();
+    await page.goto(addressOf(OPTIONS));
+    if (await waitUntilActive(page, 'loadingScenceBar', true, 120)) {
+      say(`9 Mbit/s: the loading scene ${((Date.now() - opened) / 1000).toFixed(1)} s after the page was opened`);
+    } else {
+      fail('9 Mbit/s: the loading scene did not show');
+    }
+  } finally {
+    await context.close();
+  }
+}
+
 const { server, url } = await serve();
 const profile = fs.mkdtempSync(path.join(out, 'chromium-profile-'));
-const browser = await puppeteer.launch({
+const launch = (folder) => puppeteer.launch({
   executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
-  args: browserFlags(profile),
+  args: browserFlags(folder),
   headless: true,
   defaultViewport: { width: WIDTH, height: HEIGHT, deviceScaleFactor: 1, isMobile: true, hasTouch: true },
 });
+const browser = await launch(profile);
+const comparerProfile = fs.mkdtempSync(path.join(out, 'chromium-comparer-'));
+const comparer = await launch(comparerProfile);
 try {
   const page = await browser.newPage();
   page.on('pageerror', (error) => fail(`the page threw: ${error.message}`));
   page.on('console', (message) => pageLog.push(message.text()));
-  const address = `${url}?${OPTIONS.map((o) => `arg=${encodeURIComponent(o)}`).join('&')}`;
   const opened = Date.now();
-  await page.goto(address);
+  await page.goto(addressOf(OPTIONS));
   if (await waitUntilActive(page, 'homeScreenPanel', true, 15)) {
     say(`home screen ${((Date.now() - opened) / 1000).toFixed(1)} s after the page was opened`);
   }
   const fps = await framesPerSecond(page, () => play(page, FIRST_VISIT));
-  say(`${fps.toFixed(0)} frames a second through the run`);
+  say(`540x960: ${fps.toFixed(0)} frames a second through the run`);
 
   await page.reload();
   if (await play(page, RETURN_VISIT)) {
-    const record = await page.evaluate((file) => (FS.analyzePath(file).exists ? FS.readFile(file, { encoding: 'utf8' }) : ''), RECORD_FILE);
-    let usaLevel;
-    try {
-      usaLevel = JSON.parse(JSON.parse(record).PlayerData).usaLevel;
-    } catch {
-      usaLevel = undefined;
-    }
+    const usaLevel = await usaLevelOf(page);
     if (usaLevel === 2) say('the record kept the won level through the reload (next USA level 2)');
-    else fail(`the record after the reload does not hold the won level: ${record.slice(0, 200)}`);
+    else fail(`the record after the reload does not hold the won level (next USA level ${usaLevel})`);
   }
+  // The sounds are OGG Vorbis on the page: every clip must have been read.
+  const unread = pageLog.filter((line) => /audio clip .* cannot be read|audio off/.test(line));
+  if (unread.length) fail(`the page's sounds: ${unread.slice(0, 3).join('; ')}`);
+  else say('every sound clip was read');
+  await page.close();
+
+  for (const phone of PHONES) {
+    try {
+      await playPhone(phone);
+    } catch (error) {
+      fail(`${phone.name}: ${error.message}`);
+    }
+  }
+  await cannotStart();
+  await slowNetwork();
 } finally {
   await browser.close();
+  await comparer.close();
   server.kill();
   fs.rmSync(profile, { recursive: true, force: true });
+  fs.rmSync(comparerProfile, { recursive: true, force: true });
 }
-for (const file of ['index.wasm', 'index.data']) {
-  say(`${file}: ${(fs.statSync(path.join(site, file)).size / 1e6).toFixed(2)} MB`);
+let sent = 0;
+for (const file of fs.readdirSync(site).filter((f) => !f.endsWith('.gz')).sort()) {
+  const bytes = fs.statSync(path.join(site, file)).size;
+  const gzip = path.join(site, `${file}.gz`);
+  const compressed = fs.existsSync(gzip) ? fs.statSync(gzip).size : bytes;
+  sent += compressed;
+  say(`${file}: ${bytes} bytes, ${compressed} sent compressed`);
 }
+say(`the page: ${(sent / 1e6).toFixed(2)} MB sent compressed`);
 say(failures.length ? `${failures.length} failed` : 'passed');
 process.exit(failures.length ? 1 : 0);

@@ -3,11 +3,14 @@
 // the drawing scale and the safe area.
 
 var pageAddress = new URLSearchParams(location.search);
+var pageProblemShown = false;
 
 // The command line comes from the address: index.html?arg=--seed&arg=7 runs `tiptoe --seed 7`.
 Module['arguments'] = pageAddress.getAll('arg');
 
+// One card at a time; a problem, once shown, stays.
 function pageCard(id) {
+  if (pageProblemShown && id !== 'problem') return;
   ['loading', 'problem', 'elsewhere', 'goodbye'].forEach(function (card) {
     var element = document.getElementById(card);
     if (element) element.hidden = card !== id;
@@ -43,14 +46,13 @@ function stopTheGame() {
 }
 
 // What cannot start, or stops, says so in the page's own words with a way back.
-var pageProblemShown = false;
 function showProblem(text) {
   if (pageProblemShown) return;
-  pageProblemShown = true;
   console.error('tiptoe: ' + text);
   document.getElementById('problem-text').textContent = text;
   document.getElementById('retry').onclick = function () { location.reload(); };
   pageCard('problem');
+  pageProblemShown = true;
   stopTheGame();
 }
 function problemOf(what) {
