@@ -17,17 +17,19 @@ void ReportUnboundChild(const GameObject& root, std::string_view name, std::stri
 
 /// Binds a behaviour's field to the descendant of `root` named `name` (the first one, as
 /// FindDeep finds it), once, in Awake: its component T, the object itself, or its
-/// transform. A missing child, or one without what the field holds, leaves the field
-/// empty and logs one error line naming both: "winPanel: no child 'claimBtn' with a
-/// Button".
+/// transform; true when bound. A missing child, or one without what the field holds,
+/// leaves the field empty and logs one error line naming both, after the template file
+/// `root` belongs to when it comes from one: "UI/Panels/WinPanel.json: winPanel: no child
+/// 'claimBtn' with a Button".
 template <class T>
-void BindChild(const GameObject& root, std::string_view name, Ref<T>& field) {
+bool BindChild(const GameObject& root, std::string_view name, Ref<T>& field) {
     field = root.FindDeepComponent<T>(name);
     if (!field) detail::ReportUnboundChild(root, name, ComponentTypes::NameOf<T>());
+    return static_cast<bool>(field);
 }
-void BindChild(const GameObject& root, std::string_view name, Ref<GameObject>& field);
-void BindChild(const GameObject& root, std::string_view name, Transform*& field);
+bool BindChild(const GameObject& root, std::string_view name, Ref<GameObject>& field);
+bool BindChild(const GameObject& root, std::string_view name, Transform*& field);
 /// Canvas elements only: a child without a rect transform counts as missing.
-void BindChild(const GameObject& root, std::string_view name, RectTransform*& field);
+bool BindChild(const GameObject& root, std::string_view name, RectTransform*& field);
 
 }  // namespace engine

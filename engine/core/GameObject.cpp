@@ -207,6 +207,7 @@ std::unique_ptr<GameObject> GameObject::CloneDetached() const {
     auto copy = std::make_unique<GameObject>(name, rectTransform() ? TransformKind::Rect : TransformKind::Plain);
     copy->transform_->CopyPoseFrom(*transform_);
     copy->activeSelf_ = activeSelf_;
+    copy->templateFile = templateFile;
     for (auto& component : components_) {
         if (component->destroyPending_) continue;
         std::unique_ptr<Component> clone = ComponentTypes::Clone(*component);

@@ -34,6 +34,9 @@ public:
     ~GameObject() override;
 
     std::string name;
+    /// The template file the object is the root of ("UI/Panels/WinPanel.json"), empty for
+    /// any other object; copies keep it, so that an error can name the file to mend.
+    std::string templateFile;
 
     Transform* transform() const { return transform_.get(); }
     /// The rect transform of a canvas element, or nullptr for a world object.

@@ -259,6 +259,7 @@ const GameObject* TemplateLibrary::Load(std::string_view path, std::string* erro
     loading_.pop_back();
     if (outermost) ahead_.clear();
     if (!object) return nullptr;
+    object->templateFile = source;
     return loaded_.emplace(std::string(path), std::move(object)).first->second.get();
 }
 

@@ -22,8 +22,10 @@ bool HasComponentNamed(const engine::GameObject& object, std::string_view name) 
 
 void StopForBrokenContent(std::string_view line) {
     engine::Log::Error(line);
-    engine::Engine::Get().RequestQuit(BROKEN_CONTENT);
+    StopForBrokenContent();
 }
+
+void StopForBrokenContent() { engine::Engine::Get().RequestQuit(BROKEN_CONTENT); }
 
 bool RequireTemplates(std::initializer_list<RequiredTemplate> required) {
     for (const RequiredTemplate& entry : required) {

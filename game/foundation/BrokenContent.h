@@ -10,6 +10,8 @@ inline constexpr int BROKEN_CONTENT = 4;
 
 /// Logs `line` (which names the file) and has the app quit with BROKEN_CONTENT.
 void StopForBrokenContent(std::string_view line);
+/// The same when the line has been logged already.
+void StopForBrokenContent();
 
 /// A template the game cannot go without; `rootComponent`, when set, the component (by its
 /// registered name) its root must hold to play its part (a cat that can finish a level).

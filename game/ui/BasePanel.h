@@ -5,10 +5,10 @@
 #include <string_view>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/BindChild.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Signal.h"
+#include "game/foundation/RequiredChild.h"
 #include "game/ui/FxShow.h"
 
 namespace engine {
@@ -75,10 +75,11 @@ protected:
 
     /// Binds `field` to the panel's descendant `name`: its component (`Ref<engine::Text>`),
     /// the object (`Ref<engine::GameObject>`) or its transform. Call in Awake. A missing
-    /// child leaves the field empty and logs one line naming the panel and the child.
+    /// child is broken content (BindRequired): one line names the template and the child,
+    /// and the app stops.
     template <class Field>
     void Bind(std::string_view name, Field& field) {
-        engine::BindChild(*gameObject(), name, field);
+        BindRequired(*gameObject(), name, field);
     }
     /// Bind, then clicks run `handler`, after the button tap sound unless `sound` is Silent.
     /// `field` is a Ref to engine::Button or to a button kind derived from it.

@@ -1,12 +1,12 @@
 #include "game/ui/ItemUI.h"
 
-#include "engine/core/BindChild.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
 #include "engine/serial/FieldVisitor.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/data/DataManager.h"
+#include "game/foundation/RequiredChild.h"
 #include "game/play/Enermy.h"
 #include "game/play/GameplayController.h"
 #include "game/play/PetController.h"
@@ -37,10 +37,10 @@ void ItemUI::VisitFields(engine::FieldVisitor& v) {
 
 void ItemUI::Awake() {
     btn = gameObject()->GetComponent<engine::Button>();
-    engine::BindChild(*gameObject(), "icon", icon);
-    engine::BindChild(*gameObject(), "lockIcon", lockIcon);
-    engine::BindChild(*gameObject(), "adsIcon", adsIcon);
-    engine::BindChild(*gameObject(), "notifiIcon", notifiIcon);
+    BindRequired(*gameObject(), "icon", icon);
+    BindRequired(*gameObject(), "lockIcon", lockIcon);
+    BindRequired(*gameObject(), "adsIcon", adsIcon);
+    BindRequired(*gameObject(), "notifiIcon", notifiIcon);
     if (engine::Button* button = btn.Get()) button->onClick.AddListener([this] { OnBtnItemClicked(); });
 }
 

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "engine/core/BindChild.h"
 #include "engine/core/GameObject.h"
 #include "engine/serial/FieldVisitor.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/DataManager.h"
+#include "game/foundation/RequiredChild.h"
 #include "game/play/GameplayController.h"
 #include "game/play/SoundController.h"
 #include "game/ui/UIController.h"
@@ -25,9 +25,9 @@ void LevelBtn::VisitFields(engine::FieldVisitor& v) {
 
 void LevelBtn::Awake() {
     btn = gameObject()->GetComponent<engine::Button>();
-    engine::BindChild(*gameObject(), "levelTxt", levelTxt);
-    engine::BindChild(*gameObject(), "portalIcon", portalIcon);
-    engine::BindChild(*gameObject(), "giftIcon", giftIcon);
+    BindRequired(*gameObject(), "levelTxt", levelTxt);
+    BindRequired(*gameObject(), "portalIcon", portalIcon);
+    BindRequired(*gameObject(), "giftIcon", giftIcon);
 }
 
 void LevelBtn::SetData(std::int32_t newLevel, MapRegion newMap, std::int32_t index, bool havePortal, bool haveGift) {

@@ -5,7 +5,6 @@
 
 #include "engine/PreloadPixels.h"
 
-#include "engine/core/BindChild.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
@@ -16,6 +15,7 @@
 #include "engine/serial/FieldVisitor.h"
 #include "engine/ui/Image.h"
 #include "game/data/DataManager.h"
+#include "game/foundation/RequiredChild.h"
 #include "game/foundation/Scenes.h"
 #include "game/play/LevelSprites.h"
 #include "game/play/SoundController.h"
@@ -26,8 +26,8 @@ namespace game {
 void LoadingScenceController::VisitFields(engine::FieldVisitor& v) { v.Field("timeLoad", timeLoad); }
 
 void LoadingScenceController::Awake() {
-    engine::BindChild(*gameObject(), "loadingScenceBar", loadingScenceBar);
-    engine::BindChild(*gameObject(), "loadingIcon", loadingIcon);
+    BindRequired(*gameObject(), "loadingScenceBar", loadingScenceBar);
+    BindRequired(*gameObject(), "loadingIcon", loadingIcon);
 }
 
 void LoadingScenceController::Start() { StartRoutine(LoadScene()); }

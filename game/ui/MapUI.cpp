@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/core/BindChild.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/DataManager.h"
+#include "game/foundation/RequiredChild.h"
 #include "game/play/SoundController.h"
 #include "game/services/AdsController.h"
 #include "game/ui/UIController.h"
@@ -29,14 +29,14 @@ std::shared_ptr<const engine::Sprite> Lookup(const ArtTables::SpriteTable& table
 
 void MapUI::Awake() {
     const engine::GameObject& card = *gameObject();
-    engine::BindChild(card, "preview", preview);
-    engine::BindChild(card, "flag", flag);
-    engine::BindChild(card, "adsBtn", adsBtn);
-    engine::BindChild(card, "processBar", processBar);
-    engine::BindChild(card, "regionName", regionName);
-    engine::BindChild(card, "descriptionTxt", descriptionTxt);
-    engine::BindChild(card, "processTxt", processTxt);
-    engine::BindChild(card, "lockIcon", lockIcon);
+    BindRequired(card, "preview", preview);
+    BindRequired(card, "flag", flag);
+    BindRequired(card, "adsBtn", adsBtn);
+    BindRequired(card, "processBar", processBar);
+    BindRequired(card, "regionName", regionName);
+    BindRequired(card, "descriptionTxt", descriptionTxt);
+    BindRequired(card, "processTxt", processTxt);
+    BindRequired(card, "lockIcon", lockIcon);
     btn = card.GetComponent<engine::Button>();
     if (engine::Button* ads = adsBtn.Get()) ads->onClick.AddListener([this] { OnBtnAdsClicked(); });
 }

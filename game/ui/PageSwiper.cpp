@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/BindChild.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Input.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
+#include "game/foundation/RequiredChild.h"
 
 namespace game {
 
@@ -21,10 +21,10 @@ void PageSwiper::VisitFields(engine::FieldVisitor& v) {
 
 void PageSwiper::Awake() {
     scrollView = gameObject()->GetComponent<engine::ScrollRect>();
-    engine::BindChild(*gameObject(), "scrollBar", scrollBar);
-    engine::BindChild(*gameObject(), "nextBtn", nextBtn);
-    engine::BindChild(*gameObject(), "prevBtn", prevBtn);
-    engine::BindChild(*gameObject(), "tabPointsTrf", tabPointsTrf);
+    BindRequired(*gameObject(), "scrollBar", scrollBar);
+    BindRequired(*gameObject(), "nextBtn", nextBtn);
+    BindRequired(*gameObject(), "prevBtn", prevBtn);
+    BindRequired(*gameObject(), "tabPointsTrf", tabPointsTrf);
     if (engine::Button* next = nextBtn.Get()) next->onClick.AddListener([this] { Next(); });
     if (engine::Button* prev = prevBtn.Get()) prev->onClick.AddListener([this] { Prev(); });
 }

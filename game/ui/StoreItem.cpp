@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "engine/core/BindChild.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/DataManager.h"
+#include "game/foundation/RequiredChild.h"
 #include "game/play/SoundController.h"
 #include "game/ui/UIController.h"
 #include "game/ui/panels/StorePanel.h"
@@ -16,9 +16,9 @@ namespace game {
 
 void StoreItem::Awake() {
     btn = gameObject()->GetComponent<engine::Button>();
-    engine::BindChild(*gameObject(), "icon", icon);
-    engine::BindChild(*gameObject(), "priceTxt", priceTxt);
-    engine::BindChild(*gameObject(), "soldIcon", soldIcon);
+    BindRequired(*gameObject(), "icon", icon);
+    BindRequired(*gameObject(), "priceTxt", priceTxt);
+    BindRequired(*gameObject(), "soldIcon", soldIcon);
     if (engine::Button* button = btn.Get()) {
         button->onClick.AddListener([this] {
             SoundController::Instance()->PlayOneShotClipByName(SoundController::BTN_TAP);

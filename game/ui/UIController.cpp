@@ -1,6 +1,5 @@
 #include "game/ui/UIController.h"
 
-#include "engine/core/BindChild.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/DataManager.h"
+#include "game/foundation/RequiredChild.h"
 #include "game/foundation/Scenes.h"
 #include "game/play/Enermy.h"
 #include "game/play/GameplayController.h"
@@ -58,36 +58,36 @@ void UIController::Awake() {
     // The hub sits on a child of the canvas; its panels are below the canvas too.
     const engine::GameObject& root = gameObject()->parent() ? *gameObject()->parent() : *gameObject();
     canvasScaler = root.GetComponent<engine::Canvas>();
-    engine::BindChild(root, "screenRect", screenRect);
-    engine::BindChild(root, "topbarPanel", topbarPanel);
-    engine::BindChild(root, "homeScreenPanel", homeScreenPanel);
-    engine::BindChild(root, "rewardPanel", rewardPanel);
-    engine::BindChild(root, "storePanel", storePanel);
-    engine::BindChild(root, "winPanel", winPanel);
-    engine::BindChild(root, "skinPanel", skinPanel);
-    engine::BindChild(root, "tutPanel", tutPanel);
-    engine::BindChild(root, "eventPanel", eventPanel);
-    engine::BindChild(root, "endlessModePanel", endlessModePanel);
-    engine::BindChild(root, "mapPanel", mapPanel);
-    engine::BindChild(root, "selectLevelPanel", selectLevelPanel);
-    engine::BindChild(root, "achievementPanel", achievementPanel);
-    engine::BindChild(root, "catHousePanel", catHousePanel);
-    engine::BindChild(root, "gameplayBtnPanel", gameplayBtnPanel);
-    engine::BindChild(root, "failPopup", failPopup);
-    engine::BindChild(root, "dailyRewardPopup", dailyRewardPopup);
-    engine::BindChild(root, "unlockItemPopup", unlockItemPopup);
-    engine::BindChild(root, "startUnlockDailyPopup", startUnlockDailyPopup);
-    engine::BindChild(root, "settingPopup", settingPopup);
-    engine::BindChild(root, "rateUsPopup", rateUsPopup);
-    engine::BindChild(root, "failEndlessPopup", failEndlessPopup);
-    engine::BindChild(root, "decoCollectionPopup", decoCollectionPopup);
-    engine::BindChild(root, "quitPopup", quitPopup);
-    engine::BindChild(root, "pausePopup", pausePopup);
-    engine::BindChild(root, "hiddenObject", hiddenObject);
-    engine::BindChild(root, "changeScenceVfx", changeScenceVfx);
-    engine::BindChild(root, "homeTabGroup", homeTabGroup);
-    engine::BindChild(root, "startIcon", startIcon);
-    engine::BindChild(root, "continueTxtIcon", continueTxtIcon);
+    BindRequired(root, "screenRect", screenRect);
+    BindRequired(root, "topbarPanel", topbarPanel);
+    BindRequired(root, "homeScreenPanel", homeScreenPanel);
+    BindRequired(root, "rewardPanel", rewardPanel);
+    BindRequired(root, "storePanel", storePanel);
+    BindRequired(root, "winPanel", winPanel);
+    BindRequired(root, "skinPanel", skinPanel);
+    BindRequired(root, "tutPanel", tutPanel);
+    BindRequired(root, "eventPanel", eventPanel);
+    BindRequired(root, "endlessModePanel", endlessModePanel);
+    BindRequired(root, "mapPanel", mapPanel);
+    BindRequired(root, "selectLevelPanel", selectLevelPanel);
+    BindRequired(root, "achievementPanel", achievementPanel);
+    BindRequired(root, "catHousePanel", catHousePanel);
+    BindRequired(root, "gameplayBtnPanel", gameplayBtnPanel);
+    BindRequired(root, "failPopup", failPopup);
+    BindRequired(root, "dailyRewardPopup", dailyRewardPopup);
+    BindRequired(root, "unlockItemPopup", unlockItemPopup);
+    BindRequired(root, "startUnlockDailyPopup", startUnlockDailyPopup);
+    BindRequired(root, "settingPopup", settingPopup);
+    BindRequired(root, "rateUsPopup", rateUsPopup);
+    BindRequired(root, "failEndlessPopup", failEndlessPopup);
+    BindRequired(root, "decoCollectionPopup", decoCollectionPopup);
+    BindRequired(root, "quitPopup", quitPopup);
+    BindRequired(root, "pausePopup", pausePopup);
+    BindRequired(root, "hiddenObject", hiddenObject);
+    BindRequired(root, "changeScenceVfx", changeScenceVfx);
+    BindRequired(root, "homeTabGroup", homeTabGroup);
+    BindRequired(root, "startIcon", startIcon);
+    BindRequired(root, "continueTxtIcon", continueTxtIcon);
 }
 
 void UIController::Start() {

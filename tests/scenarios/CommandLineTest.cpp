@@ -156,6 +156,27 @@ TEST_F(CommandLineTest, BrokenTemplatesTheGameCannotRunWithoutStopItAtOnceNaming
     }
 }
 
+TEST_F(CommandLineTest, AScreenTemplateWithoutAChildItsCodeBindsStopsTheGameNamingTheFileAndTheChild) {
+    const std::filesystem::path assets = folder.Path() / "assets";
+    std::filesystem::copy(TIPTOE_ASSETS_DIR, assets, std::filesystem::copy_options::recursive);
+    const std::filesystem::path target = assets / "UI/Panels/HomeScreenPanel.json";
+    std::string text = [&] {
+        std::ifstream in(target);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }();
+    const std::string bound = "\"name\": \"startBtn\"";
+    ASSERT_NE(text.find(bound), std::string::npos);
+    text.replace(text.find(bound), bound.size(), "\"name\": \"playBtn\"");
+    std::ofstream(target) << text;
+
+    // The home screen wakes once the loading screen is done.
+    RunResult r = RunGame(Common() + " --frames 1200 --assets " + assets.string());
+    EXPECT_EQ(r.status, 4);
+    const std::string line =
+        "[error] UI/Panels/HomeScreenPanel.json: homeScreenPanel: no child 'startBtn' with a Button";
+    EXPECT_EQ(LinesWith(r.output, line), 1) << r.output;
+}
+
 TEST_F(CommandLineTest, ADamagedStoreFileStartsTheGameFromItsBackupAndAFailingSaveIsLoggedOnce) {
     const std::filesystem::path data = folder.Path() / "data";
     ASSERT_EQ(RunGame(Common() + " --frames 5").status, 0);

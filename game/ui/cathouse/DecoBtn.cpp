@@ -1,10 +1,10 @@
 #include "game/ui/cathouse/DecoBtn.h"
 
-#include "engine/core/BindChild.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/data/DataManager.h"
+#include "game/foundation/RequiredChild.h"
 #include "game/play/SoundController.h"
 #include "game/ui/UIController.h"
 #include "game/ui/panels/DecoCollectionPopup.h"
@@ -13,8 +13,8 @@ namespace game {
 
 void DecoBtn::Awake() {
     btn = gameObject()->GetComponent<engine::Button>();
-    engine::BindChild(*gameObject(), "icon", icon);
-    engine::BindChild(*gameObject(), "lockIcon", lockIcon);
+    BindRequired(*gameObject(), "icon", icon);
+    BindRequired(*gameObject(), "lockIcon", lockIcon);
     if (engine::Button* button = btn.Get()) {
         button->onClick.AddListener([this] {
             SoundController::Instance()->PlayOneShotClipByName(SoundController::BTN_TAP);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "engine/core/BindChild.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/serial/FieldVisitor.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/DataManager.h"
+#include "game/foundation/RequiredChild.h"
 #include "game/ui/RowList.h"
 #include "game/ui/UIController.h"
 #include "game/ui/cathouse/DecoBtn.h"
@@ -75,7 +75,7 @@ void DecoCollectionPopup::Awake() {
     Bind("itemNameTxt", itemNameTxt);
     Bind("unlockTxt", unlockTxt);
     // The detail box's own picture; the list's buttons have icons too.
-    if (engine::GameObject* box = infoItemPopup.Get()) engine::BindChild(*box, "icon", icon);
+    if (engine::GameObject* box = infoItemPopup.Get()) BindRequired(*box, "icon", icon);
     BindButton("buyFromShopBtn", buyFromShopBtn, [this] { OnBtnBuyFromShopClicked(); });
     BindButton("collectFromAchievementBtn", collectFromAchievementBtn,
                [this] { OnBtnCollectionFromAchievementClicked(); });

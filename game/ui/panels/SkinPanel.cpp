@@ -64,7 +64,7 @@ void SkinPanel::Awake() {
     // The info view's parts are bound inside it: the cells have an "icon" of their own.
     engine::GameObject* info = infoItemPopup.Get();
     if (!info) return;
-    auto bindInfo = [info](std::string_view name, auto& field) { engine::BindChild(*info, name, field); };
+    auto bindInfo = [info](std::string_view name, auto& field) { BindRequired(*info, name, field); };
     bindInfo("itemNameTxt", itemNameTxt);
     bindInfo("icon", icon);
     bindInfo("catSke", catSke);

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/core/BindChild.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/DataManager.h"
+#include "game/foundation/RequiredChild.h"
 #include "game/play/SoundController.h"
 #include "game/ui/UIController.h"
 #include "game/ui/panels/AchievementPanel.h"
@@ -18,14 +18,14 @@
 namespace game {
 void AchievementUI::Awake() {
     const engine::GameObject& root = *gameObject();
-    engine::BindChild(root, "desCriptionTxt", desCriptionTxt);
-    engine::BindChild(root, "fillBarImg", fillBarImg);
-    engine::BindChild(root, "processTxt", processTxt);
-    engine::BindChild(root, "claimBtn", claimBtn);
-    engine::BindChild(root, "goBtn", goBtn);
-    engine::BindChild(root, "checkIcon", checkIcon);
-    engine::BindChild(root, "rewardIcon", rewardIcon);
-    engine::BindChild(root, "amountCoin", amountCoin);
+    BindRequired(root, "desCriptionTxt", desCriptionTxt);
+    BindRequired(root, "fillBarImg", fillBarImg);
+    BindRequired(root, "processTxt", processTxt);
+    BindRequired(root, "claimBtn", claimBtn);
+    BindRequired(root, "goBtn", goBtn);
+    BindRequired(root, "checkIcon", checkIcon);
+    BindRequired(root, "rewardIcon", rewardIcon);
+    BindRequired(root, "amountCoin", amountCoin);
     // Bound once: however often the row is refreshed, one tap is one claim.
     if (engine::Button* button = claimBtn.Get()) {
         button->onClick.AddListener([this] { OnBtnClaimClicked(data.rewardType, data.reward); });

@@ -4,12 +4,12 @@
 #include <cctype>
 #include <string>
 
-#include "engine/core/BindChild.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/DataManager.h"
+#include "game/foundation/RequiredChild.h"
 
 namespace game {
 namespace {
@@ -27,14 +27,14 @@ std::string UpperCase(std::string text) {
 
 void DailyReward::Awake() {
     const engine::GameObject& root = *gameObject();
-    engine::BindChild(root, "processImg", processImg);
-    engine::BindChild(root, "rewardImg", rewardImg);
-    engine::BindChild(root, "dayTxt", dayTxt);
-    engine::BindChild(root, "itemNameTxt", itemNameTxt);
-    engine::BindChild(root, "adsIcon", adsIcon);
-    engine::BindChild(root, "checkedIcon", checkedIcon);
-    engine::BindChild(root, "glow", glow);
-    engine::BindChild(root, "dayNumberTxt", dayNumberTxt);
+    BindRequired(root, "processImg", processImg);
+    BindRequired(root, "rewardImg", rewardImg);
+    BindRequired(root, "dayTxt", dayTxt);
+    BindRequired(root, "itemNameTxt", itemNameTxt);
+    BindRequired(root, "adsIcon", adsIcon);
+    BindRequired(root, "checkedIcon", checkedIcon);
+    BindRequired(root, "glow", glow);
+    BindRequired(root, "dayNumberTxt", dayNumberTxt);
     btn = gameObject()->GetComponent<engine::Button>();
 }
 

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "engine/core/BindChild.h"
 #include "engine/core/GameObject.h"
 #include "engine/serial/FieldVisitor.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/DataManager.h"
+#include "game/foundation/RequiredChild.h"
 #include "game/play/SoundController.h"
 #include "game/ui/UIController.h"
 #include "game/ui/panels/EventPanel.h"
@@ -30,14 +30,14 @@ void EventUI::VisitFields(engine::FieldVisitor& v) {
 
 void EventUI::Awake() {
     const engine::GameObject& root = *gameObject();
-    engine::BindChild(root, "detailTxt", detailTxt);
-    engine::BindChild(root, "fillAmountTxt", fillAmountTxt);
-    engine::BindChild(root, "processBar", processBar);
-    engine::BindChild(root, "claimBtn", claimBtn);
-    engine::BindChild(root, "goBtn", goBtn);
-    engine::BindChild(root, "checkIcon", checkIcon);
-    engine::BindChild(root, "giftBoxIcon", giftBoxIcon);
-    engine::BindChild(root, "amountCoin", amountCoin);
+    BindRequired(root, "detailTxt", detailTxt);
+    BindRequired(root, "fillAmountTxt", fillAmountTxt);
+    BindRequired(root, "processBar", processBar);
+    BindRequired(root, "claimBtn", claimBtn);
+    BindRequired(root, "goBtn", goBtn);
+    BindRequired(root, "checkIcon", checkIcon);
+    BindRequired(root, "giftBoxIcon", giftBoxIcon);
+    BindRequired(root, "amountCoin", amountCoin);
     // Bound once: however often the card is set, one tap acts once, on its current data.
     if (engine::Button* button = claimBtn.Get())
         button->onClick.AddListener([this] { OnBtnClaimClicked(gold); });

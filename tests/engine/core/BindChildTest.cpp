@@ -76,4 +76,30 @@ TEST_F(BindChildTest, BindsADescendantByNameOrLogsOneLineNamingTheRootAndTheChil
     }
 }
 
+TEST_F(BindChildTest, AMissingChildIsNamedAfterTheTemplateFileItsRootBelongsTo) {
+    // The panel came from a file; its row (a copy made later) did not, and is named after
+    // the panel's file. A copy of the panel keeps the file.
+    panel->templateFile = "UI/Panels/Panel.json";
+    GameObject* row = panel->FindDeep("row");
+    GameObject* copy = engine::Instantiate(*panel);
+    engine::Ref<Marker> marker;
+    struct Case {
+        const char* what;
+        const GameObject* root;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"the template's root", panel, "UI/Panels/Panel.json: panel: no child 'cancelBtn' with a Marker"},
+        {"an object inside it", row, "UI/Panels/Panel.json: row: no child 'cancelBtn' with a Marker"},
+        {"a copy of the template", copy, "UI/Panels/Panel.json: panel: no child 'cancelBtn' with a Marker"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::LogCapture log;
+        EXPECT_FALSE(engine::BindChild(*c.root, "cancelBtn", marker));
+        EXPECT_EQ(log.Errors(), std::vector<std::string>{c.line});
+    }
+    EXPECT_TRUE(engine::BindChild(*copy, "okBtn", marker));
+}
+
 }  // namespace
