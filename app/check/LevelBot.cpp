@@ -472,6 +472,8 @@ void LevelBot::Flush() {
 void LevelBot::NoteWindow(const game::Object* object, float seconds, const char* kind) {
     if (!object || !measured_.insert({object, object->distance}).second) return;
     if (seconds < narrowest_.seconds) narrowest_ = {seconds, kind};
+    const auto [known, added] = narrowestOfKind_.try_emplace(kind, seconds);
+    if (!added) known->second = std::min(known->second, seconds);
 }
 
 void LevelBot::NoteJumpWindow(const game::PlayerController& player, const Hazard& hazard, Span cat, float ground) {

@@ -69,8 +69,9 @@ public:
     void Step();
     /// From now on plays to lose.
     void LetGo() { aim_ = Aim::Lose; }
-    /// The narrowest window of the actions the bot has taken so far.
+    /// The narrowest window of the actions the bot has taken so far, and of each kind.
     const Window& Narrowest() const { return narrowest_; }
+    const std::map<std::string, float>& NarrowestOfEachKind() const { return narrowestOfKind_; }
 
 private:
     /// A stretch of the street in world x.
@@ -169,6 +170,7 @@ private:
     double clock_ = 0;
     std::deque<PointerAction> pending_;
     Window narrowest_;
+    std::map<std::string, float> narrowestOfKind_;
     /// The objects whose window is noted, each with its place on the street.
     std::set<std::pair<const game::Object*, float>> measured_;
     /// For a late hand: the gap to each obstacle at which it means to tap.

@@ -91,12 +91,16 @@ private:
     int count_ = 0;
 };
 
-/// ", narrowest window N ms (kind)" for what the bot met, or nothing.
+std::string Milliseconds(float seconds) { return std::to_string(static_cast<int>(std::lround(seconds * 1000))); }
+
+/// ", narrowest window N ms (kind); cover N, jump N ms" for what the bot met, or nothing.
 std::string NarrowestWindow(const LevelBot& bot) {
     const LevelBot::Window& window = bot.Narrowest();
     if (window.kind.empty()) return "";
-    return ", narrowest window " + std::to_string(static_cast<int>(std::lround(window.seconds * 1000))) + " ms (" +
-           window.kind + ")";
+    std::string kinds;
+    for (const auto& [kind, seconds] : bot.NarrowestOfEachKind())
+        kinds += (kinds.empty() ? "; " : ", ") + kind + " " + Milliseconds(seconds);
+    return ", narrowest window " + Milliseconds(window.seconds) + " ms (" + window.kind + ")" + kinds + " ms";
 }
 
 /// The run from the start button to its end, the bot at the pointer.

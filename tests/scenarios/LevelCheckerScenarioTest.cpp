@@ -42,9 +42,10 @@ TEST_F(LevelCheckerScenarioTest, ShippedStreetsArePlayedOneLineEachAndAllWon) {
     testsupport::GameRun run = testsupport::RunGameBinary("--check-levels USA:1-2,Japan:60");
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(WithoutGameLines(run.output),
-              "USA 1 passed: won at 100.1 of 100.0, narrowest window 360 ms (cover)\n"
-              "USA 2 passed: won at 110.1 of 110.0, narrowest window 280 ms (jump)\n"
-              "JAPAN 60 passed: won at 361.0 of 361.0, narrowest window 260 ms (switch)\n"
+              "USA 1 passed: won at 100.1 of 100.0, narrowest window 360 ms (cover); cover 360 ms\n"
+              "USA 2 passed: won at 110.1 of 110.0, narrowest window 280 ms (jump); cover 360, jump 280 ms\n"
+              "JAPAN 60 passed: won at 361.0 of 361.0, narrowest window 280 ms (jump); cover 340, jump 280, "
+              "switch 320 ms\n"
               "3 passed, 0 failed\n");
 }
 
@@ -55,7 +56,8 @@ TEST_F(LevelCheckerScenarioTest, ABotThatPressesLateLosesWhereTheWindowIsNarrowe
         return WithoutGameLines(testsupport::RunGameBinary("--check-levels USA:2 " + options).output);
     };
     EXPECT_EQ(line("--reaction 40 --jitter 20 --seed 3"),
-              "USA 2 passed: won at 110.1 of 110.0, narrowest window 280 ms (jump)\n1 passed, 0 failed\n");
+              "USA 2 passed: won at 110.1 of 110.0, narrowest window 280 ms (jump); cover 360, jump 280 ms\n"
+              "1 passed, 0 failed\n");
     const std::string late = line("--reaction 160 --seed 3");
     EXPECT_TRUE(late.starts_with("USA 2 failed: ran into an obstacle at ")) << late;
     EXPECT_EQ(line("--reaction 60 --jitter 30 --seed 4"), line("--reaction 60 --jitter 30 --seed 4"));
@@ -71,7 +73,7 @@ TEST_F(LevelCheckerScenarioTest, LevelsPlayedAtOnceAreReportedInLevelOrderAsOneA
     const std::string report = WithoutGameLines(alone.output);
     EXPECT_TRUE(report.starts_with("FRANCE 1 passed: ")) << alone.output;
     EXPECT_TRUE(report.ends_with("JAPAN: no such levels\nUSA 3 passed: won at 125.1 of 125.0, narrowest window "
-                                 "280 ms (jump)\n5 passed, 1 failed\n"))
+                                 "280 ms (jump); cover 360, jump 280 ms\n5 passed, 1 failed\n"))
         << alone.output;
 }
 
@@ -79,7 +81,8 @@ TEST_F(LevelCheckerScenarioTest, PortalLevelsSayTheirBonusRunsAndBonusStreetsAre
     testsupport::GameRun run = testsupport::RunGameBinary("--check-levels USA:6,bonus:3");
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(WithoutGameLines(run.output),
-              "USA 6 passed: won at 160.1 of 160.0, bonus run 1 of 1, narrowest window 280 ms (jump)\n"
+              "USA 6 passed: won at 160.1 of 160.0, bonus run 1 of 1, narrowest window 280 ms (jump); cover 380, "
+              "jump 280 ms\n"
               "BONUS 3 passed: reached the exit at 100.0 of 100.0 in 19.8 s\n"
               "2 passed, 0 failed\n");
 }

@@ -17,8 +17,11 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
 REGIONS = ("USA", "FRANCE", "JAPAN")
-LINE = re.compile(r"^(USA|FRANCE|JAPAN) (\d+) (passed|failed): (.*?)(?:, narrowest window (\d+) ms \((\w+)\))?$")
-COLUMNS = ["region", "level", "reaction_ms", "jitter_ms", "seed", "won", "window_ms", "window_kind", "how"]
+LINE = re.compile(r"^(USA|FRANCE|JAPAN) (\d+) (passed|failed): (.*?)"
+                  r"(?:, narrowest window (\d+) ms \((\w+)\)(?:; (.*) ms)?)?$")
+KINDS = ("jump", "cover", "switch", "trap")
+COLUMNS = (["region", "level", "reaction_ms", "jitter_ms", "seed", "won", "window_ms", "window_kind"]
+           + [f"{kind}_window_ms" for kind in KINDS] + ["how"])
 # What the curve is held to: a player this late wins this share of these levels.
 LATE_MS = 100
 FIRST_LEVELS, FIRST_SHARE, REGION_SHARE = 20, 0.95, 0.85
@@ -29,7 +32,8 @@ NARROWEST_MS = 250
 def parse_arguments(argv):
     parser = argparse.ArgumentParser(prog="tools/difficulty", description=__doc__.splitlines()[0])
     parser.add_argument("--reactions", default="0,50,100,150", help="reaction times, ms (default 0,50,100,150)")
-    parser.add_argument("--jitter", type=int, default=50, help="the most a press comes later still, ms (default 50)")
+    parser.add_argument("--jitter", type=int, default=0,
+                        help="the most a press comes later still, ms (default 0: each curve is a player that late)")
     parser.add_argument("--seeds", default="1,2,3", help="seeds of the draws, comma-separated (default 1,2,3)")
     parser.add_argument("--levels", default="all", help="what --check-levels plays (default all)")
     parser.add_argument("--jobs", type=int, default=os.cpu_count() or 1, help="levels played at once")
@@ -53,10 +57,12 @@ def play(args, reaction, seed):
         match = LINE.match(line)
         if not match:
             continue
-        region, level, outcome, how, window, kind = match.groups()
+        region, level, outcome, how, window, kind, kinds = match.groups()
+        each = dict(part.split(" ") for part in kinds.split(", ")) if kinds else {}
         rows.append({"region": region, "level": int(level), "reaction_ms": reaction, "jitter_ms": args.jitter,
                      "seed": seed, "won": int(outcome == "passed"), "window_ms": int(window) if window else "",
-                     "window_kind": kind or "", "how": how})
+                     "window_kind": kind or "", "how": how,
+                     **{f"{k}_window_ms": int(each[k]) if k in each else "" for k in KINDS}})
     if not rows:
         sys.exit(f"difficulty: {' '.join(command)} reported no levels: {done.stderr.strip().splitlines()[-1:]}")
     return rows
@@ -98,8 +104,9 @@ def held_to(rows, reactions):
                       not dips))
     narrow = {}
     for row in rows:
-        if row["window_ms"] != "" and row["window_kind"] in ("switch", "trap"):
-            narrow[row["window_kind"]] = min(narrow.get(row["window_kind"], 10**6), row["window_ms"])
+        for kind in ("switch", "trap"):
+            if row[f"{kind}_window_ms"] != "":
+                narrow[kind] = min(narrow.get(kind, 10**6), row[f"{kind}_window_ms"])
     for kind, ms in sorted(narrow.items()):
         lines.append((f"narrowest {kind} window", f"{ms} ms", ms >= NARROWEST_MS))
     return lines
@@ -123,13 +130,14 @@ def draw(rows, reactions, path):
         axes.set_ylim(-5, 105)
         axes.grid(alpha=0.3)
         axes.legend(fontsize=8)
-    kinds = sorted({row["window_kind"] for row in rows if row["window_kind"]})
+    # Each level's narrowest window of each kind, from the runs on time.
     first = reactions[0]
-    windows = [[row["window_ms"] for row in rows if row["window_kind"] == kind and row["reaction_ms"] == first]
-               for kind in kinds]
+    kinds = [k for k in KINDS if any(row[f"{k}_window_ms"] != "" for row in rows)]
+    windows = [[row[f"{k}_window_ms"] for row in rows if row[f"{k}_window_ms"] != "" and row["reaction_ms"] == first]
+               for k in kinds]
     panes[-1].boxplot(windows, labels=kinds)
     panes[-1].axhline(NARROWEST_MS, color="red", linewidth=0.8, linestyle="--")
-    panes[-1].set_title("narrowest window of a level, by object")
+    panes[-1].set_title("each level's narrowest window, by kind")
     panes[-1].set_ylabel("ms")
     panes[-1].grid(alpha=0.3)
     figure.tight_layout()
