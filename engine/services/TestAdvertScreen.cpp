@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/core/BindChild.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -20,12 +21,12 @@ void SetActive(GameObject* object, bool active) {
 }  // namespace
 
 void TestAdvertScreen::Awake() {
-    GameObject* root = gameObject();
-    closeBtn_ = root->FindDeep("closeBtn");
-    skipBtn_ = root->FindDeep("skipBtn");
-    rewardedNote_ = root->FindDeep("rewardedNote");
-    if (GameObject* found = root->FindDeep("countdownTxt")) countdownTxt_ = found->GetComponent<Text>();
-    if (GameObject* found = root->FindDeep("unitTxt")) unitTxt_ = found->GetComponent<Text>();
+    const GameObject& root = *gameObject();
+    BindChild(root, "closeBtn", closeBtn_);
+    BindChild(root, "skipBtn", skipBtn_);
+    BindChild(root, "rewardedNote", rewardedNote_);
+    BindChild(root, "countdownTxt", countdownTxt_);
+    BindChild(root, "unitTxt", unitTxt_);
     for (GameObject* button : {closeBtn_.Get(), skipBtn_.Get()}) {
         if (Button* b = button ? button->GetComponent<Button>() : nullptr)
             b->onClick.AddListener([this] { Close(); });

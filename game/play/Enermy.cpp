@@ -16,6 +16,7 @@
 #include "engine/routine/Waits.h"
 #include "engine/serial/FieldVisitor.h"
 #include "game/data/DataManager.h"
+#include "game/foundation/RequiredChild.h"
 #include "game/play/FieldOfView.h"
 #include "game/play/GameplayController.h"
 #include "game/play/SoundController.h"
@@ -85,8 +86,8 @@ void Enermy::Awake() {
     std::vector<FieldOfView*> cones;
     gameObject()->GetComponentsInChildren(cones, true);
     fovs.assign(cones.begin(), cones.end());
-    leftEye = gameObject()->FindDeep("leftEye");
-    rightEye = gameObject()->FindDeep("rightEye");
+    BindRequired(*gameObject(), "leftEye", leftEye);
+    BindRequired(*gameObject(), "rightEye", rightEye);
     audioSource = gameObject()->GetComponentInChildren<engine::AudioSource>(true);
     unlockSkinVfx = UnlockSparkle::Find(*gameObject());
     engine::SkeletonAnimation* skeleton =
