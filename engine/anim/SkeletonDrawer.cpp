@@ -1,5 +1,7 @@
 #include "engine/anim/SkeletonDrawer.h"
 
+#include <algorithm>
+
 #include "engine/anim/SkeletonComponent.h"
 #include "engine/render/Geometry.h"
 #include "engine/render/RenderSystem.h"
