@@ -19,6 +19,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteLibrary.h"
 #include "game/GameComponents.h"
+#include "game/GameScenes.h"
 #include "game/data/DataManager.h"
 #include "game/foundation/Scenes.h"
 #include "game/play/GameplayController.h"

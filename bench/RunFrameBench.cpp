@@ -11,6 +11,7 @@
 #include "engine/platform/Resources.h"
 #include "engine/render/RenderSystem.h"
 #include "game/GameComponents.h"
+#include "game/GameScenes.h"
 #include "game/data/DataManager.h"
 #include "game/foundation/Scenes.h"
 #include "game/foundation/SmartPool.h"

@@ -38,6 +38,7 @@
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/Selectable.h"
 #include "game/GameComponents.h"
+#include "game/GameScenes.h"
 #include "game/data/DataManager.h"
 #include "game/foundation/Scenes.h"
 #include "game/play/Enermy.h"

@@ -25,6 +25,7 @@
 #include "engine/platform/Resources.h"
 #include "engine/render/SpriteLibrary.h"
 #include "game/GameComponents.h"
+#include "game/GameScenes.h"
 #include "game/data/DataManager.h"
 #include "game/foundation/Scenes.h"
 #include "game/play/GameplayController.h"

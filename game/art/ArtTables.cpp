@@ -1,27 +1,59 @@
 #include "game/art/ArtTables.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/anim/SkeletonDataCache.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteLibrary.h"
+#include "engine/serial/FieldVisitor.h"
 #include "engine/serial/TemplateLibrary.h"
 #include "game/data/ContentEnums.h"
 #include "game/data/ResourceKey.h"
 #include "game/foundation/BrokenContent.h"
-#include "game/play/objects/Object.h"
 
 namespace game {
 namespace {
 
 constexpr std::string_view PET_SKELETON_FOLDER = "Skeletons/Pets";
+
+/// Looks at a component's fields for the level object's number, its `id`.
+class ObjectIdField final : public engine::FieldVisitor {
+public:
+    ObjectIdField() : FieldVisitor(false) {}
+    std::optional<std::int32_t> id;
+
+protected:
+    void VisitInteger(std::string_view key, std::int64_t& value, std::int64_t, std::int64_t) override {
+        if (key == "id" && !id) id = static_cast<std::int32_t>(value);
+    }
+    void VisitBool(std::string_view, bool&) override {}
+    void VisitFloat(std::string_view, float&) override {}
+    void VisitDouble(std::string_view, double&) override {}
+    void VisitString(std::string_view, std::string&) override {}
+    void VisitJson(std::string_view, engine::JsonValue&) override {}
+    void VisitRecord(std::string_view, const RecordRef&) override {}
+    void VisitSequence(std::string_view, const SequenceRef&) override {}
+};
+
+/// The number of the level object a template is: the `id` its object component carries.
+/// Read through the fields, so that the tables need not know the kinds of objects.
+std::optional<std::int32_t> ObjectIdOf(const engine::GameObject& tmpl) {
+    for (size_t i = 0; i < tmpl.componentCount(); ++i) {
+        ObjectIdField field;
+        tmpl.GetComponentAt(i)->VisitFields(field);
+        if (field.id) return field.id;
+    }
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -89,15 +121,15 @@ void ArtTables::LoadObjects() {
         // the folder is one a level may place, so one that does not read stops the game.
         const engine::GameObject* t = templates.Load(path, &error);
         if (!t) return StopForBrokenContent(error);
-        const Object* object = t->GetComponent<Object>();
-        if (!object) return StopForBrokenContent(path + ".json: the root has no Object");
-        auto [at, added] = files.emplace(object->id, path);
+        const std::optional<std::int32_t> id = ObjectIdOf(*t);
+        if (!id) return StopForBrokenContent(path + ".json: the root has no Object");
+        auto [at, added] = files.emplace(*id, path);
         if (!added) {
-            engine::Log::Error(path + ": object id " + std::to_string(object->id) + " is already used by " +
+            engine::Log::Error(path + ": object id " + std::to_string(*id) + " is already used by " +
                                at->second + "; skipped");
             continue;
         }
-        objects[object->id] = t;
+        objects[*id] = t;
     }
 }
 

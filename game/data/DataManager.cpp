@@ -11,10 +11,6 @@
 #include "engine/platform/Threads.h"
 #include "game/foundation/BrokenContent.h"
 #include "game/foundation/PersistentManager.h"
-#include "game/play/GameplayController.h"
-#include "game/ui/UIController.h"
-#include "game/ui/panels/HomeScreenPanel.h"
-#include "game/ui/panels/StartUnlockDailyPopup.h"
 
 namespace game {
 namespace {
@@ -57,14 +53,13 @@ void DataManager::OnApplicationQuit() {
 // kept from the frame it happened in. The coins of a run in play are written when it ends (or
 // the app goes to the background), not one at a time.
 void DataManager::LateUpdate() {
-    const GameplayController* run = GameplayController::Find();
-    if (run && run->isPlaying()) return;
+    if (runInPlay) return;
     SaveIfChanged();
 }
 
 void DataManager::UpdateLevelUnlockItem() {
     DataModel::UpdateLevelUnlockItem();
-    if (UIController* ui = UIController::Find()) ui->SetNotifiCollectionBtn();
+    onLevelUnlockItemsChecked.Invoke();
 }
 
 void DataManager::LoadData() {
@@ -91,11 +86,7 @@ void DataManager::LoadData() {
 
 const ItemData* DataManager::UpdateDailyRewardItem() {
     const ItemData* unlocked = DataModel::UpdateDailyRewardItem();
-    UIController* ui = UIController::Find();
-    if (!ui) return unlocked;
-    if (StartUnlockDailyPopup* popup = unlocked ? ui->startUnlockDailyPopup.Get() : nullptr)
-        popup->Show(*unlocked);
-    if (HomeScreenPanel* home = ui->homeScreenPanel.Get()) home->SetNotifiDailyBtn();
+    onDailyRewardItemChecked.Invoke(unlocked);
     return unlocked;
 }
 

@@ -43,12 +43,18 @@ public:
     /// this after every frame, so a win or a claim is on disk before the next frame draws.
     void SaveIfChanged();
 
-    /// Grants the level items the completed levels have reached, then refreshes the skin
-    /// tab's badge when the screens are up.
+    /// Grants the level items the completed levels have reached, then raises
+    /// `onLevelUnlockItemsChecked` (the skin tab's badge follows it).
     void UpdateLevelUnlockItem();
-    /// Grants the daily-login item the login days have reached, if any, shows it in the unlock
-    /// popup, then refreshes the daily rewards button's badge, when the screens are up.
+    /// Grants the daily-login item the login days have reached, if any, then raises
+    /// `onDailyRewardItemChecked` with it (the unlock popup and the daily button follow it).
     const ItemData* UpdateDailyRewardItem();
+    engine::Signal<> onLevelUnlockItemsChecked;
+    /// With the item granted, or nullptr.
+    engine::Signal<const ItemData*> onDailyRewardItemChecked;
+    /// A run in play holds the saves back: its coins are written when it ends. The run says so
+    /// whenever its state changes.
+    void SetRunInPlay(bool inPlay) { runInPlay = inPlay; }
 
     /// The icon of catalogue item `id`, or nullptr after "Item id {id} do not exist icon".
     std::shared_ptr<const engine::Sprite> GetSprite(std::int32_t id) const;
@@ -61,6 +67,8 @@ protected:
     void LateUpdate() override;
 
 private:
+    bool runInPlay = false;
+
     void LoadRecord();
     void ReadRecordFromBackup(engine::PreferenceStore& store, const std::string& damaged,
                               const std::string& why);

@@ -1,17 +1,10 @@
 #pragma once
 
-namespace engine {
-class SceneManager;
-}
-
 namespace game {
 
 /// The start scene, which holds the loading bar.
 inline constexpr const char* START_SCENE = "Start";
 /// The scene of the home screen, every panel and the level run.
 inline constexpr const char* GAMEPLAY_SCENE = "Gameplay";
-
-/// Registers the builders of the game's scenes.
-void RegisterScenes(engine::SceneManager& scenes);
 
 }  // namespace game

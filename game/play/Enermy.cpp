@@ -16,10 +16,10 @@
 #include "engine/routine/Waits.h"
 #include "engine/serial/FieldVisitor.h"
 #include "game/data/DataManager.h"
+#include "game/feedback/SoundController.h"
 #include "game/foundation/RequiredChild.h"
 #include "game/play/FieldOfView.h"
 #include "game/play/GameplayController.h"
-#include "game/play/SoundController.h"
 #include "game/play/UnlockSparkle.h"
 #include "game/ui/UIController.h"
 

@@ -174,8 +174,11 @@ protected:
     void Start() override;
     void Update() override;
     void FixedUpdate() override;
+    void OnDestroy() override;
 
 private:
+    /// Every change of the run's state goes through here.
+    void SetState(RunState next);
     /// Starts a normal run.
     void OnStartGame();
     /// Starts an endless run.

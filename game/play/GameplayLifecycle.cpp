@@ -11,11 +11,11 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
 #include "game/data/DataManager.h"
+#include "game/feedback/SoundController.h"
+#include "game/feedback/Vibration.h"
 #include "game/play/Enermy.h"
 #include "game/play/PetController.h"
 #include "game/play/PlayerController.h"
-#include "game/play/SoundController.h"
-#include "game/play/Vibration.h"
 #include "game/services/SkylarkController.h"
 #include "game/services/Ultils.h"
 #include "game/ui/UIController.h"
@@ -41,9 +41,19 @@ std::string LevelParameter(const Level& level) {
 
 }  // namespace
 
+void GameplayController::SetState(RunState next) {
+    state = next;
+    // The record waits while the cat runs: the run's coins are written when it stops.
+    if (DataManager* data = DataManager::Existing()) data->SetRunInPlay(isPlaying());
+}
+
+void GameplayController::OnDestroy() {
+    if (DataManager* data = DataManager::Existing()) data->SetRunInPlay(false);
+}
+
 bool GameplayController::StartRun(GameplayMode mode) {
     if (state != RunState::Ready) return false;
-    state = RunState::Playing;
+    SetState(RunState::Playing);
     if (mode == GameplayMode::Endless) {
         OnStartEndlessMode();
     } else {
@@ -53,11 +63,11 @@ bool GameplayController::StartRun(GameplayMode mode) {
 }
 
 void GameplayController::HoldRun() {
-    if (isPlaying()) state = RunState::Held;
+    if (isPlaying()) SetState(RunState::Held);
 }
 
 void GameplayController::ResumeHeldRun() {
-    if (state == RunState::Held) state = RunState::Playing;
+    if (state == RunState::Held) SetState(RunState::Playing);
 }
 
 void GameplayController::OnStartGame() {
@@ -105,7 +115,7 @@ void GameplayController::SetActorsTimeScale(RunActors actors, float timeScale) {
 
 void GameplayController::ResumeOnTap() {
     if (state != RunState::ContinueGranted || !engine::Engine::Get().input().GetPointerDown()) return;
-    state = RunState::Resuming;
+    SetState(RunState::Resuming);
     if (engine::Text* hint = UIController::Instance()->continueTxtIcon.Get()) {
         engine::Tweens::Kill(hint);
         hint->gameObject()->SetActive(false);
@@ -114,7 +124,7 @@ void GameplayController::ResumeOnTap() {
     engine::Tweens::DelayedCall(
         CONTINUE_TAP_GRACE,
         [this] {
-            if (state == RunState::Resuming) state = RunState::Playing;
+            if (state == RunState::Resuming) SetState(RunState::Playing);
         },
         true)
         .SetLink(this);
@@ -123,7 +133,7 @@ void GameplayController::ResumeOnTap() {
 void GameplayController::OnPlayerLose(bool byEnemy) {
     if (hasLose() || hasFinish()) return;
     lostToWatcher = byEnemy;
-    state = RunState::Lost;
+    SetState(RunState::Lost);
     PlayerController* cat = street.playerController.Get();
     Enermy* watcher = enermy.Get();
     if (byEnemy) {
@@ -176,7 +186,7 @@ void GameplayController::OnContinue() {
         }
     }
     SoundController::Instance()->PlayBgMusicByName(SoundController::GAMEPLAY, true);
-    if (state == RunState::Lost) state = RunState::ContinueGranted;
+    if (state == RunState::Lost) SetState(RunState::ContinueGranted);
     if (engine::Text* hint = UIController::Instance()->continueTxtIcon.Get()) {
         hint->gameObject()->SetActive(true);
         Ultils::FadeVfx(hint);
@@ -188,7 +198,7 @@ void GameplayController::OnContinue() {
 
 void GameplayController::OnPlayerFinish() {
     if (GameplayBtnPanel* hints = UIController::Instance()->gameplayBtnPanel.Get()) hints->Hide();
-    state = RunState::Finished;
+    SetState(RunState::Finished);
     HideHiddenObject();
     DataManager* data = DataManager::Instance();
     data->canShowRatePopup = true;

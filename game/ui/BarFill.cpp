@@ -1,6 +1,6 @@
 #include "game/ui/BarFill.h"
 
-#include "game/play/SoundController.h"
+#include "game/feedback/SoundController.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include "engine/serial/FieldVisitor.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
-#include "game/play/SoundController.h"
+#include "game/feedback/SoundController.h"
 #include "game/services/AdsController.h"
 #include "game/services/Ultils.h"
 

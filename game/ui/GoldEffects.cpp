@@ -13,9 +13,9 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
 #include "game/data/DataManager.h"
+#include "game/feedback/SoundController.h"
+#include "game/feedback/Vibration.h"
 #include "game/foundation/SmartPool.h"
-#include "game/play/SoundController.h"
-#include "game/play/Vibration.h"
 #include "game/ui/UIController.h"
 #include "game/ui/panels/TopbarPanel.h"
 

@@ -15,10 +15,10 @@
 #include "engine/serial/FieldVisitor.h"
 #include "engine/ui/Image.h"
 #include "game/data/DataManager.h"
+#include "game/feedback/SoundController.h"
 #include "game/foundation/RequiredChild.h"
 #include "game/foundation/Scenes.h"
 #include "game/play/LevelSprites.h"
-#include "game/play/SoundController.h"
 #include "game/services/AdsController.h"
 
 namespace game {

@@ -2,8 +2,8 @@
 
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
+#include "game/feedback/SoundController.h"
 #include "game/play/GameplayController.h"
-#include "game/play/SoundController.h"
 #include "game/services/AdsController.h"
 #include "game/ui/BasePanel.h"
 #include "game/ui/UIController.h"

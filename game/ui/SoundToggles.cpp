@@ -1,7 +1,7 @@
 #include "game/ui/SoundToggles.h"
 
 #include "game/data/DataManager.h"
-#include "game/play/SoundController.h"
+#include "game/feedback/SoundController.h"
 #include "game/ui/ToggleBtn.h"
 
 namespace game {

@@ -7,8 +7,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/DataManager.h"
+#include "game/feedback/SoundController.h"
 #include "game/foundation/RequiredChild.h"
-#include "game/play/SoundController.h"
 #include "game/ui/UIController.h"
 #include "game/ui/panels/StorePanel.h"
 

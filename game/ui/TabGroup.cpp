@@ -1,6 +1,6 @@
 #include "game/ui/TabGroup.h"
 
-#include "game/play/SoundController.h"
+#include "game/feedback/SoundController.h"
 #include "game/services/AdsController.h"
 
 namespace game {

@@ -11,11 +11,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/DataManager.h"
+#include "game/feedback/SoundController.h"
 #include "game/foundation/RequiredChild.h"
 #include "game/foundation/Scenes.h"
 #include "game/play/Enermy.h"
 #include "game/play/GameplayController.h"
-#include "game/play/SoundController.h"
 #include "game/play/StreetLayout.h"
 #include "game/play/objects/HiddenObject.h"
 #include "game/ui/StreetCamera.h"
@@ -88,6 +88,14 @@ void UIController::Awake() {
     BindRequired(root, "homeTabGroup", homeTabGroup);
     BindRequired(root, "startIcon", startIcon);
     BindRequired(root, "continueTxtIcon", continueTxtIcon);
+    // The model outlives the screens; these listeners go with this scene's interface.
+    DataManager* data = DataManager::Instance();
+    data->onLevelUnlockItemsChecked.AddListener(this, [this] { SetNotifiCollectionBtn(); });
+    data->onDailyRewardItemChecked.AddListener(this, [this](const ItemData* unlocked) {
+        if (StartUnlockDailyPopup* popup = unlocked ? startUnlockDailyPopup.Get() : nullptr)
+            popup->Show(*unlocked);
+        if (HomeScreenPanel* home = homeScreenPanel.Get()) home->SetNotifiDailyBtn();
+    });
 }
 
 void UIController::Start() {

@@ -11,15 +11,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
+#include "game/feedback/SoundController.h"
 #include "game/play/Enermy.h"
 #include "game/play/GameplayTravelController.h"
 #include "game/play/PetController.h"
-#include "game/play/SoundController.h"
 #include "game/play/objects/ActivationObject.h"
 #include "game/play/objects/PortalObject.h"
 #include "game/play/objects/RealBirdObject.h"
-#include "support/RunFixture.h"
 #include "support/RecordEdit.h"
+#include "support/RunFixture.h"
 
 namespace {
 

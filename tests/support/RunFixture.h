@@ -16,14 +16,15 @@
 #include "engine/platform/Resources.h"
 #include "engine/render/Camera.h"
 #include "game/GameComponents.h"
+#include "game/GameScenes.h"
 #include "game/data/DataManager.h"
 #include "game/foundation/Scenes.h"
 #include "game/play/GameplayController.h"
 #include "game/play/PlayerController.h"
 #include "game/play/objects/Object.h"
 #include "support/EngineFixture.h"
-#include "support/TempFolder.h"
 #include "support/RecordEdit.h"
+#include "support/TempFolder.h"
 
 namespace testsupport {
 

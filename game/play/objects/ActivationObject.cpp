@@ -9,9 +9,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/serial/FieldVisitor.h"
 #include "engine/tween/Tweens.h"
+#include "game/feedback/SoundController.h"
+#include "game/feedback/Vibration.h"
 #include "game/play/PlayerController.h"
-#include "game/play/SoundController.h"
-#include "game/play/Vibration.h"
 
 namespace game {
 namespace {

@@ -5,9 +5,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/routine/Waits.h"
+#include "game/feedback/SoundController.h"
+#include "game/feedback/Vibration.h"
 #include "game/play/GameplayController.h"
-#include "game/play/SoundController.h"
-#include "game/play/Vibration.h"
 
 namespace game {
 namespace {

@@ -6,9 +6,9 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/serial/FieldVisitor.h"
 #include "game/data/DataManager.h"
-#include "game/play/SoundController.h"
-#include "game/play/objects/MultiCoinObject.h"
+#include "game/feedback/SoundController.h"
 #include "game/play/objects/Bobbing.h"
+#include "game/play/objects/MultiCoinObject.h"
 
 namespace game {
 namespace {

@@ -9,12 +9,12 @@
 #include "engine/platform/Random.h"
 #include "engine/tween/Tweens.h"
 #include "game/data/DataManager.h"
+#include "game/feedback/SoundController.h"
 #include "game/foundation/SmartPool.h"
 #include "game/play/Enermy.h"
 #include "game/play/GameplayController.h"
 #include "game/play/PetController.h"
 #include "game/play/PlayerController.h"
-#include "game/play/SoundController.h"
 
 namespace game {
 namespace {

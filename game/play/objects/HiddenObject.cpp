@@ -4,8 +4,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/routine/Waits.h"
+#include "game/feedback/SoundController.h"
 #include "game/play/GameplayController.h"
-#include "game/play/SoundController.h"
 
 namespace game {
 

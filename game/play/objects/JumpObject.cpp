@@ -5,9 +5,9 @@
 #include "engine/core/Transform.h"
 #include "engine/serial/FieldVisitor.h"
 #include "game/data/DataManager.h"
+#include "game/feedback/SoundController.h"
 #include "game/play/GameplayController.h"
 #include "game/play/PlayerController.h"
-#include "game/play/SoundController.h"
 
 namespace game {
 

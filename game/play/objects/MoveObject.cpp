@@ -7,8 +7,8 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/serial/FieldVisitor.h"
+#include "game/feedback/SoundController.h"
 #include "game/play/GameplayController.h"
-#include "game/play/SoundController.h"
 
 namespace game {
 

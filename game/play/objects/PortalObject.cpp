@@ -5,8 +5,8 @@
 #include "engine/core/Transform.h"
 #include "engine/serial/FieldVisitor.h"
 #include "game/data/DataManager.h"
+#include "game/feedback/SoundController.h"
 #include "game/play/GameplayController.h"
-#include "game/play/SoundController.h"
 #include "game/play/objects/Bobbing.h"
 
 namespace game {

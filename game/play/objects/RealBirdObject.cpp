@@ -4,7 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
-#include "game/play/SoundController.h"
+#include "game/feedback/SoundController.h"
 
 namespace game {
 

@@ -2,9 +2,9 @@
 
 #include "engine/serial/FieldVisitor.h"
 #include "game/data/DataManager.h"
+#include "game/feedback/SoundController.h"
 #include "game/foundation/SmartPool.h"
 #include "game/play/PlayerController.h"
-#include "game/play/SoundController.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/serial/FieldVisitor.h"
-#include "game/play/SoundController.h"
+#include "game/feedback/SoundController.h"
 #include "game/play/objects/Bobbing.h"
 
 namespace game {

@@ -4,8 +4,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/data/DataManager.h"
+#include "game/feedback/SoundController.h"
 #include "game/foundation/RequiredChild.h"
-#include "game/play/SoundController.h"
 #include "game/ui/UIController.h"
 #include "game/ui/panels/DecoCollectionPopup.h"
 

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "game/data/DataManager.h"
-#include "game/play/SoundController.h"
+#include "game/feedback/SoundController.h"
 #include "game/services/AdsController.h"
 #include "game/ui/RowList.h"
 #include "game/ui/UIController.h"

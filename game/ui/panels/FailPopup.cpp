@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/DataManager.h"
-#include "game/play/SoundController.h"
+#include "game/feedback/SoundController.h"
 #include "game/services/AdsController.h"
 #include "game/ui/ResultFlows.h"
 #include "game/ui/UIController.h"

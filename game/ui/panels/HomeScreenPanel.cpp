@@ -14,7 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/data/DataManager.h"
-#include "game/play/SoundController.h"
+#include "game/feedback/SoundController.h"
 #include "game/services/Ultils.h"
 #include "game/ui/NotifiBtn.h"
 #include "game/ui/UIController.h"

@@ -10,7 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/data/DataManager.h"
-#include "game/play/SoundController.h"
+#include "game/feedback/SoundController.h"
 #include "game/services/Ultils.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "game/data/DataManager.h"
-#include "game/play/SoundController.h"
+#include "game/feedback/SoundController.h"
 #include "game/ui/SoundToggles.h"
 #include "game/ui/ToggleBtn.h"
 

@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/DataManager.h"
-#include "game/play/SoundController.h"
+#include "game/feedback/SoundController.h"
 #include "game/ui/ItemIcon.h"
 #include "game/ui/ItemUI.h"
 

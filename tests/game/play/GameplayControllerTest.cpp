@@ -9,14 +9,14 @@
 #include "engine/platform/Vibrator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/feedback/SoundController.h"
 #include "game/play/Enermy.h"
 #include "game/play/GameplayTravelController.h"
 #include "game/play/PetController.h"
-#include "game/play/SoundController.h"
 #include "game/play/objects/FinishObj.h"
 #include "game/play/objects/Object.h"
-#include "support/RunFixture.h"
 #include "support/RecordEdit.h"
+#include "support/RunFixture.h"
 
 namespace {
 

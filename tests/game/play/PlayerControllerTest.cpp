@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Time.h"
+#include "game/feedback/SoundController.h"
 #include "game/play/PetController.h"
-#include "game/play/SoundController.h"
 #include "support/RunFixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/platform/LogCapture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "game/play/SoundController.h"
+#include "game/feedback/SoundController.h"
 #include "game/ui/BasePanel.h"
 #include "support/RunFixture.h"
 

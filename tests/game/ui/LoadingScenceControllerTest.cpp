@@ -8,7 +8,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "game/data/DataManager.h"
-#include "game/play/SoundController.h"
+#include "game/feedback/SoundController.h"
 #include "support/RunFixture.h"
 
 namespace {

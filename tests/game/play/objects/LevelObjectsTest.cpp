@@ -4,16 +4,16 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/platform/LogCapture.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/feedback/SoundController.h"
 #include "game/foundation/SmartPool.h"
-#include "game/play/SoundController.h"
 #include "game/play/objects/ActivationObject.h"
 #include "game/play/objects/AutoActivationObject.h"
 #include "game/play/objects/CoinObject.h"
 #include "game/play/objects/JumpObject.h"
 #include "game/play/objects/MultiCoinObject.h"
 #include "game/play/objects/ObstacleObject.h"
-#include "support/RunFixture.h"
 #include "support/RecordEdit.h"
+#include "support/RunFixture.h"
 
 namespace {
 

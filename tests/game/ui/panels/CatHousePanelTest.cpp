@@ -6,17 +6,17 @@
 #include <set>
 #include <string>
 
-#include "engine/core/GameObject.h"
+#include "PanelFixture.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Canvas.h"
 #include "game/data/DataManager.h"
-#include "game/play/SoundController.h"
-#include "game/ui/panels/DecoCollectionPopup.h"
+#include "game/feedback/SoundController.h"
 #include "game/ui/cathouse/CatNpcController.h"
 #include "game/ui/cathouse/MovingSpaceController.h"
-#include "PanelFixture.h"
+#include "game/ui/panels/DecoCollectionPopup.h"
 
 namespace {
 

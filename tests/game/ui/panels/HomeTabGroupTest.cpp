@@ -2,10 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "PanelFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Clock.h"
 #include "game/data/DataManager.h"
-#include "game/play/SoundController.h"
+#include "game/feedback/SoundController.h"
 #include "game/ui/panels/CatHousePanel.h"
 #include "game/ui/panels/HomeScreenPanel.h"
 #include "game/ui/panels/HomeTabBtn.h"
@@ -13,7 +14,6 @@
 #include "game/ui/panels/SkinPanel.h"
 #include "game/ui/panels/StorePanel.h"
 #include "game/ui/panels/TopbarPanel.h"
-#include "PanelFixture.h"
 #include "support/RecordEdit.h"
 
 namespace {

@@ -1,6 +1,7 @@
-#include "game/foundation/Scenes.h"
+#include "game/GameScenes.h"
 
 #include "engine/core/SceneManager.h"
+#include "game/foundation/Scenes.h"
 #include "game/play/GameplayWorld.h"
 #include "game/services/AppServices.h"
 #include "game/ui/GameplayUi.h"

@@ -7,7 +7,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/platform/LogCapture.h"
-#include "game/play/SoundController.h"
+#include "game/feedback/SoundController.h"
 #include "support/GameDataFixture.h"
 
 using game::SoundController;

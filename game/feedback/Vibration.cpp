@@ -1,4 +1,4 @@
-#include "game/play/Vibration.h"
+#include "game/feedback/Vibration.h"
 
 #include "engine/core/Engine.h"
 #include "engine/platform/Vibrator.h"

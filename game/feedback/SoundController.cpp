@@ -1,4 +1,4 @@
-#include "game/play/SoundController.h"
+#include "game/feedback/SoundController.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -26,9 +26,13 @@ void SoundController::Awake() {
     sourceSFX = sourceOn("sourceSFX");
 }
 
-bool SoundController::MusicOn() { return DataManager::Instance()->Record().music; }
+bool SoundController::MusicOn() {
+    return DataManager::Instance()->Record().music;
+}
 
-bool SoundController::SoundOn() { return DataManager::Instance()->Record().sound; }
+bool SoundController::SoundOn() {
+    return DataManager::Instance()->Record().sound;
+}
 
 engine::AudioClipPtr SoundController::GetAudioClipByName(std::string_view name) {
     auto& clips = DataManager::Instance()->audioClips;

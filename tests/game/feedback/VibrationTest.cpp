@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/Vibrator.h"
-#include "game/play/Vibration.h"
+#include "game/feedback/Vibration.h"
 #include "support/GameDataFixture.h"
 #include "support/RecordEdit.h"
 
@@ -14,9 +14,8 @@ TEST_F(VibrationTest, BuzzesOnlyWhenThePlayerAllowsIt) {
     EXPECT_EQ(engine.vibrator().requestCount(), 1);
     EXPECT_EQ(engine.vibrator().lastMilliseconds(), 50);
 
-    testsupport::EditRecord(*game::DataManager::Instance(), [&](game::PlayerData& r) {
-        r.vibrations = false;
-    });
+    testsupport::EditRecord(*game::DataManager::Instance(),
+                            [&](game::PlayerData& r) { r.vibrations = false; });
     game::Vibration::Vibrate(game::Vibration::FOOTSTEP_MS);
     EXPECT_EQ(engine.vibrator().requestCount(), 1);
 }
