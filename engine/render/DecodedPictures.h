@@ -19,8 +19,8 @@ class Texture;
 /// once; a texture that is gone takes its pixels along.
 class DecodedPictures {
 public:
-    static constexpr size_t DEFAULT_BUDGET_BYTES = size_t{8} << 20;
-    static constexpr uint64_t UNUSED_FRAMES = 60;
+    static constexpr size_t DEFAULT_BUDGET_BYTES = size_t{16} << 20;
+    static constexpr uint64_t UNUSED_FRAMES = 120;
 
     explicit DecodedPictures(size_t budgetBytes = DEFAULT_BUDGET_BYTES);
     DecodedPictures(const DecodedPictures&) = delete;

@@ -70,6 +70,8 @@ public:
     void Clear();
 
     size_t copyCount() const;
+    /// Copies are made only while they fit in `bytes`; what is held already stays until unused.
+    void SetBudget(size_t bytes) { budget_ = bytes; }
     /// Pixel memory the copies hold.
     size_t bytes() const { return bytes_; }
 

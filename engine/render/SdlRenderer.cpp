@@ -251,6 +251,10 @@ void SdlRenderer::Drop(std::unordered_map<uint64_t, Upload>::iterator upload) {
     uploads_.erase(upload);
 }
 
+void SdlRenderer::SetScaledCopyBudget(size_t bytes) {
+    if (scaledCopies_) scaledCopies_->SetBudget(bytes);
+}
+
 size_t SdlRenderer::scaledCopyCount() const {
     return scaledCopies_ ? scaledCopies_->copyCount() : 0;
 }

@@ -53,6 +53,8 @@ public:
     /// Uploads not drawn in the frame just shown are let go while the uploads come to more
     /// than this; unlimited by default.
     void SetUploadBudget(size_t bytes) { uploadBudget_ = bytes; }
+    /// Stretched copies are made while they come to no more than this (on a software renderer).
+    void SetScaledCopyBudget(size_t bytes);
     /// Pictures read from files may be uploaded halved up to this many times, each time
     /// only while a draw shows them at no more than about one screen pixel per texel;
     /// 0 (the default) uploads every picture whole, as read-back and screenshots need.

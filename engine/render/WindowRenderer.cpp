@@ -2,12 +2,14 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "engine/platform/Log.h"
 #include "engine/platform/PageVisibility.h"
 #include "engine/render/GpuCheck.h"
+#include "engine/render/ScaledCopyCache.h"
 
 namespace engine {
 namespace {
@@ -136,7 +138,10 @@ void WindowRenderer::BeginFrame(Color background) {
     }
     SDL_Rect viewport{v.x, v.y, v.width, v.height};
     SDL_RenderSetViewport(sdl(), &viewport);
-    SetUploadBudget(UPLOAD_BUDGET_SCREENS * static_cast<size_t>(v.width) * static_cast<size_t>(v.height) * 4);
+    const size_t viewBytes = static_cast<size_t>(v.width) * static_cast<size_t>(v.height) * 4;
+    SetUploadBudget(UPLOAD_BUDGET_SCREENS * viewBytes);
+    SetScaledCopyBudget(
+        std::max(ScaledCopyCache::DEFAULT_BUDGET_BYTES, SCALED_COPY_BUDGET_SCREENS * viewBytes));
     SDL_SetRenderDrawColor(sdl(), c.r, c.g, c.b, c.a);
     // An opaque background is written, not blended: blending it over black gives the same
     // pixels at several times the cost.

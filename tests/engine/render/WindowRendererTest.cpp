@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/render/GpuCheck.h"
 #include "engine/render/OffscreenRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/render/WindowRenderer.h"
 
 using engine::RectInt;
@@ -140,6 +142,31 @@ TEST_F(DummyWindowTest, AConeInAWindowShowsAsOffscreen) {
     EXPECT_EQ(differing, 0);
     EXPECT_NE(drawn[0].At(270, 400), drawn[0].At(270, 900)) << "the cone shows, and stops at the clip";
     window->Present();
+}
+
+/// A phone-sized window keeps a stretched copy of each of a street's layers, each as large as
+/// the view: four of them come to more than a small window's budget.
+TEST_F(DummyWindowTest, APhoneSizedWindowKeepsAStretchedCopyOfEveryLayerAsLargeAsItsView) {
+    auto window = WindowRenderer::Create("test", {1080, 2340});
+    ASSERT_TRUE(window);
+    const SizeInt view = window->OutputSize();
+    std::vector<uint8_t> pixels(64 * 64 * 4, 200);
+    std::vector<std::shared_ptr<engine::Texture>> layers;
+    for (int i = 0; i < 4; ++i)
+        layers.push_back(engine::Texture::FromPixels(64, 64, pixels));
+    const float w = static_cast<float>(view.width), h = static_cast<float>(view.height);
+    const engine::Vertex quad[4] = {{{0, 0}, {255, 255, 255, 255}, {0, 0}},
+                                    {{w, 0}, {255, 255, 255, 255}, {1, 0}},
+                                    {{w, h}, {255, 255, 255, 255}, {1, 1}},
+                                    {{0, h}, {255, 255, 255, 255}, {0, 1}}};
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    for (int frame = 0; frame < 3; ++frame) {
+        window->BeginFrame({0, 0, 0, 1});
+        for (const auto& layer : layers)
+            window->DrawTriangles(layer.get(), quad, indices);
+        window->Present();
+    }
+    EXPECT_EQ(window->scaledCopyCount(), layers.size());
 }
 
 }  // namespace
