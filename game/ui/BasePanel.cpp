@@ -28,10 +28,7 @@ void BasePanel::Awake() {
 }
 
 void BasePanel::ListenClick(engine::Button& button, std::function<void()> handler, ButtonSound sound) {
-    button.onClick.AddListener([handler = std::move(handler), sound] {
-        if (sound == ButtonSound::Tap) SoundController::Instance()->PlayOneShotClipByName(SoundController::BTN_TAP);
-        handler();
-    });
+    ListenTap(button, std::move(handler), sound);
 }
 
 void BasePanel::Show() {

@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Signal.h"
 #include "game/foundation/RequiredChild.h"
+#include "game/ui/ButtonTap.h"
 #include "game/ui/FxShow.h"
 
 namespace engine {
@@ -17,9 +18,6 @@ class RectTransform;
 }  // namespace engine
 
 namespace game {
-
-/// Whether a bound button plays the tap sound before its handler.
-enum class ButtonSound { Tap, Silent };
 
 /// Base of every full screen (`...Panel`) and dialog (`...Popup`). A panel is shown with
 /// Show, closed with Hide and asked with IsShowing; everyone reaches it through the

@@ -12,6 +12,7 @@
 #include "game/play/GameplayController.h"
 #include "game/play/PetController.h"
 #include "game/play/PlayerController.h"
+#include "game/ui/ButtonTap.h"
 #include "game/ui/PageSwiper.h"
 #include "game/ui/UIController.h"
 #include "game/ui/panels/RewardPanel.h"
@@ -41,7 +42,9 @@ void ItemUI::Awake() {
     BindRequired(*gameObject(), "lockIcon", lockIcon);
     BindRequired(*gameObject(), "adsIcon", adsIcon);
     BindRequired(*gameObject(), "notifiIcon", notifiIcon);
-    if (engine::Button* button = btn.Get()) button->onClick.AddListener([this] { OnBtnItemClicked(); });
+    // The tap sounds in the handler, once the tap is taken.
+    if (engine::Button* button = btn.Get())
+        ListenTap(*button, [this] { OnBtnItemClicked(); }, ButtonSound::Silent);
 }
 
 void ItemUI::SetData(const ItemData& item) {

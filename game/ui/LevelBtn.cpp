@@ -8,9 +8,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/DataManager.h"
-#include "game/feedback/SoundController.h"
 #include "game/foundation/RequiredChild.h"
 #include "game/play/GameplayController.h"
+#include "game/ui/ButtonTap.h"
 #include "game/ui/UIController.h"
 #include "game/ui/panels/HomeTabGroup.h"
 #include "game/ui/panels/TopbarPanel.h"
@@ -44,11 +44,10 @@ void LevelBtn::SetData(std::int32_t newLevel, MapRegion newMap, std::int32_t ind
         badge->SetSprite(level > highest ? lockedImg : level == highest ? currentImg : doneImg);
     }
     button->onClick.RemoveAllListeners();
-    button->onClick.AddListener([this] { OnBtnLevelClicked(); });
+    ListenTap(*button, [this] { OnBtnLevelClicked(); });
 }
 
 void LevelBtn::OnBtnLevelClicked() {
-    SoundController::Instance()->PlayOneShotClipByName(SoundController::BTN_TAP);
     DataManager* data = DataManager::Instance();
     if (Level* chosen = data->GetLevel(level, map)) GameplayController::Instance()->GenerateMap(*chosen);
     UIController* ui = UIController::Instance();

@@ -8,9 +8,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/DataManager.h"
-#include "game/feedback/SoundController.h"
 #include "game/foundation/RequiredChild.h"
 #include "game/services/AdsController.h"
+#include "game/ui/ButtonTap.h"
 #include "game/ui/UIController.h"
 #include "game/ui/panels/SelectLevelPanel.h"
 
@@ -38,7 +38,7 @@ void MapUI::Awake() {
     BindRequired(card, "processTxt", processTxt);
     BindRequired(card, "lockIcon", lockIcon);
     btn = card.GetComponent<engine::Button>();
-    if (engine::Button* ads = adsBtn.Get()) ads->onClick.AddListener([this] { OnBtnAdsClicked(); });
+    if (engine::Button* ads = adsBtn.Get()) ListenTap(*ads, [this] { OnBtnAdsClicked(); });
 }
 
 void MapUI::SetData(MapRegion newRegion) {
@@ -52,8 +52,7 @@ void MapUI::SetData(MapRegion newRegion) {
     if (engine::Text* label = regionName.Get()) label->text = std::string(name);
     if (engine::Button* button = btn.Get()) {
         button->onClick.RemoveAllListeners();
-        button->onClick.AddListener([this] {
-            SoundController::Instance()->PlayOneShotClipByName(SoundController::BTN_TAP);
+        ListenTap(*button, [this] {
             LevelTable* levels = DataManager::Instance()->RegionLevels(region);
             SelectLevelPanel* grid = UIController::Instance()->selectLevelPanel.Get();
             if (levels && levels->Count() > 0 && grid) grid->Show(*levels);
@@ -96,7 +95,6 @@ void MapUI::UpdateData() {
 }
 
 void MapUI::OnBtnAdsClicked() {
-    SoundController::Instance()->PlayOneShotClipByName(SoundController::BTN_TAP);
     if (DataManager::Instance()->Record().watchAddsUnlockMapCount >= DataModel::JAPAN_UNLOCK_ADS) return;
     engine::Ref<MapUI> self = this;
     AdsController::Instance()->ShowRewarded(

@@ -11,6 +11,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
 #include "game/foundation/RequiredChild.h"
+#include "game/ui/ButtonTap.h"
 
 namespace game {
 
@@ -25,8 +26,8 @@ void PageSwiper::Awake() {
     BindRequired(*gameObject(), "nextBtn", nextBtn);
     BindRequired(*gameObject(), "prevBtn", prevBtn);
     BindRequired(*gameObject(), "tabPointsTrf", tabPointsTrf);
-    if (engine::Button* next = nextBtn.Get()) next->onClick.AddListener([this] { Next(); });
-    if (engine::Button* prev = prevBtn.Get()) prev->onClick.AddListener([this] { Prev(); });
+    if (engine::Button* next = nextBtn.Get()) ListenTap(*next, [this] { Next(); }, ButtonSound::Silent);
+    if (engine::Button* prev = prevBtn.Get()) ListenTap(*prev, [this] { Prev(); }, ButtonSound::Silent);
 }
 
 void PageSwiper::OnUpdateTab() {

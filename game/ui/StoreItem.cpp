@@ -7,8 +7,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/DataManager.h"
-#include "game/feedback/SoundController.h"
 #include "game/foundation/RequiredChild.h"
+#include "game/ui/ButtonTap.h"
 #include "game/ui/UIController.h"
 #include "game/ui/panels/StorePanel.h"
 
@@ -20,8 +20,7 @@ void StoreItem::Awake() {
     BindRequired(*gameObject(), "priceTxt", priceTxt);
     BindRequired(*gameObject(), "soldIcon", soldIcon);
     if (engine::Button* button = btn.Get()) {
-        button->onClick.AddListener([this] {
-            SoundController::Instance()->PlayOneShotClipByName(SoundController::BTN_TAP);
+        ListenTap(*button, [this] {
             if (StorePanel* store = UIController::Instance()->storePanel.Get()) store->ShowInfoItem(data);
         });
     }

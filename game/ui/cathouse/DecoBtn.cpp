@@ -4,8 +4,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/data/DataManager.h"
-#include "game/feedback/SoundController.h"
 #include "game/foundation/RequiredChild.h"
+#include "game/ui/ButtonTap.h"
 #include "game/ui/UIController.h"
 #include "game/ui/panels/DecoCollectionPopup.h"
 
@@ -16,10 +16,7 @@ void DecoBtn::Awake() {
     BindRequired(*gameObject(), "icon", icon);
     BindRequired(*gameObject(), "lockIcon", lockIcon);
     if (engine::Button* button = btn.Get()) {
-        button->onClick.AddListener([this] {
-            SoundController::Instance()->PlayOneShotClipByName(SoundController::BTN_TAP);
-            OnBtnDecoClicked();
-        });
+        ListenTap(*button, [this] { OnBtnDecoClicked(); });
     }
 }
 

@@ -53,7 +53,7 @@ void DailyRewardPopup::BuildTiles() {
         const std::int32_t id = item->id;
         // Bound once per tile: a later opening never adds a second claim to one tap.
         if (engine::Button* button = tile->btn.Get())
-            button->onClick.AddListener([this, id] { OnTileClicked(id); });
+            ListenClick(*button, [this, id] { OnTileClicked(id); }, ButtonSound::Silent);
         dailyRewards.emplace_back(tile);
     }
     isFirstTimeInit = false;

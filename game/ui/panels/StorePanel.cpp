@@ -89,7 +89,9 @@ void StorePanel::Awake() {
     Bind("groupItem", groupItem);
     Bind("groupItemParent", groupItemParent);
     Bind("tabGroup", tabGroup);
-    if (NotifiBtn* ads = watchAdsBtn.Get()) ads->onClick.AddListener([this] { OnBtnWatchAdsClicked(); });
+    // The advert's tap sounds in its handler.
+    if (NotifiBtn* ads = watchAdsBtn.Get())
+        ListenTap(*ads, [this] { OnBtnWatchAdsClicked(); }, ButtonSound::Silent);
     if (engine::SkeletonGraphic* keeper = anim.Get(); keeper && keeper->Initialize()) {
         keeper->state().onComplete.AddListener([keeper](engine::TrackEntry& entry) {
             if (entry.animationName() == "start" || entry.animationName() == "trade")

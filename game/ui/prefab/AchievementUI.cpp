@@ -9,8 +9,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/DataManager.h"
-#include "game/feedback/SoundController.h"
 #include "game/foundation/RequiredChild.h"
+#include "game/ui/ButtonTap.h"
 #include "game/ui/UIController.h"
 #include "game/ui/panels/AchievementPanel.h"
 #include "game/ui/panels/HomeTabGroup.h"
@@ -27,11 +27,9 @@ void AchievementUI::Awake() {
     BindRequired(root, "rewardIcon", rewardIcon);
     BindRequired(root, "amountCoin", amountCoin);
     // Bound once: however often the row is refreshed, one tap is one claim.
-    if (engine::Button* button = claimBtn.Get()) {
-        button->onClick.AddListener([this] { OnBtnClaimClicked(data.rewardType, data.reward); });
-    }
-    if (engine::Button* button = goBtn.Get())
-        button->onClick.AddListener([this] { OnBtnGoClicked(data.eventType); });
+    if (engine::Button* button = claimBtn.Get())
+        ListenTap(*button, [this] { OnBtnClaimClicked(data.rewardType, data.reward); });
+    if (engine::Button* button = goBtn.Get()) ListenTap(*button, [this] { OnBtnGoClicked(data.eventType); });
 }
 
 void AchievementUI::SetData(const AchievementData& achievement) {
@@ -71,7 +69,6 @@ GoalRow AchievementUI::Goal() const {
 }
 
 void AchievementUI::OnBtnClaimClicked(AchievementRewardType rewardType, std::int32_t value) {
-    SoundController::Instance()->PlayOneShotClipByName(SoundController::BTN_TAP);
     DataManager* manager = DataManager::Instance();
     if (!manager->ClaimAchievement(data)) return;
     // Credited with the claim, so leaving mid-flight loses nothing; the coins only show it.
@@ -82,7 +79,6 @@ void AchievementUI::OnBtnClaimClicked(AchievementRewardType rewardType, std::int
 }
 
 void AchievementUI::OnBtnGoClicked(AchievementType type) {
-    SoundController::Instance()->PlayOneShotClipByName(SoundController::BTN_TAP);
     UIController* ui = UIController::Instance();
     if (AchievementPanel* panel = ui->achievementPanel.Get()) panel->Hide();
     if (HomeTabGroup* tabs = ui->homeTabGroup.Get()) tabs->SelectTab(GoTab(type));

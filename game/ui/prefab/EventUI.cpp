@@ -10,6 +10,7 @@
 #include "game/data/DataManager.h"
 #include "game/feedback/SoundController.h"
 #include "game/foundation/RequiredChild.h"
+#include "game/ui/ButtonTap.h"
 #include "game/ui/UIController.h"
 #include "game/ui/panels/EventPanel.h"
 #include "game/ui/panels/HomeTabGroup.h"
@@ -39,9 +40,8 @@ void EventUI::Awake() {
     BindRequired(root, "giftBoxIcon", giftBoxIcon);
     BindRequired(root, "amountCoin", amountCoin);
     // Bound once: however often the card is set, one tap acts once, on its current data.
-    if (engine::Button* button = claimBtn.Get())
-        button->onClick.AddListener([this] { OnBtnClaimClicked(gold); });
-    if (engine::Button* button = goBtn.Get()) button->onClick.AddListener([this] { OnBtnGoClicked(type); });
+    if (engine::Button* button = claimBtn.Get()) ListenTap(*button, [this] { OnBtnClaimClicked(gold); });
+    if (engine::Button* button = goBtn.Get()) ListenTap(*button, [this] { OnBtnGoClicked(type); });
 }
 
 void EventUI::SetData(const EventData& eventData) {
@@ -83,12 +83,10 @@ void EventUI::ShowState(std::int32_t value, std::int32_t target, std::int32_t am
 }
 
 void EventUI::OnBtnClaimClicked(std::int32_t amountCoin) {
-    SoundController* sound = SoundController::Instance();
-    sound->PlayOneShotClipByName(SoundController::BTN_TAP);
     if (!DataManager::Instance()->ClaimEvent(id)) return;
     // Credited with the claim, so leaving mid-flight loses nothing; the coins only show it.
     UIController::Instance()->ClaimGold(amountCoin, Goal().CoinsFrom(transform()));
-    sound->PlayOneShotClipByName(SoundController::CLAIM_COIN);
+    SoundController::Instance()->PlayOneShotClipByName(SoundController::CLAIM_COIN);
     Goal().ShowClaimed();
 }
 
@@ -97,7 +95,6 @@ GoalRow EventUI::Goal() const {
 }
 
 void EventUI::OnBtnGoClicked(EventType eventType) {
-    SoundController::Instance()->PlayOneShotClipByName(SoundController::BTN_TAP);
     UIController* ui = UIController::Instance();
     if (EventPanel* panel = ui->eventPanel.Get()) panel->Hide();
     if (HomeTabGroup* tabs = ui->homeTabGroup.Get(); tabs && eventType == EventType::UseCoin)
