@@ -150,6 +150,36 @@ async function waitUntilActive(page, objectPath, active, seconds) {
   return (await done.jsonValue()) === 'ok';
 }
 
+// A finger put down on the canvas from inside the page, in the very animation frame the game's
+// clock reaches `seconds` from now: a hold timed to a few frames holds however slow the frames
+// are, which a touch sent from outside the page, a round trip later, does not.
+async function pressAfterGameSeconds(page, seconds, at) {
+  await page.evaluate(() => {
+    window.tiptoeTouch = (type, x, y) => {
+      const canvas = document.getElementById('canvas');
+      const box = canvas.getBoundingClientRect();
+      if (type === 'touchstart') {
+        const px = box.left + x * box.width;
+        const py = box.top + y * box.height;
+        window.tiptoeFinger = new Touch({ identifier: 7, target: canvas, clientX: px, clientY: py, pageX: px,
+          pageY: py, screenX: px, screenY: py });
+      }
+      const finger = window.tiptoeFinger;
+      const down = type === 'touchstart' ? [finger] : [];
+      canvas.dispatchEvent(new TouchEvent(type, { bubbles: true, cancelable: true, touches: down,
+        targetTouches: down, changedTouches: [finger] }));
+    };
+  });
+  const start = await gameTime(page);
+  await page.waitForFunction(
+    (until, x, y) => {
+      if (JSON.parse(Module.ccall('tiptoe_probe', 'string', ['string'], [''])).time < until) return false;
+      window.tiptoeTouch('touchstart', x, y);
+      return true;
+    },
+    { polling: 'raf', timeout: (seconds + 60) * 1000 }, start + seconds, at.x, at.y);
+}
+
 async function waitGameSeconds(page, seconds) {
   const start = await gameTime(page);
   await page.waitForFunction(
@@ -239,14 +269,17 @@ async function play(page, steps, quiet = false) {
         return false;
       }
     }
-    if (step.wait) await waitGameSeconds(page, step.wait);
+    if (step.wait && step.thenPress) await pressAfterGameSeconds(page, step.wait, step.thenPress);
+    else if (step.wait) await waitGameSeconds(page, step.wait);
+    if (step.sleep) await new Promise((resolve) => setTimeout(resolve, step.sleep * 1000));
     if (step.screenshot) await compare(page, step.screenshot);
     if (step.tap) await tapObject(page, step.tap);
     if (step.press) {
       const at = await onCanvas(page, step.press.x, step.press.y);
       await page.touchscreen.touchStart(at.x, at.y);
     }
-    if (step.release) await page.touchscreen.touchEnd();
+    if (step.release && step.inPage) await page.evaluate(() => window.tiptoeTouch('touchend', 0, 0));
+    else if (step.release) await page.touchscreen.touchEnd();
     if (step.background) await goToTheBackground(page);
   }
   return true;
@@ -265,6 +298,9 @@ async function goToTheBackground(page) {
   await showing(true);
   const scheduled = () => pageLog.slice(before).some((line) => line.includes('Send notification'));
   for (let tries = 0; tries < 50 && !scheduled(); tries++) await new Promise((resolve) => setTimeout(resolve, 100));
+  // A hidden page is silent.
+  const sound = await page.evaluate(() => window.Module?.SDL2?.audioContext?.state ?? 'none');
+  if (sound === 'running') fail('the music plays on while the page is hidden');
   await showing(false);
   if (scheduled()) say('a hidden page sends the app to the background (it scheduled its reminders)');
   else fail('hiding the page did not send the app to the background');
@@ -331,25 +367,50 @@ const PHONE_VISIT = [
 ];
 // USA level 1 from PLAY to the win panel. The page's frames are as long as the machine makes
 // them, and a slow one can spoil a hold timed to a few frames: a lost run is played again.
+// The covers' holds start in the page (see pressAfterGameSeconds).
+const sitOutAScanInPage = (after) => [
+  { wait: after, thenPress: HIDE },
+  { until: 'enermy/fov', active: true, seconds: 5 },
+  { until: 'enermy/fov', active: false, seconds: 10 },
+  { release: true, inPage: true },
+];
 const PHONE_RUN = [
   { tap: 'homeScreenPanel/startBtn' },
   { until: 'tutPanel', active: true, seconds: 5 },
   ...sitOutAScan(),
-  { wait: 5.95 },
-  ...sitOutAScan(),
-  { wait: 5.96 },
-  ...sitOutAScan(),
+  // Away from the page mid-run and back: the run waits in its pause, and goes on from there.
+  { background: true },
+  { until: 'pausePopup', active: true, seconds: 2 },
+  // The game stands still under the pause: the popup's pop-in takes real time.
+  { sleep: 1 },
+  { tap: 'pausePopup/resumeBtn' },
+  { until: 'pausePopup', active: false, seconds: 5 },
+  ...sitOutAScanInPage(5.95),
+  ...sitOutAScanInPage(5.96),
   { until: 'winPanel', active: true, seconds: 15 },
 ];
-const RUN_TRIES = 3;
+const RUN_TRIES = 4;
+
+// Lost: through the fail popup and whatever advert comes, back to the home screen's PLAY.
+async function backHome(page) {
+  const ways = ['homeScreenPanel/startBtn', 'testAdvert/closeBtn', 'failPopup/closeBtn', 'pausePopup/homeBtn'];
+  for (let step = 0; step < 8; step++) {
+    const seen = await firstActive(page, ways, 20);
+    if (!seen) return false;
+    if (seen === ways[0]) return true;
+    await new Promise((resolve) => setTimeout(resolve, 500));
+    await tapObject(page, seen);
+  }
+  return false;
+}
 
 async function winUsaOne(page) {
   for (let attempt = 1; attempt <= RUN_TRIES; attempt++) {
-    if (await play(page, PHONE_RUN, true)) return attempt;
-    await page.touchscreen.touchEnd().catch(() => {});
-    // Lost: the fail popup's close leads back to the home screen.
-    if (await firstActive(page, ['failPopup/closeBtn'], 15)) await tapObject(page, 'failPopup/closeBtn');
-    if (!(await firstActive(page, ['homeScreenPanel/startBtn'], 20))) break;
+    // A wait that cannot end (the game frozen under a pause that did not go) is a lost run too.
+    if (await play(page, PHONE_RUN, true).catch(() => false)) return attempt;
+    if (await firstActive(page, ['pausePopup/resumeBtn'], 1)) await tapObject(page, 'pausePopup/resumeBtn');
+    await page.evaluate(() => window.tiptoeFinger && window.tiptoeTouch('touchend', 0, 0)).catch(() => {});
+    if (!(await backHome(page))) break;
   }
   return 0;
 }
