@@ -44,7 +44,8 @@ void ItemUI::Awake() {
     BindRequired(*gameObject(), "notifiIcon", notifiIcon);
     // The tap sounds in the handler, once the tap is taken.
     if (engine::Button* button = btn.Get())
-        ListenTap(*button, [this] { OnBtnItemClicked(); }, ButtonSound::Silent);
+        ListenTap(
+            *button, [this] { OnBtnItemClicked(); }, ButtonSound::Silent);
 }
 
 void ItemUI::SetData(const ItemData& item) {
@@ -69,7 +70,7 @@ void ItemUI::SetData(const ItemData& item) {
     SetShown(lockIcon.Get(), false);
     SetShown(adsIcon.Get(), saveData.status == ItemStatus::HasUnlocked);
     SetShown(notifiIcon.Get(), saveData.status != ItemStatus::HasUsed);
-    ResetImg();
+    ShowWorn();
 }
 
 void ItemUI::SetSkin() {
@@ -86,11 +87,18 @@ void ItemUI::SetSkin() {
         case ItemType::Pet:
             if (PetController* pet = run->street.petController.Get()) pet->SetSkin(data.name, true);
             break;
-        case ItemType::Deco: break;
+        case ItemType::Deco:
+            break;
     }
 }
 
-void ItemUI::ResetImg() { ShowTile(baseImg); }
+void ItemUI::ResetImg() {
+    ShowTile(baseImg);
+}
+
+void ItemUI::ShowWorn() {
+    ShowTile(DataManager::Instance()->IsWorn(data) ? selectedImg : baseImg);
+}
 
 void ItemUI::OnBtnItemClicked() {
     SkinPanel* panel = gameObject()->GetComponentInParent<SkinPanel>();
@@ -102,28 +110,25 @@ void ItemUI::OnBtnItemClicked() {
     // the none buttons take it off without moving the highlight, and a tap puts it on again.
     if (panel->curItemClicked.Get() == this && manager->IsWorn(data)) return;
     switch (saveData.status) {
-        case ItemStatus::Locked: panel->ShowInfoItem(this); return;
+        case ItemStatus::Locked:
+            panel->ShowInfoItem(this);
+            return;
         case ItemStatus::HasUnlocked:
             if (RewardPanel* reward = UIController::Instance()->rewardPanel.Get()) reward->Show(this, {});
             return;
         case ItemStatus::HasClaim:
-            Select(*panel);
             SetShown(adsIcon.Get(), false);
             manager->UseItem(data.id);
             saveData.status = ItemStatus::HasUsed;
             SetShown(notifiIcon.Get(), false);
             break;
-        case ItemStatus::HasUsed: Select(*panel); break;
+        case ItemStatus::HasUsed:
+            break;
     }
+    panel->curItemClicked = this;
     SetSkin();
+    panel->ShowWornTiles();
     panel->SetNotifiTabBtn();
-}
-
-void ItemUI::Select(SkinPanel& panel) {
-    ShowTile(selectedImg);
-    ItemUI* previous = panel.curItemClicked.Get();
-    if (previous && previous != this) previous->ResetImg();
-    panel.curItemClicked = this;
 }
 
 void ItemUI::ShowTile(const std::string& sprite) {

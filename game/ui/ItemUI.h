@@ -20,6 +20,7 @@ class SkinPanel;
 /// One cell of the skin collection: the item's icon on a tile, a lock while the player does
 /// not own it, an advert mark while it waits to be claimed, a badge until it is first worn.
 /// A tap puts an owned item on, offers one waiting to be claimed, or shows how to get it.
+/// The tile of an item being worn is marked, so the player sees what is on at a glance.
 class ItemUI : public engine::Behaviour {
 public:
     /// The player's record of the item; `Locked` while the collection has none.
@@ -29,7 +30,7 @@ public:
     engine::Ref<engine::GameObject> lockIcon;
     engine::Ref<engine::GameObject> adsIcon;
     engine::Ref<engine::GameObject> notifiIcon;
-    /// Sprite names of the tile, plain and highlighted (the last item put on).
+    /// Sprite names of the tile, plain and marked as worn.
     std::string baseImg = "UI/Skin/cell_base";
     std::string selectedImg = "UI/Skin/cell_selected";
     /// The catalogue record.
@@ -41,6 +42,8 @@ public:
     void SetSkin();
     /// The plain tile.
     void ResetImg();
+    /// The marked tile while the record has the item on, the plain one otherwise.
+    void ShowWorn();
     void OnBtnItemClicked();
 
     void VisitFields(engine::FieldVisitor& v) override;
@@ -49,8 +52,6 @@ protected:
     void Awake() override;
 
 private:
-    /// Highlights this tile in place of the collection's last one.
-    void Select(SkinPanel& panel);
     void ShowTile(const std::string& sprite);
 };
 

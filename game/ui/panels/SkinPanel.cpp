@@ -19,12 +19,12 @@
 #include "game/play/GameplayController.h"
 #include "game/play/PetController.h"
 #include "game/play/StreetLayout.h"
-#include "game/ui/RowList.h"
-#include "game/ui/StreetCamera.h"
 #include "game/ui/ItemUI.h"
 #include "game/ui/PageSwiper.h"
+#include "game/ui/RowList.h"
 #include "game/ui/SkinTabBtn.h"
 #include "game/ui/SkinTabGroup.h"
+#include "game/ui/StreetCamera.h"
 #include "game/ui/UIController.h"
 #include "game/ui/panels/HomeTabBtn.h"
 #include "game/ui/panels/HomeTabGroup.h"
@@ -33,7 +33,8 @@ namespace game {
 namespace {
 
 /// The types shown, tab by tab; decorations belong to the cat house.
-constexpr ItemType SHOWN_TYPES[] = {ItemType::PlayerSkin, ItemType::EnermyAcc, ItemType::EnermySkin, ItemType::Pet};
+constexpr ItemType SHOWN_TYPES[] = {ItemType::PlayerSkin, ItemType::EnermyAcc, ItemType::EnermySkin,
+                                    ItemType::Pet};
 /// Seconds the camera takes back to the street's height when the collection closes.
 constexpr float CAMERA_BACK_TIME = 1;
 
@@ -74,8 +75,12 @@ void SkinPanel::Awake() {
     bindInfo("actionTxt", actionTxt);
     bindInfo("closeBtn", closeBtn);
     bindInfo("actionBtn", actionBtn);
-    if (engine::Button* close = closeBtn.Get()) ListenClick(*close, [this] { OnBtnCloseClicked(); }, ButtonSound::Tap);
-    if (engine::Button* action = actionBtn.Get()) ListenClick(*action, [this] { OnBtnActionClicked(); }, ButtonSound::Tap);
+    if (engine::Button* close = closeBtn.Get())
+        ListenClick(
+            *close, [this] { OnBtnCloseClicked(); }, ButtonSound::Tap);
+    if (engine::Button* action = actionBtn.Get())
+        ListenClick(
+            *action, [this] { OnBtnActionClicked(); }, ButtonSound::Tap);
     if (engine::SkeletonGraphic* cat = catSke.Get(); cat && cat->Initialize()) {
         cat->state().onEvent.AddListener([this](engine::TrackEntry&, const engine::AnimationEvent& event) {
             AnimationState_Event(event);
@@ -147,7 +152,8 @@ void SkinPanel::BuildPages(ItemType type, SkinTabBtn& tab) {
                 itemsUI[items[i]->id] = item;
             }
         }
-        tab.tabPointTarget.emplace_back(&AddRow(*tabSelectedPoint.Get(), *tabPointsTrf, tabName + "Dot" + number));
+        tab.tabPointTarget.emplace_back(
+            &AddRow(*tabSelectedPoint.Get(), *tabPointsTrf, tabName + "Dot" + number));
     }
 }
 
@@ -155,7 +161,8 @@ void SkinPanel::SetNotifiTabBtn() {
     SkinTabGroup* tabs = tabGroup.Get();
     if (!tabs) return;
     const DataManager* data = DataManager::Instance();
-    for (const auto& [type, tab] : tabs->tabs) tab->SetNotifi(data->IsItemWaiting(type));
+    for (const auto& [type, tab] : tabs->tabs)
+        tab->SetNotifi(data->IsItemWaiting(type));
 }
 
 void SkinPanel::SetActiveNoneBtn(bool isActive) {
@@ -168,9 +175,10 @@ void SkinPanel::OnBtnRdClicked() {
     std::vector<const SaveDataItem*> owned = DataManager::Instance()->WearableItems(tab->tabType);
     if (owned.empty()) return;
     const int pick = engine::Engine::Get().random().Range(0, static_cast<int>(owned.size()));
-    // Put on through the item's own cell; the highlight and the statuses stay as they are.
+    // Put on through the item's own cell; the statuses stay as they are.
     auto cell = itemsUI.find(owned[static_cast<size_t>(pick)]->id);
     if (cell != itemsUI.end() && cell->second) cell->second->SetSkin();
+    ShowWornTiles();
 }
 
 void SkinPanel::OnBtnNoneClicked() {
@@ -180,13 +188,21 @@ void SkinPanel::OnBtnNoneClicked() {
     DataManager* data = DataManager::Instance();
     if (tab->tabType == ItemType::EnermyAcc) {
         data->EquipSkin(ItemType::EnermyAcc, DataModel::NO_ENERMY_ACC);
-        if (Enermy* watcher = run->enermy.Get()) watcher->CreateEnermySkin(DataModel::NO_ENERMY_ACC, ItemType::EnermyAcc, true);
+        if (Enermy* watcher = run->enermy.Get())
+            watcher->CreateEnermySkin(DataModel::NO_ENERMY_ACC, ItemType::EnermyAcc, true);
     } else if (tab->tabType == ItemType::Pet) {
         if (PetController* pet = run->street.petController.Get())
             pet->HidePet();
-        else data->RemovePet();
-        if (ItemUI* highlighted = curItemClicked.Get()) highlighted->ResetImg();
+        else
+            data->RemovePet();
         curItemClicked.Reset();
+    }
+    ShowWornTiles();
+}
+
+void SkinPanel::ShowWornTiles() {
+    for (const auto& [id, cell] : itemsUI) {
+        if (cell && cell->saveData.status != ItemStatus::Locked) cell->ShowWorn();
     }
 }
 

@@ -84,6 +84,8 @@ public:
     void ShowInfoItem(ItemUI* itemUI);
     /// Each tab's badge: on while one of its items waits to be claimed or to be first worn.
     void SetNotifiTabBtn();
+    /// Marks the tiles of the items being worn, in every tab, and only those.
+    void ShowWornTiles();
     void SetActiveNoneBtn(bool isActive);
     void OnBtnRdClicked();
     void OnBtnNoneClicked();

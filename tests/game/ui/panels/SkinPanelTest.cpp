@@ -2,15 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "PanelFixture.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/fx/UIParticleSystem.h"
 #include "engine/platform/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
-#include "engine/render/Camera.h"
 #include "game/data/DataManager.h"
 #include "game/play/Enermy.h"
 #include "game/play/GameplayController.h"
@@ -21,7 +22,6 @@
 #include "game/ui/PageSwiper.h"
 #include "game/ui/SkinTabBtn.h"
 #include "game/ui/SkinTabGroup.h"
-#include "PanelFixture.h"
 #include "support/RecordEdit.h"
 
 namespace {
@@ -60,8 +60,10 @@ TEST_F(SkinPanelTest, TheCameraFramesTheWearerOfTheTabAndGoesBackWhenTheCollecti
         game::ItemType tab;
         float below;  ///< the camera's height under its wearer's
     };
-    const Case cases[] = {{game::ItemType::EnermySkin, 3}, {game::ItemType::Pet, 5},
-                          {game::ItemType::EnermyAcc, 3}, {game::ItemType::PlayerSkin, 5}};
+    const Case cases[] = {{game::ItemType::EnermySkin, 3},
+                          {game::ItemType::Pet, 5},
+                          {game::ItemType::EnermyAcc, 3},
+                          {game::ItemType::PlayerSkin, 5}};
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.tab));
         OpenTab(c.tab);
@@ -147,12 +149,38 @@ TEST_F(SkinPanelTest, TheRandomButtonPutsOnOnlyOwnedItemsOfTheTab) {
     Data()->SaveNewSkin(game::MakeSaveDataItem(*Data()->FindItem(502), game::ItemStatus::HasUnlocked));
     Skins()->OnBtnRdClicked();
     EXPECT_EQ(Data()->Record().PET_SKIN, "") << "one waiting to be claimed is not worn yet";
-    testsupport::EditRecord(*Data(), [&](game::PlayerData& r) {
-        r.collections.back().status = game::ItemStatus::HasClaim;
-    });
+    testsupport::EditRecord(
+        *Data(), [&](game::PlayerData& r) { r.collections.back().status = game::ItemStatus::HasClaim; });
     Skins()->OnBtnRdClicked();
     EXPECT_EQ(Data()->Record().PET_SKIN, "pet_3");
     EXPECT_EQ(Data()->FindOwned(502)->status, game::ItemStatus::HasClaim) << "the statuses stay";
+}
+
+TEST_F(SkinPanelTest, TheTilesOfTheWornItemsAreMarkedInEveryTabAndTheMarkFollowsWhatIsPutOn) {
+    // A second cat skin and a pet owned, the pet worn.
+    Data()->SaveNewSkin(game::MakeSaveDataItem(*Data()->FindItem(102), game::ItemStatus::HasUsed));
+    Data()->SaveNewSkin(game::MakeSaveDataItem(*Data()->FindItem(502), game::ItemStatus::HasUsed));
+    Data()->EquipSkin(game::ItemType::Pet, "pet_3");
+    auto tile = [&](int id) {
+        return Skins()->itemsUI.at(id)->gameObject()->GetComponent<engine::Image>()->spriteName();
+    };
+    const std::string marked = "UI/Skin/cell_selected", plain = "UI/Skin/cell_base";
+    Skins();
+    ASSERT_EQ(Data()->Record().PLAYER_SKIN, "cat_1");
+    EXPECT_EQ(tile(101), marked) << "the worn cat is marked as the collection opens";
+    EXPECT_EQ(tile(102), plain);
+    EXPECT_EQ(tile(502), marked) << "and the worn pet, in its own tab";
+
+    Skins()->itemsUI.at(102)->OnBtnItemClicked();
+    EXPECT_EQ(tile(102), marked);
+    EXPECT_EQ(tile(101), plain) << "the mark moves with the skin put on";
+    EXPECT_EQ(tile(502), marked) << "a cat skin leaves the pet's mark alone";
+
+    OpenTab(game::ItemType::Pet);
+    Skins()->OnBtnNoneClicked();
+    EXPECT_EQ(tile(502), plain) << "no pet, no mark";
+    Skins()->OnBtnRdClicked();
+    EXPECT_EQ(tile(502), marked) << "the random pick is marked too";
 }
 
 }  // namespace
