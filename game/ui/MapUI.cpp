@@ -37,6 +37,8 @@ void MapUI::Awake() {
     BindRequired(card, "descriptionTxt", descriptionTxt);
     BindRequired(card, "processTxt", processTxt);
     BindRequired(card, "lockIcon", lockIcon);
+    BindRequired(card, "playTag", playTag);
+    BindRequired(card, "levelTxt", levelTxt);
     btn = card.GetComponent<engine::Button>();
     if (engine::Button* ads = adsBtn.Get()) ListenTap(*ads, [this] { OnBtnAdsClicked(); });
 }
@@ -46,7 +48,8 @@ void MapUI::SetData(MapRegion newRegion) {
     DataManager* data = DataManager::Instance();
     const std::string_view name = MapRegionName(region);
     // The postcard of the region frames the card.
-    if (engine::Image* card = gameObject()->GetComponent<engine::Image>()) card->SetSprite("MapCards/" + std::string(name));
+    if (engine::Image* card = gameObject()->GetComponent<engine::Image>())
+        card->SetSprite("MapCards/" + std::string(name));
     if (auto sprite = Lookup(data->flags, name); sprite && flag) flag->SetSprite(sprite);
     if (auto sprite = Lookup(data->mapPreviews, name); sprite && preview) preview->SetSprite(sprite);
     if (engine::Text* label = regionName.Get()) label->text = std::string(name);
@@ -58,10 +61,7 @@ void MapUI::SetData(MapRegion newRegion) {
             if (levels && levels->Count() > 0 && grid) grid->Show(*levels);
         });
     }
-    // Only a region that opens by progress shows it; only Japan opens by adverts.
-    if (engine::Image* bar = processBar.Get(); bar && bar->gameObject()->parent()) {
-        bar->gameObject()->parent()->SetActive(region != MapRegion::USA);
-    }
+    // Only Japan opens by adverts.
     if (engine::Button* ads = adsBtn.Get()) ads->gameObject()->SetActive(region == MapRegion::JAPAN);
     if (engine::Text* label = descriptionTxt.Get()) {
         if (region == MapRegion::JAPAN) label->text = "Watch 10 ads to open";
@@ -75,13 +75,16 @@ void MapUI::UpdateData() {
     engine::Button* button = btn.Get();
     if (!button) return;
     auto progress = [this](std::int32_t done, std::int32_t needed) {
-        if (engine::Image* bar = processBar.Get()) bar->fillAmount = std::min(1.0f, static_cast<float>(done) / needed);
-        if (engine::Text* label = processTxt.Get()) label->text = std::to_string(done) + "/" + std::to_string(needed);
+        if (engine::Image* bar = processBar.Get())
+            bar->fillAmount = std::min(1.0f, static_cast<float>(done) / needed);
+        if (engine::Text* label = processTxt.Get())
+            label->text = std::to_string(done) + "/" + std::to_string(needed);
     };
     if (region == MapRegion::JAPAN) {
         const std::int32_t watched = data->Record().watchAddsUnlockMapCount;
         button->SetInteractable(watched >= DataModel::JAPAN_UNLOCK_ADS);
-        if (engine::Button* ads = adsBtn.Get()) ads->gameObject()->SetActive(watched < DataModel::JAPAN_UNLOCK_ADS);
+        if (engine::Button* ads = adsBtn.Get())
+            ads->gameObject()->SetActive(watched < DataModel::JAPAN_UNLOCK_ADS);
         progress(watched, DataModel::JAPAN_UNLOCK_ADS);
     } else if (region == MapRegion::FRANCE) {
         const std::int32_t completed = data->GetCurLevel(MapRegion::USA) - 1;
@@ -89,7 +92,19 @@ void MapUI::UpdateData() {
         progress(completed, DataModel::FRANCE_UNLOCK_LEVELS);
     }
     const bool open = button->interactable();
+    // A locked card tells how far it is from opening; an open one, where the player is.
     if (engine::Text* label = descriptionTxt.Get()) label->gameObject()->SetActive(!open);
+    if (engine::Image* bar = processBar.Get(); bar && bar->gameObject()->parent()) {
+        bar->gameObject()->parent()->SetActive(!open);
+    }
+    if (engine::Text* label = processTxt.Get()) label->gameObject()->SetActive(!open);
+    if (engine::GameObject* tag = playTag.Get()) tag->SetActive(open);
+    if (engine::Text* label = levelTxt.Get(); label && open) {
+        std::int32_t level = data->GetCurLevel(region);
+        if (const LevelTable* levels = data->RegionLevels(region); levels && levels->Count() > 0)
+            level = std::min(level, static_cast<std::int32_t>(levels->Count()));
+        label->text = "Level " + std::to_string(level);
+    }
     if (engine::GameObject* lock = lockIcon.Get()) lock->SetActive(!open);
     if (engine::Image* picture = preview.Get()) picture->color = open ? OPEN_TINT : LOCKED_TINT;
 }

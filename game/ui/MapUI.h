@@ -19,7 +19,6 @@ namespace game {
 /// the region's level grid.
 class MapUI : public engine::Behaviour {
 public:
-
     engine::Ref<engine::Image> preview;
     engine::Ref<engine::Image> flag;
     /// Watch an advert toward opening the region.
@@ -31,6 +30,9 @@ public:
     engine::Ref<engine::Text> processTxt;
     /// The padlock over a locked card's picture.
     engine::Ref<engine::GameObject> lockIcon;
+    /// An open card's tag beside its picture: the level the player is on there.
+    engine::Ref<engine::GameObject> playTag;
+    engine::Ref<engine::Text> levelTxt;
     /// The card's own button.
     engine::Ref<engine::Button> btn;
     MapRegion region = MapRegion::USA;

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "PanelFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Button.h"
@@ -15,7 +16,6 @@
 #include "game/ui/panels/HomeScreenPanel.h"
 #include "game/ui/panels/SelectLevelPanel.h"
 #include "game/ui/panels/TopbarPanel.h"
-#include "PanelFixture.h"
 #include "support/RecordEdit.h"
 
 namespace {
@@ -37,6 +37,7 @@ protected:
         return map->mapList.at(static_cast<size_t>(region)).Get();
     }
     static bool Active(const engine::Component* part) { return part->gameObject()->activeSelf(); }
+    static bool Active(const engine::GameObject* object) { return object->activeSelf(); }
     game::SelectLevelPanel* Grid(MapRegion region) {
         game::SelectLevelPanel* grid = Ui()->selectLevelPanel.Get();
         grid->Show(*Data()->RegionLevels(region));
@@ -57,8 +58,11 @@ TEST_F(MapPanelTest, FranceOpensAtAHundredCompletedUsaLevels) {
         bool open;
         const char* text;
         float fill;
+        const char* usaTag;
     };
-    for (Case c : {Case{100, false, "99/100", 0.99f}, Case{101, true, "100/100", 1.0f}, Case{151, true, "150/100", 1.0f}}) {
+    for (Case c :
+         {Case{100, false, "99/100", 0.99f, "Level 100"}, Case{101, true, "100/100", 1.0f, "Level 100"},
+          Case{151, true, "150/100", 1.0f, "Level 100"}, Case{14, false, "13/100", 0.13f, "Level 14"}}) {
         SCOPED_TRACE(c.text);
         testsupport::EditRecord(*Data(), [&](game::PlayerData& r) { r.usaLevel = c.nextUsaLevel; });
         game::MapUI* france = Card(MapRegion::FRANCE);
@@ -68,7 +72,14 @@ TEST_F(MapPanelTest, FranceOpensAtAHundredCompletedUsaLevels) {
         EXPECT_EQ(Active(france->descriptionTxt.Get()), !c.open);
         EXPECT_EQ(france->preview->color.a, c.open ? 1.0f : 0.5f);
         EXPECT_FALSE(Active(france->adsBtn.Get()));
-        EXPECT_TRUE(Card(MapRegion::USA)->btn->interactable());
+        // An open card shows the player's level there in place of the unlock progress.
+        EXPECT_EQ(Active(france->playTag.Get()), c.open);
+        EXPECT_EQ(Active(france->processTxt.Get()), !c.open);
+        EXPECT_EQ(Active(france->processBar->gameObject()->parent()), !c.open);
+        game::MapUI* usa = Card(MapRegion::USA);
+        EXPECT_TRUE(usa->btn->interactable());
+        EXPECT_TRUE(Active(usa->playTag.Get()));
+        EXPECT_EQ(usa->levelTxt->text, c.usaTag) << "the last level once past the region's end";
     }
 }
 
@@ -85,7 +96,8 @@ TEST_F(MapPanelTest, WinningTheHundredthUsaLevelOpensFrance) {
 TEST_F(MapPanelTest, JapanOpensAfterTheTenthWatchedAdvertAndItsButtonGoes) {
     game::MapUI* japan = Card(MapRegion::JAPAN);
     EXPECT_EQ(japan->descriptionTxt->text, "Watch 10 ads to open");
-    for (int watched = 1; watched <= 9; ++watched) japan->OnAdvertWatched();
+    for (int watched = 1; watched <= 9; ++watched)
+        japan->OnAdvertWatched();
     EXPECT_FALSE(japan->btn->interactable());
     EXPECT_TRUE(Active(japan->adsBtn.Get()));
     EXPECT_EQ(japan->processTxt->text, "9/10");
@@ -158,7 +170,8 @@ TEST_F(MapPanelTest, TheGridScrollsToTheRowOfTheHighestOpenLevelButNeverAboveThe
         int highest;
         int row;
     };
-    for (Case c : {Case{1, 0}, Case{4, 0}, Case{5, 0}, Case{8, 0}, Case{9, 1}, Case{10, 1}, Case{14, 2}, Case{100, 23}}) {
+    for (Case c : {Case{1, 0}, Case{4, 0}, Case{5, 0}, Case{8, 0}, Case{9, 1}, Case{10, 1}, Case{14, 2},
+                   Case{100, 23}}) {
         EXPECT_EQ(game::SelectLevelPanel::ScrollRow(c.highest), c.row) << c.highest;
     }
     testsupport::EditRecord(*Data(), [&](game::PlayerData& r) { r.usaLevel = 14; });
