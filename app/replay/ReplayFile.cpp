@@ -1,9 +1,11 @@
 #include "app/replay/ReplayFile.h"
 
 #include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string_view>
+#include <utility>
 
 #include "engine/platform/KeyBindings.h"
 #include "engine/platform/Printable.h"
@@ -51,6 +53,21 @@ std::vector<std::string_view> Words(std::string_view line) {
     return words;
 }
 
+/// The header's whole number at `value`, or nullopt for one with a fraction, one past what T holds, or
+/// no number at all: the library would convert such a value with undefined behaviour.
+template <class T>
+std::optional<T> WholeNumber(const nlohmann::json& value) {
+    if (value.is_number_unsigned()) {
+        const auto number = value.get<std::uint64_t>();
+        if (number <= static_cast<std::uint64_t>(std::numeric_limits<T>::max()))
+            return static_cast<T>(number);
+    } else if (value.is_number_integer()) {
+        const auto number = value.get<std::int64_t>();
+        if (std::in_range<T>(number)) return static_cast<T>(number);
+    }
+    return std::nullopt;
+}
+
 std::optional<ReplayHeader> ParseHeader(std::string_view line, std::string& error) {
     nlohmann::json json;
     if (!engine::ParseJsonTree(line, json) || !json.is_object() || !json.contains(MAGIC)) {
@@ -58,19 +75,29 @@ std::optional<ReplayHeader> ParseHeader(std::string_view line, std::string& erro
         return std::nullopt;
     }
     try {
-        if (json.at(MAGIC).get<int>() != FORMAT) {
-            error = "a replay format this build does not read (" + json.at(MAGIC).dump() + ")";
+        if (WholeNumber<int>(json.at(MAGIC)) != FORMAT) {
+            error =
+                "a replay format this build does not read (" + engine::Printable(json.at(MAGIC).dump()) + ")";
+            return std::nullopt;
+        }
+        const auto seed = WholeNumber<std::uint32_t>(json.at("seed"));
+        const auto clock = WholeNumber<std::int64_t>(json.at("clock"));
+        const auto utcOffset = WholeNumber<std::int64_t>(json.at("utcOffset"));
+        const auto width = WholeNumber<int>(json.at("size").at(0));
+        const auto height = WholeNumber<int>(json.at("size").at(1));
+        if (!seed || !clock || !utcOffset || !width || !height) {
+            error = "bad header: a number that is not a whole number in range";
             return std::nullopt;
         }
         ReplayHeader header;
         header.version = json.at("version").get<std::string>();
         header.content = json.at("content").get<std::string>();
-        header.seed = json.at("seed").get<std::uint32_t>();
-        header.clock = json.at("clock").get<std::int64_t>();
-        header.utcOffset = json.at("utcOffset").get<std::int64_t>();
+        header.seed = *seed;
+        header.clock = *clock;
+        header.utcOffset = *utcOffset;
         header.args = json.at("args").get<std::vector<std::string>>();
-        header.width = json.at("size").at(0).get<int>();
-        header.height = json.at("size").at(1).get<int>();
+        header.width = *width;
+        header.height = *height;
         header.record = json.at("record").get<std::map<std::string, std::string>>();
         if (header.width <= 0 || header.height <= 0) {
             error = "bad header: the screen has no size";
