@@ -140,7 +140,8 @@ TEST_F(EnermyTest, TheBodyRisesFromBehindTheHousesAndThePawsRestInFrontOfThem) {
         };
         EXPECT_EQ(count(body) + count(paws), 1) << slot.name;
     }
-    EXPECT_EQ(paws->slots, (std::vector<std::string>{"paw_L", "paw_R"}));
+    // The scarf drapes over the roof edge with the paws: a neck is behind the roofs while it ducks.
+    EXPECT_EQ(paws->slots, (std::vector<std::string>{"scarf", "paw_L", "paw_R"}));
 }
 
 TEST_F(EnermyTest, TimedScanWakesAtItsDistanceAndSeesNothingOfACatBehindCover) {
