@@ -29,9 +29,9 @@ public:
     /// The driver holds the textures of about this many full views; past that, what was
     /// drawn least recently goes (and is read again when it shows again).
     static constexpr size_t UPLOAD_BUDGET_SCREENS = 8;
-    /// Stretched copies may hold this many full views, and never less than the default: a
-    /// phone-sized street's layers, stretched to it, must all fit, or they are stretched
-    /// again every frame.
+    /// Stretched copies may hold this many full views: a street's layers, stretched to the
+    /// view, must all fit, or they are stretched again every frame; a fixed floor above it
+    /// only held a small window's memory up.
     static constexpr size_t SCALED_COPY_BUDGET_SCREENS = 6;
 
     /// Opens the window. nullptr, after one error line, when there is no display.

@@ -144,29 +144,37 @@ TEST_F(DummyWindowTest, AConeInAWindowShowsAsOffscreen) {
     window->Present();
 }
 
-/// A phone-sized window keeps a stretched copy of each of a street's layers, each as large as
-/// the view: four of them come to more than a small window's budget.
-TEST_F(DummyWindowTest, APhoneSizedWindowKeepsAStretchedCopyOfEveryLayerAsLargeAsItsView) {
-    auto window = WindowRenderer::Create("test", {1080, 2340});
-    ASSERT_TRUE(window);
-    const SizeInt view = window->OutputSize();
-    std::vector<uint8_t> pixels(64 * 64 * 4, 200);
-    std::vector<std::shared_ptr<engine::Texture>> layers;
-    for (int i = 0; i < 4; ++i)
-        layers.push_back(engine::Texture::FromPixels(64, 64, pixels));
-    const float w = static_cast<float>(view.width), h = static_cast<float>(view.height);
-    const engine::Vertex quad[4] = {{{0, 0}, {255, 255, 255, 255}, {0, 0}},
-                                    {{w, 0}, {255, 255, 255, 255}, {1, 0}},
-                                    {{w, h}, {255, 255, 255, 255}, {1, 1}},
-                                    {{0, h}, {255, 255, 255, 255}, {0, 1}}};
-    const int indices[6] = {0, 1, 2, 0, 2, 3};
-    for (int frame = 0; frame < 3; ++frame) {
-        window->BeginFrame({0, 0, 0, 1});
-        for (const auto& layer : layers)
-            window->DrawTriangles(layer.get(), quad, indices);
-        window->Present();
+/// A window keeps a stretched copy of each of a street's layers, each as large as the view,
+/// phone-sized too; past six views' worth it keeps no more, however small the window.
+TEST_F(DummyWindowTest, AWindowKeepsStretchedCopiesOfSixViewsWhateverItsSize) {
+    for (SizeInt size : {SizeInt{1080, 2340}, SizeInt{540, 960}}) {
+        auto window = WindowRenderer::Create("test", size);
+        ASSERT_TRUE(window);
+        const SizeInt view = window->OutputSize();
+        std::vector<uint8_t> pixels(64 * 64 * 4, 200);
+        std::vector<std::shared_ptr<engine::Texture>> layers;
+        for (int i = 0; i < 8; ++i)
+            layers.push_back(engine::Texture::FromPixels(64, 64, pixels));
+        const float w = static_cast<float>(view.width), h = static_cast<float>(view.height);
+        const engine::Vertex quad[4] = {{{0, 0}, {255, 255, 255, 255}, {0, 0}},
+                                        {{w, 0}, {255, 255, 255, 255}, {1, 0}},
+                                        {{w, h}, {255, 255, 255, 255}, {1, 1}},
+                                        {{0, h}, {255, 255, 255, 255}, {0, 1}}};
+        const int indices[6] = {0, 1, 2, 0, 2, 3};
+        auto drawFrames = [&](size_t layerCount) {
+            for (int frame = 0; frame < 3; ++frame) {
+                window->BeginFrame({0, 0, 0, 1});
+                for (size_t i = 0; i < layerCount; ++i)
+                    window->DrawTriangles(layers[i].get(), quad, indices);
+                window->Present();
+            }
+        };
+        drawFrames(4);
+        EXPECT_EQ(window->scaledCopyCount(), 4u) << size.width << "x" << size.height;
+        drawFrames(layers.size());
+        EXPECT_LE(window->scaledCopyCount(), WindowRenderer::SCALED_COPY_BUDGET_SCREENS)
+            << size.width << "x" << size.height;
     }
-    EXPECT_EQ(window->scaledCopyCount(), layers.size());
 }
 
 }  // namespace
