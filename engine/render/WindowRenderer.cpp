@@ -140,7 +140,7 @@ void WindowRenderer::BeginFrame(Color background) {
     SDL_RenderSetViewport(sdl(), &viewport);
     const size_t viewBytes = static_cast<size_t>(v.width) * static_cast<size_t>(v.height) * 4;
     SetUploadBudget(UPLOAD_BUDGET_SCREENS * viewBytes);
-    SetScaledCopyBudget(SCALED_COPY_BUDGET_SCREENS * viewBytes);
+    SetScaledCopyBudget(std::max(SCALED_COPY_FLOOR_BYTES, SCALED_COPY_BUDGET_SCREENS * viewBytes));
     SDL_SetRenderDrawColor(sdl(), c.r, c.g, c.b, c.a);
     // An opaque background is written, not blended: blending it over black gives the same
     // pixels at several times the cost.

@@ -30,9 +30,11 @@ public:
     /// drawn least recently goes (and is read again when it shows again).
     static constexpr size_t UPLOAD_BUDGET_SCREENS = 8;
     /// Stretched copies may hold this many full views: a street's layers, stretched to the
-    /// view, must all fit, or they are stretched again every frame; a fixed floor above it
-    /// only held a small window's memory up.
+    /// view, must all fit, or they are stretched again every frame.
     static constexpr size_t SCALED_COPY_BUDGET_SCREENS = 6;
+    /// And never less than this: the cat house's many pieces take about as much in a small
+    /// window, while a larger floor only holds memory.
+    static constexpr size_t SCALED_COPY_FLOOR_BYTES = size_t{24} << 20;
 
     /// Opens the window. nullptr, after one error line, when there is no display.
     static std::unique_ptr<WindowRenderer> Create(const std::string& title, SizeInt size = DEFAULT_SIZE);

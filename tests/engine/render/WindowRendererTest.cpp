@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -145,15 +146,19 @@ TEST_F(DummyWindowTest, AConeInAWindowShowsAsOffscreen) {
 }
 
 /// A window keeps a stretched copy of each of a street's layers, each as large as the view,
-/// phone-sized too; past six views' worth it keeps no more, however small the window.
-TEST_F(DummyWindowTest, AWindowKeepsStretchedCopiesOfSixViewsWhateverItsSize) {
+/// phone-sized too; past its budget (six views, or the floor) it keeps no more.
+TEST_F(DummyWindowTest, AWindowKeepsStretchedCopiesOfSixViewsOrItsFloor) {
     for (SizeInt size : {SizeInt{1080, 2340}, SizeInt{540, 960}}) {
         auto window = WindowRenderer::Create("test", size);
         ASSERT_TRUE(window);
         const SizeInt view = window->OutputSize();
         std::vector<uint8_t> pixels(64 * 64 * 4, 200);
         std::vector<std::shared_ptr<engine::Texture>> layers;
-        for (int i = 0; i < 8; ++i)
+        const size_t viewBytes = static_cast<size_t>(view.width) * static_cast<size_t>(view.height) * 4;
+        const size_t fitting = std::max(WindowRenderer::SCALED_COPY_FLOOR_BYTES,
+                                        WindowRenderer::SCALED_COPY_BUDGET_SCREENS * viewBytes) /
+                               viewBytes;
+        for (size_t i = 0; i < fitting + 2; ++i)
             layers.push_back(engine::Texture::FromPixels(64, 64, pixels));
         const float w = static_cast<float>(view.width), h = static_cast<float>(view.height);
         const engine::Vertex quad[4] = {{{0, 0}, {255, 255, 255, 255}, {0, 0}},
@@ -172,8 +177,7 @@ TEST_F(DummyWindowTest, AWindowKeepsStretchedCopiesOfSixViewsWhateverItsSize) {
         drawFrames(4);
         EXPECT_EQ(window->scaledCopyCount(), 4u) << size.width << "x" << size.height;
         drawFrames(layers.size());
-        EXPECT_LE(window->scaledCopyCount(), WindowRenderer::SCALED_COPY_BUDGET_SCREENS)
-            << size.width << "x" << size.height;
+        EXPECT_LE(window->scaledCopyCount(), fitting) << size.width << "x" << size.height;
     }
 }
 
