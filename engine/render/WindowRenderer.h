@@ -34,7 +34,7 @@ public:
     static constexpr size_t SCALED_COPY_BUDGET_SCREENS = 6;
     /// And never less than this: the cat house's many pieces take about as much in a small
     /// window, while a larger floor only holds memory.
-    static constexpr size_t SCALED_COPY_FLOOR_BYTES = size_t{24} << 20;
+    static constexpr size_t SCALED_COPY_FLOOR_BYTES = size_t{16} << 20;
 
     /// Opens the window. nullptr, after one error line, when there is no display.
     static std::unique_ptr<WindowRenderer> Create(const std::string& title, SizeInt size = DEFAULT_SIZE);
