@@ -378,15 +378,17 @@ const PHONE_RUN = [
   { tap: 'homeScreenPanel/startBtn' },
   { until: 'tutPanel', active: true, seconds: 5 },
   ...sitOutAScan(),
-  // Away from the page mid-run and back: the run waits in its pause, and goes on from there.
+  ...sitOutAScanInPage(5.95),
+  ...sitOutAScanInPage(5.96),
+  // Away from the page on the last stretch, once the cat runs again, and back: the run waits in
+  // its pause, and goes on.
+  { wait: 0.5 },
   { background: true },
   { until: 'pausePopup', active: true, seconds: 2 },
   // The game stands still under the pause: the popup's pop-in takes real time.
   { sleep: 1 },
   { tap: 'pausePopup/resumeBtn' },
   { until: 'pausePopup', active: false, seconds: 5 },
-  ...sitOutAScanInPage(5.95),
-  ...sitOutAScanInPage(5.96),
   { until: 'winPanel', active: true, seconds: 15 },
 ];
 const RUN_TRIES = 4;
@@ -527,6 +529,25 @@ async function playPhone(phone) {
     await shoot(page, `${phone.name}-home`);
     if (phone.landscape) return;
 
+    // Turned on its side and back: a column, then the whole screen again.
+    const viewport = page.viewport();
+    const canvasBox = () => page.evaluate(() => {
+      const r = document.getElementById('canvas').getBoundingClientRect();
+      return { width: r.width, height: r.height };
+    });
+    await page.setViewport({ ...viewport, width: phone.height, height: phone.width, isLandscape: true });
+    await new Promise((resolve) => setTimeout(resolve, 500));
+    const turned = await canvasBox();
+    await shoot(page, `${phone.name}-turned`);
+    await page.setViewport(viewport);
+    await new Promise((resolve) => setTimeout(resolve, 500));
+    const back = await canvasBox();
+    if (turned.width < turned.height && back.width === phone.width && back.height === phone.height) {
+      say(`${phone.name}: turned, the game is a ${turned.width.toFixed(0)}x${turned.height} column; back upright, the whole screen`);
+    } else {
+      fail(`${phone.name}: turned the canvas is ${JSON.stringify(turned)}, back upright ${JSON.stringify(back)}`);
+    }
+
     // A second tab: it does not play, and never writes over the first one's record.
     const second = await phonePage(context, phone);
     await second.goto(addressOf(PHONE_OPTIONS));
@@ -616,13 +637,17 @@ const launch = (folder) => puppeteer.launch({
   headless: true,
   defaultViewport: { width: WIDTH, height: HEIGHT, deviceScaleFactor: 1, isMobile: true, hasTouch: true },
 });
-const browser = await launch(profile);
+let browser = await launch(profile);
 const comparerProfile = fs.mkdtempSync(path.join(out, 'chromium-comparer-'));
 const comparer = await launch(comparerProfile);
 try {
-  const page = await browser.newPage();
-  page.on('pageerror', (error) => fail(`the page threw: ${error.message}`));
-  page.on('console', (message) => pageLog.push(message.text()));
+  const openPage = async () => {
+    const opened = await browser.newPage();
+    opened.on('pageerror', (error) => fail(`the page threw: ${error.message}`));
+    opened.on('console', (message) => pageLog.push(message.text()));
+    return opened;
+  };
+  let page = await openPage();
   const opened = Date.now();
   await page.goto(addressOf(OPTIONS));
   if (await waitUntilActive(page, 'homeScreenPanel', true, 15)) {
@@ -631,11 +656,17 @@ try {
   const fps = await framesPerSecond(page, () => play(page, FIRST_VISIT));
   say(`540x960: ${fps.toFixed(0)} frames a second through the run`);
 
-  await page.reload();
+  // The browser killed outright a moment after the win, then started again on its profile.
+  const killed = new Promise((resolve) => browser.process().once('exit', resolve));
+  browser.process().kill('SIGKILL');
+  await killed;
+  browser = await launch(profile);
+  page = await openPage();
+  await page.goto(addressOf(OPTIONS));
   if (await play(page, RETURN_VISIT)) {
     const usaLevel = await usaLevelOf(page);
-    if (usaLevel === 2) say('the record kept the won level through the reload (next USA level 2)');
-    else fail(`the record after the reload does not hold the won level (next USA level ${usaLevel})`);
+    if (usaLevel === 2) say('the record kept the won level through a killed browser (next USA level 2)');
+    else fail(`the record after a killed browser does not hold the won level (next USA level ${usaLevel})`);
   }
   // The sounds are OGG Vorbis on the page: every clip must have been read.
   const unread = pageLog.filter((line) => /audio clip .* cannot be read|audio off/.test(line));
